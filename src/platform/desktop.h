@@ -1,0 +1,68 @@
+#pragma once
+
+#include "notice.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// What a file dialog is asked to show. The filter is written as the sheets give it,
+// "Description | *.pattern"; the dialog shows it as a Qt filter.
+struct FileDialogRequest {
+    QString title;
+    QString filter;
+};
+
+// The one door to everything modal or physical: message and input boxes, beeps, file and
+// print dialogs, the printer, the clipboard, the help viewer and modal windows. QtDesktop is
+// the real one; tests answer through a scripted fake.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+
+    virtual void beep() = 0;
+    // Shows the notice in a message box with an OK button (the beep is the caller's).
+    virtual void showMessage(QWidget *parent, const Notice &notice) = 0;
+    // A yes/no question; true for yes.
+    virtual bool askYesNo(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // The input box; nothing when cancelled.
+    virtual std::optional<QString> inputBox(QWidget *parent, const QString &prompt,
+                                            const QString &title, const QString &defaultText) = 0;
+
+    // The chosen path, or nothing when cancelled. Open: the file must exist. Save: asks before
+    // replacing a file, and ".dat" is added to a name typed without an extension.
+    virtual std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+
+    // True when at least one printer is installed.
+    virtual bool hasPrinter() = 0;
+    // The print dialog (page range 1 to 1, no print to file); the number of copies chosen,
+    // or nothing when cancelled.
+    virtual std::optional<int> printDialog(QWidget *parent, const QString &title) = 0;
+    // One print job holding one page with the image scaled to fit; false on a printer error.
+    virtual bool printImage(const QImage &image) = 0;
+    // One print job holding the lines in the printer's default font, breaking pages only
+    // when one is full; false on a printer error.
+    virtual bool printLines(const QStringList &lines) = 0;
+
+    virtual QString clipboardText() = 0;
+    virtual void setClipboardText(const QString &text) = 0;
+
+    // The help viewer: file named without a folder, command 3 shows its index page.
+    virtual void showHelp(QWidget *owner, const QString &helpFile, int command, int data) = 0;
+
+    // Runs a modal window to its end and returns its result code.
+    virtual int runModal(QDialog &dialog) = 0;
+};
+
+// Shows a notice as the sheets do: a beep (where the notice asks for one), then the box.
+void tell(Desktop &desktop, QWidget *parent, const Notice &notice);
+
+// The help command that shows a help file's index page.
+inline constexpr int HelpIndexCommand = 3;

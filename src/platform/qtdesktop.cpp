@@ -1,0 +1,148 @@
+#include "qtdesktop.h"
+
+#include "helpviewer.h"
+#include "pageprinter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+QMessageBox::Icon messageIcon(NoticeIcon icon)
+{
+    switch (icon) {
+    case NoticeIcon::Stop: return QMessageBox::Critical;
+    case NoticeIcon::Warning: return QMessageBox::Warning;
+    case NoticeIcon::Information: return QMessageBox::Information;
+    case NoticeIcon::Question: return QMessageBox::Question;
+    case NoticeIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<QString> runFileDialog(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString qtFileFilter(const QString &filter)
+{
+    const qsizetype bar = filter.indexOf(u'|');
+    if (bar < 0)
+        return filter;
+    return filter.left(bar).trimmed() + QStringLiteral(" (") + filter.mid(bar + 1).trimmed()
+        + u')';
+}
+
+QtDesktop::QtDesktop() = default;
+QtDesktop::~QtDesktop() = default;
+
+void QtDesktop::beep()
+{
+    QApplication::beep();
+}
+
+void QtDesktop::showMessage(QWidget *parent, const Notice &notice)
+{
+    QMessageBox box(messageIcon(notice.icon), notice.caption, notice.text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtDesktop::askYesNo(QWidget *parent, const QString &text, const QString &caption)
+{
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDesktop::inputBox(QWidget *parent, const QString &prompt,
+                                           const QString &title, const QString &defaultText)
+{
+    bool ok = false;
+    const QString entry = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal,
+                                                defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return entry;
+}
+
+std::optional<QString> QtDesktop::openFileName(QWidget *parent, const FileDialogRequest &request)
+{
+    QFileDialog dialog(parent, request.title, QString(), qtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    return runFileDialog(dialog);
+}
+
+std::optional<QString> QtDesktop::saveFileName(QWidget *parent, const FileDialogRequest &request)
+{
+    QFileDialog dialog(parent, request.title, QString(), qtFileFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    return runFileDialog(dialog);
+}
+
+bool QtDesktop::hasPrinter()
+{
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+std::optional<int> QtDesktop::printDialog(QWidget *parent, const QString &title)
+{
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer_.get(), parent);
+    dialog.setWindowTitle(title);
+    dialog.setMinMax(1, 1);
+    dialog.setFromTo(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    // The program prints the copies itself, one job each, so the printer prints each once.
+    const int copies = qMax(1, printer_->copyCount());
+    printer_->setCopyCount(1);
+    return copies;
+}
+
+bool QtDesktop::printImage(const QImage &image)
+{
+    return printer_ && pageprinter::printImage(*printer_, image);
+}
+
+bool QtDesktop::printLines(const QStringList &lines)
+{
+    return printer_ && pageprinter::printLines(*printer_, lines);
+}
+
+QString QtDesktop::clipboardText()
+{
+    return QApplication::clipboard()->text();
+}
+
+void QtDesktop::setClipboardText(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+void QtDesktop::showHelp(QWidget *owner, const QString &helpFile, int command, int data)
+{
+    Q_UNUSED(data);
+    HelpViewer::open(owner, helpFile, command == HelpIndexCommand);
+}
+
+int QtDesktop::runModal(QDialog &dialog)
+{
+    return dialog.exec();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <memory>
+
+class QPrinter;
+
+// The real desktop: Qt's message and input boxes, file and print dialogs, printer,
+// clipboard and our help viewer.
+class QtDesktop : public Desktop
+{
+public:
+    QtDesktop();
+    ~QtDesktop() override;
+
+    void beep() override;
+    void showMessage(QWidget *parent, const Notice &notice) override;
+    bool askYesNo(QWidget *parent, const QString &text, const QString &caption) override;
+    std::optional<QString> inputBox(QWidget *parent, const QString &prompt, const QString &title,
+                                    const QString &defaultText) override;
+    std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
+    bool hasPrinter() override;
+    std::optional<int> printDialog(QWidget *parent, const QString &title) override;
+    bool printImage(const QImage &image) override;
+    bool printLines(const QStringList &lines) override;
+    QString clipboardText() override;
+    void setClipboardText(const QString &text) override;
+    void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;
+    int runModal(QDialog &dialog) override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// "Team Data | *.dat" as Qt writes a filter: "Team Data (*.dat)".
+QString qtFileFilter(const QString &filter);

@@ -1,0 +1,78 @@
+#include "battingcalc.h"
+
+#include "cellvalue.h"
+#include "grid.h"
+
+using namespace batting;
+using cellvalue::countMask;
+using cellvalue::rateMask;
+
+namespace {
+
+double count(const Grid &grid, int column)
+{
+    return cellvalue::roundedValue(grid.text(grid.row(), column));
+}
+
+} // namespace
+
+Notice batting::countsDoNotAddUpNotice()
+{
+    return {QStringLiteral("You numbers do not add up corectly"), longCaption()};
+}
+
+std::optional<Notice> CalcRates(Grid &grid)
+{
+    const int row = grid.row();
+    const double atBats = count(grid, AtBats);
+    const double hits = count(grid, Hits);
+    const double singles = count(grid, Singles);
+    const double doubles = count(grid, Doubles);
+    const double triples = count(grid, Triples);
+    const double homeRuns = count(grid, HomeRuns);
+    const double walks = count(grid, Walks);
+    const double strikeouts = count(grid, Strikeouts);
+
+    const double hitSum = singles + doubles + triples + homeRuns;
+    const double totalBases = singles + 2 * doubles + 3 * triples + 4 * homeRuns;
+    const double timesOnBase = hitSum + walks;
+
+    std::optional<Notice> notice;
+    if (hitSum > hits || strikeouts + hits > atBats)
+        notice = countsDoNotAddUpNotice();
+
+    if (grid.column() != Name) {
+        // The two percentages are single precision.
+        if (atBats + walks <= 0)
+            grid.setText(row, OnBase, QString());
+        else
+            grid.setText(row, OnBase,
+                         rateMask(float(timesOnBase) / float(atBats + walks)));
+        if (atBats <= 0) {
+            grid.setText(row, Slugging, QString());
+            return notice;
+        }
+        grid.setText(row, Slugging, rateMask(float(totalBases) / float(atBats)));
+    }
+    CalcAverage(grid);
+    return notice;
+}
+
+void CalcAverage(Grid &grid)
+{
+    const int row = grid.row();
+    const double atBats = count(grid, AtBats);
+    const double hits = count(grid, Hits);
+    grid.setText(row, AtBats, countMask(atBats));
+    grid.setText(row, Hits, countMask(hits));
+    if (hits > atBats && atBats > 0)
+        return; // more hits than at bats keeps the average it had
+    grid.setText(row, Average, atBats >= 1 ? rateMask(hits / atBats) : QString());
+}
+
+std::optional<Notice> RecalcBatting(Grid &grid)
+{
+    std::optional<Notice> notice = CalcRates(grid);
+    CalcAverage(grid);
+    return notice;
+}

@@ -1,0 +1,25 @@
+#include "fieldingcalc.h"
+
+#include "cellvalue.h"
+#include "grid.h"
+
+using namespace fielding;
+
+void RecalcFielding(Grid &grid)
+{
+    const int row = grid.row();
+    double counts[3];
+    for (int column = PutOuts; column <= Errors; ++column) {
+        counts[column - PutOuts] = cellvalue::roundedValue(grid.text(row, column));
+        grid.setText(row, column, cellvalue::countMask(counts[column - PutOuts]));
+    }
+    const auto [putOuts, assists, errors] = counts;
+    const double chances = putOuts + assists + errors;
+    // Negative pasted counts can leave no chances at all: nothing to divide by, so the
+    // computed cells keep what they had.
+    if (putOuts < 1 || chances <= 0)
+        return;
+    grid.setText(row, Chances, cellvalue::plainNumber(chances));
+    const double percentage = (putOuts + assists) / cellvalue::cellValue(grid.text(row, Chances));
+    grid.setText(row, Percentage, cellvalue::rateMask(percentage));
+}

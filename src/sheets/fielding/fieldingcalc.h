@@ -1,0 +1,11 @@
+#pragma once
+
+class Grid;
+
+namespace fielding {
+enum Column { Name = 1, PutOuts, Assists, Errors, Chances, Percentage };
+}
+
+// Normalises the current row's put outs, assists and errors and, when it has put outs,
+// rewrites its chances and fielding percentage.
+void RecalcFielding(Grid &grid);

@@ -1,0 +1,127 @@
+#include "gridview.h"
+
+#include "grid.h"
+#include "keyfilter.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+int characterCode(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keycode::Enter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return keycode::Tab;
+    case Qt::Key_Backspace: return keycode::Backspace;
+    case Qt::Key_Escape: return keycode::Escape;
+    case Qt::Key_Delete: return -1;
+    default: break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty())
+        return -1;
+    return text.at(0).unicode();
+}
+
+GridView::GridView(Grid &grid, QWidget *parent) : QTableView(parent), grid_(grid)
+{
+    setObjectName(QStringLiteral("Grid1"));
+    setModel(&grid);
+    setRowHidden(0, true);
+    setColumnHidden(0, true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionsClickable(false);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(&grid, &Grid::currentCellChanged, this, &GridView::showGridCursor);
+    showGridCursor(grid.row(), grid.column());
+}
+
+int GridView::twipsToPixels(int twips) const
+{
+    return qRound(twips * logicalDpiX() / 1440.0);
+}
+
+void GridView::setColumnWidthTwips(int column, int twips)
+{
+    if (column == 0)
+        verticalHeader()->setFixedWidth(twipsToPixels(twips));
+    else
+        setColumnWidth(column, twipsToPixels(twips));
+}
+
+// A current cell in row 0 or column 0 shows no cursor.
+void GridView::showGridCursor(int row, int column)
+{
+    if (row == 0 || column == 0) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex cell = model()->index(row, column);
+    if (currentIndex() != cell)
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    scrollTo(cell);
+}
+
+void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid() && current.row() > 0 && current.column() > 0)
+        grid_.setCurrentCell(current.row(), current.column());
+}
+
+// Tab belongs to the sheet's key filter, not to focus navigation.
+bool GridView::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void GridView::keyPressEvent(QKeyEvent *event)
+{
+    const int code = characterCode(*event);
+    if (code >= 0) {
+        event->accept();
+        emit characterTyped(code, event->text());
+        return;
+    }
+    if (event->key() == Qt::Key_Delete) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && !event->isAutoRepeat()) {
+        event->accept();
+        emit deleteReleased();
+        return;
+    }
+    QTableView::keyReleaseEvent(event);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (!cell.isValid())
+        return;
+    grid_.setCurrentCell(cell.row(), cell.column());
+    emit cellDoubleClicked();
+}

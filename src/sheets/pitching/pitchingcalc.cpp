@@ -1,0 +1,19 @@
+#include "pitchingcalc.h"
+
+#include "cellvalue.h"
+#include "grid.h"
+
+using namespace pitching;
+
+void RecalcEra(Grid &grid, int inningsPerGame)
+{
+    const int row = grid.row();
+    const double innings = cellvalue::roundedValue(grid.text(row, Innings));
+    grid.setText(row, Innings, cellvalue::countMask(innings));
+    const double earnedRuns = cellvalue::roundedValue(grid.text(row, EarnedRuns));
+    grid.setText(row, EarnedRuns, cellvalue::countMask(earnedRuns));
+    if (innings >= 1)
+        grid.setText(row, Era, cellvalue::rateMask(earnedRuns * inningsPerGame / innings, 2));
+    else
+        grid.setText(row, Era, QString());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sheetkind.h"
+
+class Desktop;
+class Workbook;
+
+// What a sheet window asks of the main window that holds it.
+class SheetHost
+{
+public:
+    virtual ~SheetHost() = default;
+
+    virtual Desktop &desktop() = 0;
+    virtual Workbook &workbook() = 0;
+
+    // Shows the sheet maximised, in front and active, creating it when it does not exist.
+    virtual void showSheet(SheetKind kind) = 0;
+    virtual void cascadeSheets() = 0;
+    virtual void tileSheets() = 0;
+    virtual void arrangeIcons() = 0;
+    virtual void showHelp() = 0;
+    virtual void showAbout() = 0;
+    virtual void confirmExit() = 0;
+};

@@ -1,0 +1,108 @@
+#include "cellvalue.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace cellvalue {
+
+double cellValue(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text.at(i) == u'.') {
+        qsizetype j = i + 1;
+        qsizetype fraction = 0;
+        while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128) {
+            ++j;
+            ++fraction;
+        }
+        if (digits + fraction > 0) {
+            i = j;
+            digits += fraction;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    bool ok = false;
+    const double value = text.mid(start, i - start).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+double rounded(double value)
+{
+    // nearbyint follows the rounding mode, which is to-nearest-even unless someone changed it.
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double result = std::nearbyint(value);
+    std::fesetround(mode);
+    return result == 0.0 ? 0.0 : result; // no "-0"
+}
+
+double roundedValue(const QString &text)
+{
+    return rounded(cellValue(text));
+}
+
+bool fitsInt32(double wholeNumber)
+{
+    return wholeNumber >= std::numeric_limits<qint32>::min()
+        && wholeNumber <= std::numeric_limits<qint32>::max();
+}
+
+QString plainNumber(double wholeNumber)
+{
+    return QString::number(rounded(wholeNumber), 'f', 0);
+}
+
+QString countMask(double wholeNumber)
+{
+    const double whole = rounded(wholeNumber);
+    return whole == 0.0 ? QString() : plainNumber(whole);
+}
+
+QString rateMask(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString();
+    // The exact decimal expansion of the binary value, so that only a true half is a tie.
+    const bool negative = std::signbit(value);
+    const int length = std::snprintf(nullptr, 0, "%.120f", std::fabs(value));
+    std::string digits(std::size_t(length) + 1, '\0');
+    std::snprintf(digits.data(), digits.size(), "%.120f", std::fabs(value));
+    digits.resize(std::size_t(length));
+    const auto point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    std::string fraction = digits.substr(point + 1);
+    const bool roundUp = fraction[decimals] >= '5';
+    fraction.resize(decimals);
+    std::string kept = whole + fraction;
+    if (roundUp) {
+        int k = int(kept.size()) - 1;
+        while (k >= 0 && kept[k] == '9')
+            kept[k--] = '0';
+        if (k < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[k];
+    }
+    whole = kept.substr(0, kept.size() - decimals);
+    fraction = kept.substr(kept.size() - decimals);
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    const std::string text = (negative && !zero ? "-" : "") + whole + "." + fraction;
+    return QString::fromStdString(text);
+}
+
+} // namespace cellvalue

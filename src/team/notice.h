@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What a check or an operation wants the user told: a message box, after a beep.
+enum class NoticeIcon { None, Stop, Warning, Information, Question };
+
+struct Notice {
+    QString text;
+    QString caption;
+    NoticeIcon icon = NoticeIcon::None;
+    bool beep = true;
+
+    friend bool operator==(const Notice &, const Notice &) = default;
+};
+
+// The two captions the sheets' checks use.
+inline QString shortCaption() { return QStringLiteral("Tallyhand"); }
+inline QString longCaption() { return QStringLiteral("Tallyhand by Quorvex Software"); }

@@ -1,0 +1,206 @@
+#include "teamfile.h"
+
+#include <QStringView>
+
+namespace teamfile {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isEnclosedInQuotes(QStringView text)
+{
+    return text.size() >= 2 && text.front() == u'"' && text.back() == u'"';
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, no sequence cut off
+// at the end. Anything else is taken for an old Windows-1252 file.
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length;
+        char32_t code;
+        char32_t smallest;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2, code = lead & 0x1F, smallest = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, code = lead & 0x0F, smallest = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, code = lead & 0x07, smallest = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + length > size)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five bytes it leaves undefined
+// keep their Latin-1 control code, so no byte is lost.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98
+};
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = QChar(b >= 0x80 && b <= 0x9F ? Windows1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+// Lines end in CR LF or a bare LF; a line end after the last line is optional.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    return lines;
+}
+
+ReadResult refused(Problem::Kind kind, SheetKind section, int line)
+{
+    return {{}, Problem{kind, section, line}};
+}
+
+} // namespace
+
+QString sentinel()
+{
+    return QStringLiteral("EOF MARKER");
+}
+
+int valuesPerRecord(SheetKind kind)
+{
+    return sheetLayout(kind).lastColumn();
+}
+
+QString Problem::describe() const
+{
+    const QString sheet = sheetLayout(section).caption;
+    switch (kind) {
+    case Kind::EndsInsideRecord:
+        return QStringLiteral("the file ends inside the record that starts at line %1 (%2)")
+            .arg(line)
+            .arg(sheet);
+    case Kind::TooManyRecords:
+        return QStringLiteral("the %1 section holds more than %2 players (line %3)")
+            .arg(sheet)
+            .arg(RecordsPerSection)
+            .arg(line);
+    }
+    return {};
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    QByteArrayView body(bytes);
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    return isValidUtf8(body) ? QString::fromUtf8(body) : fromWindows1252(body);
+}
+
+LineValue readLine(const QString &line)
+{
+    QStringView text(line);
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    if (isEnclosedInQuotes(text))
+        return {text.sliced(1, text.size() - 2).toString(), false};
+    return {text.toString(), text == sentinel()};
+}
+
+QString formatValue(const QString &cell)
+{
+    // A cell never holds a line break (pasting keeps only the first line). Should one ever get
+    // in, it is written as a blank so that every later line of the file stays in its place.
+    QString value = cell;
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
+
+    const bool needsQuotes = (!value.isEmpty() && (isBlank(value.front()) || isBlank(value.back())))
+        || isEnclosedInQuotes(value) || value.contains(u',') || value == sentinel();
+    return needsQuotes ? u'"' + value + u'"' : value;
+}
+
+ReadResult readTeamText(const QByteArray &bytes)
+{
+    const QStringList lines = splitLines(decodeText(bytes));
+    ReadResult result;
+    qsizetype next = 0;
+    for (const SheetKind kind : AllSheetKinds) {
+        SectionRecords &section = result.records[kind];
+        const int width = valuesPerRecord(kind);
+        // The sentinel ends a section, and so does the end of the file between records.
+        while (next < lines.size()) {
+            const int start = int(next) + 1;
+            const LineValue name = readLine(lines.at(next++));
+            if (name.sentinel)
+                break;
+            if (section.size() == RecordsPerSection)
+                return refused(Problem::Kind::TooManyRecords, kind, start);
+            if (next + width - 1 > lines.size())
+                return refused(Problem::Kind::EndsInsideRecord, kind, start);
+            QStringList record;
+            record.reserve(width);
+            record << name.value;
+            for (int i = 1; i < width; ++i)
+                record << readLine(lines.at(next++)).value;
+            section << record;
+        }
+    }
+    // Whatever follows the stolen-base section was never part of the team.
+    return result;
+}
+
+QByteArray writeTeamText(const TeamRecords &records)
+{
+    static const QString LineEnd = QStringLiteral("\r\n");
+    QString text;
+    for (const SheetKind kind : AllSheetKinds) {
+        const SectionRecords &section = records[kind];
+        const int width = valuesPerRecord(kind);
+        for (int row = 0; row < RecordsPerSection; ++row) {
+            const QStringList record = row < section.size() ? section.at(row) : QStringList();
+            for (int column = 0; column < width; ++column) {
+                text += formatValue(record.value(column));
+                text += LineEnd;
+            }
+        }
+        text += sentinel();
+        text += LineEnd;
+    }
+    return text.toUtf8();
+}
+
+} // namespace teamfile

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "sheetkind.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The team file's text, apart from any workbook: four sections (batting, fielding, pitching,
+// stolen bases) of up to 25 records, one value per line, each section closed by
+// "EOF MARKER". A record is a player row's cells from column 1 to the sheet's last column.
+namespace teamfile {
+
+inline constexpr int RecordsPerSection = 25;
+
+QString sentinel();
+
+// Lines per record in the section of that sheet.
+int valuesPerRecord(SheetKind kind);
+
+// One section: record i is player row i + 1, its values from column 1 on.
+using SectionRecords = QList<QStringList>;
+
+// The four sections in file order (AllSheetKinds). A section the file did not reach, or
+// ended at once, holds no records.
+struct TeamRecords {
+    std::array<SectionRecords, 4> sections;
+
+    SectionRecords &operator[](SheetKind kind) { return sections[static_cast<std::size_t>(kind)]; }
+    const SectionRecords &operator[](SheetKind kind) const
+    {
+        return sections[static_cast<std::size_t>(kind)];
+    }
+    friend bool operator==(const TeamRecords &, const TeamRecords &) = default;
+};
+
+// Why a file's text was refused, and where (line numbers count from 1).
+struct Problem {
+    enum class Kind { EndsInsideRecord, TooManyRecords };
+    Kind kind;
+    SheetKind section;
+    int line;
+
+    // For a message, e.g. "the file ends inside the record that starts at line 380
+    // (Fielding Stats)".
+    QString describe() const;
+    friend bool operator==(const Problem &, const Problem &) = default;
+};
+
+struct ReadResult {
+    TeamRecords records;            // empty when the text was refused
+    std::optional<Problem> problem; // set when the text was refused
+
+    bool ok() const { return !problem.has_value(); }
+};
+
+// One line as the reader takes it.
+struct LineValue {
+    QString value;
+    bool sentinel =
+        false; // an unquoted "EOF MARKER": it ends the section where a record would start
+    friend bool operator==(const LineValue &, const LineValue &) = default;
+};
+
+// The file's bytes as text: a UTF-8 byte order mark is skipped; bytes that are not valid UTF-8
+// mean the file was written by an older program and is read as Windows-1252.
+QString decodeText(const QByteArray &bytes);
+
+// Reads one line: blanks (spaces and tabs) at either end do not count, and a value enclosed in
+// double quotes loses that one pair of quotes. A comma is part of the value.
+LineValue readLine(const QString &line);
+
+// The line written for a cell: the text as shown, enclosed in double quotes only when it would
+// not read back identically otherwise.
+QString formatValue(const QString &cell);
+
+// Reads the whole text before anything is handed on: either every section it holds, or the
+// first problem.
+ReadResult readTeamText(const QByteArray &bytes);
+
+// The full file: every section written as 25 records of the sheet's width (missing records and
+// values written empty), each closed by the sentinel; UTF-8, CR LF after every line.
+QByteArray writeTeamText(const TeamRecords &records);
+
+} // namespace teamfile

@@ -1,0 +1,134 @@
+#include "fakedesktop.h"
+
+#include <QDialog>
+
+namespace {
+
+template<typename T>
+T takeOr(QQueue<T> &queue, T fallback)
+{
+    return queue.isEmpty() ? fallback : queue.dequeue();
+}
+
+} // namespace
+
+void FakeDesktop::beep()
+{
+    ++beeps;
+    events << QStringLiteral("beep");
+}
+
+void FakeDesktop::showMessage(QWidget *, const Notice &notice)
+{
+    messages << notice;
+    events << QStringLiteral("message:") + notice.text;
+}
+
+bool FakeDesktop::askYesNo(QWidget *, const QString &text, const QString &)
+{
+    yesNoQuestions << text;
+    events << QStringLiteral("yesno:") + text;
+    return takeOr(yesNoAnswers, false);
+}
+
+std::optional<QString> FakeDesktop::inputBox(QWidget *, const QString &prompt, const QString &title,
+                                             const QString &)
+{
+    inputPrompts << prompt;
+    inputTitles << title;
+    events << QStringLiteral("input:") + prompt;
+    return takeOr(inputAnswers, std::optional<QString>());
+}
+
+std::optional<QString> FakeDesktop::openFileName(QWidget *, const FileDialogRequest &request)
+{
+    openRequests << request;
+    events << QStringLiteral("open:") + request.title;
+    return takeOr(openAnswers, std::optional<QString>());
+}
+
+std::optional<QString> FakeDesktop::saveFileName(QWidget *, const FileDialogRequest &request)
+{
+    saveRequests << request;
+    events << QStringLiteral("save:") + request.title;
+    return takeOr(saveAnswers, std::optional<QString>());
+}
+
+bool FakeDesktop::hasPrinter()
+{
+    return printerInstalled;
+}
+
+std::optional<int> FakeDesktop::printDialog(QWidget *, const QString &title)
+{
+    printTitles << title;
+    events << QStringLiteral("print:") + title;
+    return takeOr(printAnswers, std::optional<int>());
+}
+
+bool FakeDesktop::printImage(const QImage &image)
+{
+    if (printerFails)
+        return false;
+    printedImages << image;
+    return true;
+}
+
+bool FakeDesktop::printLines(const QStringList &lines)
+{
+    if (printerFails)
+        return false;
+    printedLineJobs << lines;
+    return true;
+}
+
+QString FakeDesktop::clipboardText()
+{
+    return clipboard;
+}
+
+void FakeDesktop::setClipboardText(const QString &text)
+{
+    clipboard = text;
+}
+
+void FakeDesktop::showHelp(QWidget *owner, const QString &helpFile, int command, int data)
+{
+    helpCalls << HelpCall{owner, helpFile, command, data};
+    events << QStringLiteral("help");
+}
+
+int FakeDesktop::runModal(QDialog &dialog)
+{
+    modalWindows << dialog.objectName();
+    events << QStringLiteral("modal:") + dialog.objectName();
+    if (modalHandler)
+        return modalHandler(dialog);
+    dialog.reject();
+    return QDialog::Rejected;
+}
+
+QStringList FakeDesktop::messageTexts() const
+{
+    QStringList texts;
+    for (const Notice &notice : messages)
+        texts << notice.text;
+    return texts;
+}
+
+void FakeDesktop::clearRecords()
+{
+    events.clear();
+    beeps = 0;
+    messages.clear();
+    openRequests.clear();
+    saveRequests.clear();
+    inputPrompts.clear();
+    inputTitles.clear();
+    yesNoQuestions.clear();
+    printTitles.clear();
+    printedImages.clear();
+    printedLineJobs.clear();
+    helpCalls.clear();
+    modalWindows.clear();
+}

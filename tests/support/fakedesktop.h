@@ -1,0 +1,71 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QList>
+#include <QPointer>
+#include <QQueue>
+
+#include <functional>
+#include <optional>
+
+// A scripted desktop: answers dialogs from queues filled by the test and records everything
+// that was shown, printed or asked. An unscripted dialog counts as cancelled.
+class FakeDesktop : public Desktop
+{
+public:
+    struct HelpCall {
+        QPointer<QWidget> owner;
+        QString file;
+        int command = 0;
+        int data = 0;
+    };
+
+    // What happens, in order: "beep", "message:<text>", "input:<prompt>", "open:<title>",
+    // "save:<title>", "print:<title>", "yesno:<text>", "modal:<objectName>", "help".
+    QStringList events;
+
+    int beeps = 0;
+    QList<Notice> messages;
+    QList<FileDialogRequest> openRequests;
+    QList<FileDialogRequest> saveRequests;
+    QStringList inputPrompts;
+    QStringList inputTitles;
+    QStringList yesNoQuestions;
+    QStringList printTitles;
+    QList<QImage> printedImages;        // one per print job
+    QList<QStringList> printedLineJobs; // one per print job
+    QList<HelpCall> helpCalls;
+    QStringList modalWindows;
+    QString clipboard;
+
+    QQueue<std::optional<QString>> inputAnswers;
+    QQueue<std::optional<QString>> openAnswers;
+    QQueue<std::optional<QString>> saveAnswers;
+    QQueue<std::optional<int>> printAnswers;
+    QQueue<bool> yesNoAnswers;
+    bool printerInstalled = true;
+    bool printerFails = false;
+    // Runs a modal window; by default it is rejected (as when closed by its frame).
+    std::function<int(QDialog &)> modalHandler;
+
+    void beep() override;
+    void showMessage(QWidget *parent, const Notice &notice) override;
+    bool askYesNo(QWidget *parent, const QString &text, const QString &caption) override;
+    std::optional<QString> inputBox(QWidget *parent, const QString &prompt, const QString &title,
+                                    const QString &defaultText) override;
+    std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
+    bool hasPrinter() override;
+    std::optional<int> printDialog(QWidget *parent, const QString &title) override;
+    bool printImage(const QImage &image) override;
+    bool printLines(const QStringList &lines) override;
+    QString clipboardText() override;
+    void setClipboardText(const QString &text) override;
+    void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;
+    int runModal(QDialog &dialog) override;
+
+    // The texts of the messages shown so far.
+    QStringList messageTexts() const;
+    void clearRecords();
+};

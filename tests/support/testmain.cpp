@@ -1,0 +1,47 @@
+#include "testregistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace testsupport {
+
+std::vector<std::pair<const char *, TestFactory>> &registeredTests()
+{
+    static std::vector<std::pair<const char *, TestFactory>> tests;
+    return tests;
+}
+
+} // namespace testsupport
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // Settings files are read and written in the current folder: keep them out of the tree
+    // and apart from suites running at the same time.
+    QTemporaryDir workFolder;
+    QDir::setCurrent(workFolder.path());
+
+    // A single class can be chosen with the first argument: tst_team TeamFileTest [functions...]
+    QStringList args = QCoreApplication::arguments();
+    QString only;
+    if (args.size() > 1 && !args.at(1).startsWith(u'-')) {
+        only = args.at(1);
+        args.removeAt(1);
+    }
+
+    int failures = 0;
+    for (const auto &[name, factory] : testsupport::registeredTests()) {
+        if (!only.isEmpty() && only != QLatin1String(name))
+            continue;
+        std::unique_ptr<QObject> test(factory());
+        failures += QTest::qExec(test.get(), args);
+    }
+    return failures == 0 ? 0 : 1;
+}
