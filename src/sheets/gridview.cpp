@@ -40,7 +40,14 @@ GridView::GridView(Grid &grid, QWidget *parent) : QTableView(parent), grid_(grid
     verticalHeader()->setSectionsClickable(false);
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Compact rows, so that a whole team of 25 fits on a screen.
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The count columns are narrow; a slightly smaller heading font keeps "runs" whole.
+    QFont headingFont = horizontalHeader()->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 0.85);
+    horizontalHeader()->setFont(headingFont);
 
     connect(&grid, &Grid::currentCellChanged, this, &GridView::showGridCursor);
     showGridCursor(grid.row(), grid.column());

@@ -113,6 +113,7 @@ SheetWindow &MainWindow::sheet(SheetKind kind)
     if (SheetWindow *existing = existingSheet(kind))
         return *existing;
     SheetWindow *created = createSheet(kind, *this);
+    created->setWindowIcon(windowIcon());
     sheets_[slot(kind)] = created;
     mdiArea_->addSubWindow(created);
     connect(created, &SheetWindow::destroying, this, [this](SheetWindow *gone) {

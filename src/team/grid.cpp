@@ -63,7 +63,13 @@ int Grid::columnCount(const QModelIndex &parent) const
 
 QVariant Grid::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
+        return {};
+    // Names read from the left, the statistics line up in the middle of their columns.
+    if (role == Qt::TextAlignmentRole)
+        return int((index.column() > NameColumn ? Qt::AlignHCenter : Qt::AlignLeft)
+                   | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return text(index.row(), index.column());
 }
