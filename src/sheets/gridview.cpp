@@ -4,6 +4,7 @@
 #include "keyfilter.h"
 
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 int characterCode(const QKeyEvent &event)
@@ -18,6 +19,9 @@ int characterCode(const QKeyEvent &event)
     case Qt::Key_Delete: return -1;
     default: break;
     }
+    // Alt with a letter belongs to the menus; it types nothing into a cell.
+    if (event.modifiers() & Qt::AltModifier)
+        return -1;
     const QString text = event.text();
     if (text.isEmpty())
         return -1;
@@ -112,6 +116,21 @@ void GridView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// Text the input method composes (an accented letter, say) comes committed, not as key
+// presses: each character of it goes to the sheet as a typed key would.
+void GridView::inputMethodEvent(QInputMethodEvent *event)
+{
+    event->accept();
+    const QString committed = event->commitString();
+    for (qsizetype i = 0; i < committed.size();) {
+        const qsizetype length =
+            committed.at(i).isHighSurrogate() && i + 1 < committed.size() ? 2 : 1;
+        const QString character = committed.mid(i, length);
+        emit characterTyped(int(character.toUcs4().value(0)), character);
+        i += length;
+    }
 }
 
 void GridView::keyReleaseEvent(QKeyEvent *event)

@@ -346,14 +346,14 @@ bool SheetWindow::confirmTeamFile(const QString &chosenPath, const QString &team
 
 void SheetWindow::printSheet()
 {
-    WindowStateGuard keepState(*this);
-    showMaximized();
-    CurrentCellGuard keepCursor(*grid_);
-    grid_->setCurrentCell(0, 0); // no player cell shows the cursor on paper
     if (!desktop().hasPrinter()) {
         tell({sheettext::noPrinter(), shortCaption(), NoticeIcon::Information});
         return;
     }
+    WindowStateGuard keepState(*this);
+    showMaximized();
+    CurrentCellGuard keepCursor(*grid_);
+    grid_->setCurrentCell(0, 0); // no player cell shows the cursor on paper
     const std::optional<int> copies = desktop().printDialog(this, profile_.printTitle);
     if (!copies)
         return;

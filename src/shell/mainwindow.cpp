@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -192,22 +193,32 @@ void MainWindow::setSheetsNormal()
         sheet(kind).showNormal();
 }
 
+// Each sheet a title bar lower and further right than the one behind it, all of one size so
+// that the front one reaches the bottom right corner; the active sheet stays in front.
 void MainWindow::cascadeSheets()
 {
+    auto *active = qobject_cast<SheetWindow *>(mdiArea_->activeSubWindow());
     setSheetsNormal();
-    mdiArea_->cascadeSubWindows();
+    QList<SheetWindow *> order = openSheets();
+    if (active && order.removeOne(active))
+        order << active;
+    const QRect area = mdiArea_->viewport()->rect();
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, order.constFirst()) + 4;
+    const int offset = step * int(order.size() - 1);
+    const QSize size(qMax(area.width() - offset, area.width() / 2),
+                     qMax(area.height() - offset, area.height() / 2));
+    for (int index = 0; index < order.size(); ++index) {
+        order.at(index)->setGeometry(QRect(QPoint(index * step, index * step), size));
+        order.at(index)->raise();
+    }
+    mdiArea_->setActiveSubWindow(order.constLast());
 }
 
 // One above the other, each as wide as the client area.
 void MainWindow::tileSheets()
 {
     setSheetsNormal();
-    QList<QMdiSubWindow *> tiled;
-    for (QMdiSubWindow *window : openSheets())
-        if (!window->isMinimized() && window->isVisible())
-            tiled << window;
-    if (tiled.isEmpty())
-        return;
+    const QList<SheetWindow *> tiled = openSheets();
     const QRect area = mdiArea_->viewport()->rect();
     const int height = area.height() / int(tiled.size());
     for (int index = 0; index < tiled.size(); ++index) {
