@@ -1,13 +1,44 @@
 #include "mainwindow.h"
 #include "openform.h"
 #include "qtdesktop.h"
+#include "sheetwindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
+
+void describeCommandLine(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Keeps a baseball or softball team's season statistics."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("team"),
+                                 QStringLiteral("A team file (.dat) to load once Tallyhand has "
+                                                "started."),
+                                 QStringLiteral("[team]"));
+}
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tallyhand"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.6"));
+}
+
+bool asksForHelpOrVersion(int argc, char *argv[])
+{
+    for (int index = 1; index < argc; ++index) {
+        const QByteArray argument(argv[index]);
+        if (argument == "-h" || argument == "--help" || argument == "--help-all"
+            || argument == "-v" || argument == "--version")
+            return true;
+    }
+    return false;
+}
 
 // Without a display Qt would abort; say how to start Tallyhand instead.
 bool hasDisplay()
@@ -21,14 +52,27 @@ bool hasDisplay()
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer without a display.
+    if (asksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameTheProgram();
+        QCommandLineParser parser;
+        describeCommandLine(parser);
+        parser.process(app);
+        return 0;
+    }
     if (!hasDisplay()) {
         std::fprintf(stderr, "Tallyhand needs a graphical display; without one, start it as: "
                              "xvfb-run -a tallyhand\n");
         return 1;
     }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tallyhand"));
-    QApplication::setApplicationVersion(QStringLiteral("3.6"));
+    nameTheProgram();
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.process(app);
+    const QString teamFile = parser.positionalArguments().value(0);
 
     QtDesktop desktop;
     std::unique_ptr<MainWindow> mainWindow;
@@ -38,6 +82,10 @@ int main(int argc, char *argv[])
         QObject::connect(mainWindow.get(), &MainWindow::exitConfirmed, &app, &QApplication::quit);
         mainWindow->showMaximized();
         openForm.hide();
+        // A team named on the command line (a double-clicked team file) loads as Load Team
+        // Stats would load it.
+        if (!teamFile.isEmpty())
+            mainWindow->sheet(SheetKind::Batting).loadTeamFile(teamFile);
     });
     openForm.show();
     return app.exec();

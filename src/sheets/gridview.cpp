@@ -70,6 +70,14 @@ void GridView::setColumnWidthTwips(int column, int twips)
         setColumnWidth(column, twipsToPixels(twips));
 }
 
+QRect GridView::usedArea() const
+{
+    const int frame = 2 * frameWidth();
+    const int width = frame + verticalHeader()->width() + horizontalHeader()->length();
+    const int height = frame + horizontalHeader()->height() + verticalHeader()->length();
+    return QRect(0, 0, qMin(width, this->width()), qMin(height, this->height()));
+}
+
 // A current cell in row 0 or column 0 shows no cursor.
 void GridView::showGridCursor(int row, int column)
 {

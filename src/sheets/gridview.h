@@ -16,6 +16,9 @@ public:
 
     Grid &grid() const { return grid_; }
     void setColumnWidthTwips(int column, int twips);
+    // The part of the view that the grid covers: its headers and cells as far as they reach,
+    // without the empty space beside and below them.
+    QRect usedArea() const;
     int twipsToPixels(int twips) const;
 
 signals:

@@ -300,11 +300,16 @@ void SheetWindow::newTeam()
 
 void SheetWindow::loadTeam()
 {
+    const auto chosen = desktop().openFileName(this, {sheettext::loadTitle(), profile_.loadFilter});
+    loadTeamFile(chosen.value_or(QString()));
+}
+
+void SheetWindow::loadTeamFile(const QString &chosenPath)
+{
     std::optional<Notice> failure;
-    if (const auto chosen =
-            desktop().openFileName(this, {sheettext::loadTitle(), profile_.loadFilter})) {
+    if (!chosenPath.isEmpty()) {
         WaitCursor wait;
-        failure = LoadTeam(host_.workbook(), TeamFileName::fromChosenPath(*chosen));
+        failure = LoadTeam(host_.workbook(), TeamFileName::fromChosenPath(chosenPath));
     }
     grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
     host_.showSheet(kind());
@@ -357,7 +362,8 @@ void SheetWindow::printSheet()
     const std::optional<int> copies = desktop().printDialog(this, profile_.printTitle);
     if (!copies)
         return;
-    const QImage image = view_->grab().toImage();
+    // The grid as the screen shows it; the empty space beside it would only shrink it on paper.
+    const QImage image = view_->grab(view_->usedArea()).toImage();
     for (int copy = 0; copy < *copies; ++copy)
         desktop().printImage(image); // a failed copy does not stop the others
 }

@@ -45,6 +45,9 @@ public:
     // The shared commands, as their menu items run them.
     void newTeam();
     void loadTeam();
+    // Loads the team a chosen path stands for, as Load Team Stats does once the dialog has
+    // answered; an empty path loads nothing.
+    void loadTeamFile(const QString &chosenPath);
     void saveTeam();
     void printSheet();
     void addToField();

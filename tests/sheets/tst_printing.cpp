@@ -54,7 +54,7 @@ private:
     SheetMoment moment() const
     {
         return {shownState(*sheet), QPoint(sheet->grid().row(), sheet->grid().column()),
-                sheet->view().size()};
+                sheet->view().usedArea().size()};
     }
 };
 
