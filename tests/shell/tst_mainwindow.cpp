@@ -2,6 +2,7 @@
 #include "aboutform.h"
 #include "fakedesktop.h"
 #include "grid.h"
+#include "sheetkind.h"
 #include "gridview.h"
 #include "iconbar.h"
 #include "mainwindow.h"
@@ -109,6 +110,42 @@ private slots:
             QVERIFY(!started.existingSheet(kind));
         QCOMPARE(menuBarTitles(started),
                  (QStringList{"&File", "&Edit", "&Sort", "&Window", "&Help"}));
+    }
+
+    void sheetGridsHaveTheirColumnWidthsAndFollowTheWindow_data()
+    {
+        QTest::addColumn<SheetKind>("kind");
+        QTest::addColumn<QList<int>>("twips"); // columns 1 on; the name column over the standard
+        const int standard = StandardColumnTwips;
+        QTest::newRow("batting") << SheetKind::Batting
+                                 << QList<int>{standard + 2000, 380, 380, 380, 380, 380, 380,
+                                               380, 380, 380, 390, standard, standard, standard,
+                                               547};
+        QTest::newRow("fielding") << SheetKind::Fielding
+                                  << QList<int>{standard + 1800, 880, 880, 880, 880, 880};
+        QTest::newRow("pitching") << SheetKind::Pitching
+                                  << QList<int>{standard + 1800, 480, 480, 480, 480, 480, 480,
+                                                480, 480, 580};
+        QTest::newRow("stolen") << SheetKind::Stolen
+                                << QList<int>{standard + 1800, 880, 880, 880};
+    }
+    void sheetGridsHaveTheirColumnWidthsAndFollowTheWindow()
+    {
+        QFETCH(SheetKind, kind);
+        QFETCH(QList<int>, twips);
+        SheetWindow &sheet = window->sheet(kind);
+        GridView &view = sheet.view();
+        QCOMPARE(sheet.grid().columns(), int(twips.size()) + 1);
+        for (int column = 1; column < sheet.grid().columns(); ++column)
+            QCOMPARE(view.columnWidth(column),
+                     qRound(twips.at(column - 1) * view.logicalDpiX() / 1440.0));
+
+        sheet.showNormal();
+        sheet.resize(420, 300);
+        const QSize before = view.size();
+        sheet.resize(520, 360);
+        QCOMPARE(view.size(), before + QSize(100, 60));
+        QVERIFY(sheet.rect().contains(view.geometry()));
     }
 
     void menuBarFollowsTheActiveSheet()
