@@ -5,7 +5,10 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(g++ make cmake qt6-base-dev libgl-dev fonts-dejavu-core)
+# Build and run: the compiler, CMake, Qt and a font. Tests: clang with its sanitizer and
+# fuzzer runtime for the fuzz tests, Google Benchmark for bench/, clang-format for the style.
+packages=(g++ make cmake qt6-base-dev libgl-dev fonts-dejavu-core
+          clang libclang-rt-14-dev libbenchmark-dev clang-format dpkg-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "teamfile.h"
 
+#include <QStringDecoder>
 #include <QStringView>
 
 namespace teamfile {
@@ -75,17 +76,53 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-// Lines end in CR LF or a bare LF; a line end after the last line is optional.
-QStringList splitLines(const QString &text)
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 {
-    QStringList lines = text.split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    return lines;
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
+
+// QString::fromUtf8 drops a byte order mark at the start of what it is given. Only the file's
+// first three bytes can be its mark; anywhere else, even at the start of a line, U+FEFF is a
+// character of the value.
+QString fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// The file's lines one at a time, each decoded as it is taken, so that reading stops where the
+// team ends however much follows. A line ends at CR LF, at LF, or at a CR alone (old Mac
+// files); the last line needs no line end. Neither byte occurs inside a UTF-8 sequence, so
+// lines can be cut apart before they are decoded.
+class LineReader
+{
+public:
+    explicit LineReader(const QByteArray &bytes)
+        : rest_(withoutByteOrderMark(bytes))
+        , utf8_(isValidUtf8(rest_))
+    {}
+
+    bool atEnd() const { return rest_.isEmpty(); }
+    int lineNumber() const { return number_; } // of the line taken last
+
+    QString next()
+    {
+        qsizetype end = 0;
+        while (end < rest_.size() && rest_[end] != '\r' && rest_[end] != '\n')
+            ++end;
+        const QByteArrayView line = rest_.first(end);
+        if (end < rest_.size())
+            end += rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n' ? 2 : 1;
+        rest_ = rest_.sliced(end);
+        ++number_;
+        return utf8_ ? fromUtf8(line) : fromWindows1252(line);
+    }
+
+private:
+    QByteArrayView rest_;
+    bool utf8_;
+    int number_ = 0;
+};
 
 ReadResult refused(Problem::Kind kind, SheetKind section, int line)
 {
@@ -123,10 +160,8 @@ QString Problem::describe() const
 
 QString decodeText(const QByteArray &bytes)
 {
-    QByteArrayView body(bytes);
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body = body.sliced(3);
-    return isValidUtf8(body) ? QString::fromUtf8(body) : fromWindows1252(body);
+    const QByteArrayView body = withoutByteOrderMark(bytes);
+    return isValidUtf8(body) ? fromUtf8(body) : fromWindows1252(body);
 }
 
 LineValue readLine(const QString &line)
@@ -148,34 +183,37 @@ QString formatValue(const QString &cell)
     QString value = cell;
     value.replace(u'\r', u' ').replace(u'\n', u' ');
 
+    // A value starting with U+FEFF is quoted too: as the file's first line its first character
+    // would be taken for the file's byte order mark.
     const bool needsQuotes = (!value.isEmpty() && (isBlank(value.front()) || isBlank(value.back())))
-        || isEnclosedInQuotes(value) || value.contains(u',') || value == sentinel();
+                             || isEnclosedInQuotes(value) || value.contains(u',')
+                             || value == sentinel() || value.startsWith(QChar(0xFEFF));
     return needsQuotes ? u'"' + value + u'"' : value;
 }
 
 ReadResult readTeamText(const QByteArray &bytes)
 {
-    const QStringList lines = splitLines(decodeText(bytes));
+    LineReader lines(bytes);
     ReadResult result;
-    qsizetype next = 0;
     for (const SheetKind kind : AllSheetKinds) {
         SectionRecords &section = result.records[kind];
         const int width = valuesPerRecord(kind);
         // The sentinel ends a section, and so does the end of the file between records.
-        while (next < lines.size()) {
-            const int start = int(next) + 1;
-            const LineValue name = readLine(lines.at(next++));
+        while (!lines.atEnd()) {
+            const LineValue name = readLine(lines.next());
+            const int start = lines.lineNumber();
             if (name.sentinel)
                 break;
             if (section.size() == RecordsPerSection)
                 return refused(Problem::Kind::TooManyRecords, kind, start);
-            if (next + width - 1 > lines.size())
-                return refused(Problem::Kind::EndsInsideRecord, kind, start);
             QStringList record;
             record.reserve(width);
             record << name.value;
-            for (int i = 1; i < width; ++i)
-                record << readLine(lines.at(next++)).value;
+            while (record.size() < width) {
+                if (lines.atEnd())
+                    return refused(Problem::Kind::EndsInsideRecord, kind, start);
+                record << readLine(lines.next()).value;
+            }
             section << record;
         }
     }

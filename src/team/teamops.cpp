@@ -2,11 +2,11 @@
 
 #include "grid.h"
 #include "teamfile.h"
+#include "wholefile.h"
 #include "workbook.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -115,15 +115,7 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
 
     // Written beside the old file and put in its place only when complete, so a failed save
     // leaves the earlier file as it was.
-    QSaveFile out(file.filePath());
-    if (!out.open(QIODevice::WriteOnly))
-        return saveFailed(file, out.errorString());
-    if (out.write(bytes) != bytes.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return saveFailed(file, reason);
-    }
-    if (!out.commit())
-        return saveFailed(file, out.errorString());
+    if (const std::optional<QString> reason = writeWholeFile(file.filePath(), bytes))
+        return saveFailed(file, *reason);
     return std::nullopt;
 }

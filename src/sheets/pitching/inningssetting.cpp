@@ -1,9 +1,9 @@
 #include "inningssetting.h"
 
 #include "cellvalue.h"
+#include "wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace inningssetting {
 
@@ -45,18 +45,7 @@ QByteArray line(int innings)
 
 std::optional<QString> write(int innings, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray contents = line(innings);
-    if (file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return writeWholeFile(path, line(innings));
 }
 
 } // namespace inningssetting

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang and runs each for a bounded number of inputs.
+#
+#   fuzz/run-fuzzers.sh [--build DIR] [--runs N] [--seed S] [teamfile] [innings]
+#
+# With no fuzzer named, runs both. Each tries N inputs: by default 100000 team files (each
+# one accepted is also written and read back) and 200000 settings files. The build goes to
+# DIR (build/fuzz by default). The inputs a run adds go to DIR/corpus/<fuzzer>, fresh every
+# run, so fuzz/corpus only changes by hand; a failing input is written to DIR/artifacts/.
+# The seed is fixed unless given (0 picks one at random), so a run can be repeated exactly.
+# FUZZ_CXX names the compiler (clang++ by default).
+#
+# Exit status: 0 clean, 77 when clang or libFuzzer is missing (CTest reports it skipped),
+# anything else a failure.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$here/../build/fuzz"
+runs=
+seed=20240601
+fuzzers=()
+
+while (($#)); do
+  case "$1" in
+    --build) build="$2"; shift 2 ;;
+    --runs) runs="$2"; shift 2 ;;
+    --seed) seed="$2"; shift 2 ;;
+    teamfile|innings) fuzzers+=("$1"); shift ;;
+    *) echo "run-fuzzers.sh: unknown argument '$1'" >&2; exit 2 ;;
+  esac
+done
+((${#fuzzers[@]})) || fuzzers=(teamfile innings)
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+cxx="${FUZZ_CXX:-clang++}"
+cxx_path="$(command -v "$cxx" 2>/dev/null)" ||
+  skip "$cxx not found; the fuzzers need clang with libFuzzer (Debian: apt-get install clang libclang-rt-14-dev)"
+
+mkdir -p "$build"
+build="$(cd "$build" && pwd)"
+
+# Both CTest tests may start at once: one of them builds, the other waits for it.
+{
+  flock 9
+  # A build made with another compiler is started again.
+  if [ "$(cat "$build/compiler.txt" 2>/dev/null)" != "$cxx_path" ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="$cxx_path" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+    echo "$cxx_path" >"$build/compiler.txt"
+  fi
+  if [ "$(cat "$build/fuzzers-available.txt" 2>/dev/null)" != ON ]; then
+    skip "$cxx cannot build libFuzzer targets; they need clang and its runtime (Debian: apt-get install clang libclang-rt-14-dev)"
+  fi
+  cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
+} 9>"$build/.lock"
+
+# A leak is a failure like a crash.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+status=0
+for fuzzer in "${fuzzers[@]}"; do
+  case "$fuzzer" in
+    teamfile) inputs="${runs:-100000}" max_len=16384 dict=(-dict="$here/teamfile.dict") ;;
+    innings) inputs="${runs:-200000}" max_len=256 dict=() ;;
+  esac
+  work="$build/corpus/$fuzzer"
+  rm -rf "$work"
+  mkdir -p "$work" "$build/artifacts"
+  echo "== fuzz_$fuzzer: $inputs inputs, seed $seed"
+  if ! "$build/fuzz_$fuzzer" -runs="$inputs" -seed="$seed" -max_len="$max_len" -timeout=10 \
+      -rss_limit_mb=2048 -verbosity=0 -print_final_stats=1 "${dict[@]}" \
+      -artifact_prefix="$build/artifacts/$fuzzer-" "$work" "$here/corpus/$fuzzer"; then
+    echo "fuzz_$fuzzer FAILED; the input is in $build/artifacts/ (run it again with" \
+         "$build/fuzz_$fuzzer <file>)"
+    status=1
+  fi
+done
+exit "$status"

@@ -1,0 +1,182 @@
+#include "inningssetting.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+// pennant.ini as each setting leaves it.
+const QByteArray SevenLine(" 7 \r\n");
+const QByteArray NineLine(" 9 \r\n");
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void tell(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            return;
+        done += n;
+    }
+}
+
+QByteArray readUntilClosed(int fd)
+{
+    QByteArray bytes;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+// A child process running `work`, which reports through the descriptor it is given. The test
+// process's only other thread is QtTest's watchdog, which holds nothing the settings code
+// needs; the child ends with _exit, never returning into the test.
+struct Child {
+    pid_t pid = -1;
+    int report = -1;
+
+    template<class Work>
+    static Child start(Work &&work)
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return {};
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            work(fds[1]);
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        if (pid < 0) {
+            ::close(fds[0]);
+            return {};
+        }
+        return {pid, fds[0]};
+    }
+
+    int wait() const
+    {
+        ::close(report);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    }
+};
+
+} // namespace
+
+class SettingsFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void diskFullKeepsTheOldSetting();
+    void killedWriteLeavesOldOrNewSetting();
+};
+
+void SettingsFaultsTest::diskFullKeepsTheOldSetting()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(inningssetting::fileName());
+    QVERIFY(writeFile(path, NineLine));
+
+    // Room for less than the one line.
+    const Child child = Child::start([&](int report) {
+        const rlimit limit{2, 2};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return tell(report, "skip:the file size limit cannot be set");
+        const std::optional<QString> reason = inningssetting::write(7, path);
+        tell(report, reason ? "failed:" + reason->toUtf8() : QByteArray("written"));
+    });
+    QVERIFY(child.pid > 0);
+    const QByteArray report = readUntilClosed(child.report);
+    const int status = child.wait();
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (report.startsWith("skip:"))
+        QSKIP(report.mid(5).constData());
+
+    // The reason is the system's own.
+    QCOMPARE(QString::fromUtf8(report), "failed:" + QString::fromLocal8Bit(::strerror(EFBIG)));
+    QCOMPARE(readFile(path), NineLine);
+    QCOMPARE(inningssetting::read(path), 9);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{inningssetting::fileName()});
+}
+
+void SettingsFaultsTest::killedWriteLeavesOldOrNewSetting()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(inningssetting::fileName());
+    QVERIFY(writeFile(path, NineLine));
+
+    QRandomGenerator random(19690720);
+    for (int kill = 0; kill < 300; ++kill) {
+        const Child child = Child::start([&](int report) {
+            for (int write = 0;; ++write) {
+                if (const auto reason = inningssetting::write(write % 2 == 0 ? 7 : 9, path))
+                    return tell(report, "failed:" + reason->toUtf8());
+                if (write == 0)
+                    tell(report, "going");
+            }
+        });
+        QVERIFY(child.pid > 0);
+        // Killed somewhere in the writes after the first, which has then replaced the file.
+        char first5[5];
+        const ssize_t got = ::read(child.report, first5, sizeof first5);
+        const QByteArray heard(first5, qMax<ssize_t>(got, 0));
+        if (heard == "going") {
+            const timespec pause{0, long(random.bounded(2000)) * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
+        ::kill(child.pid, SIGKILL);
+        const QByteArray rest = readUntilClosed(child.report);
+        const int status = child.wait();
+        QVERIFY2(heard == "going", (heard + rest).constData());
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const QByteArray found = readFile(path);
+        QVERIFY2(found == SevenLine || found == NineLine,
+                 qPrintable(QStringLiteral("kill %1 left \"%2\"")
+                                .arg(kill)
+                                .arg(QString::fromLatin1(found.toPercentEncoding()))));
+    }
+    // What a killed write left behind is never taken for the setting.
+    for (const QString &name :
+         QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        QVERIFY2(name == inningssetting::fileName() || !name.endsWith(QLatin1String(".ini")),
+                 qPrintable(name));
+}
+
+TALLYHAND_TEST(SettingsFaultsTest)
+
+#include "tst_settingsfaults.moc"
