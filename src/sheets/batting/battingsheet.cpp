@@ -93,12 +93,7 @@ void BattingSheet::sortByBattingOrder()
     std::optional<Notice> failure;
     {
         WaitCursor wait;
-        const int row = grid().row();
-        const int column = grid().column();
         failure = SortByBattingOrder(grid());
-        // Only a duplicate leaves the cursor where the check stopped.
-        if (!failure || *failure != battingorder::duplicateNotice())
-            grid().setCurrentCell(row, column);
     }
     if (failure)
         tell(*failure);
