@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace cellvalue {
@@ -73,11 +74,12 @@ QString countMask(double wholeNumber)
     return whole == 0.0 ? QString() : plainNumber(whole);
 }
 
-QString rateMask(double value, int decimals)
+namespace {
+
+// The mask from the exact decimal expansion of the binary value, so that only a true half is
+// a tie. Slow (it prints some hundred digits), but right for any value.
+QString rateMaskFromDigits(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return QString();
-    // The exact decimal expansion of the binary value, so that only a true half is a tie.
     const bool negative = std::signbit(value);
     const int length = std::snprintf(nullptr, 0, "%.120f", std::fabs(value));
     std::string digits(std::size_t(length) + 1, '\0');
@@ -103,6 +105,35 @@ QString rateMask(double value, int decimals)
     const bool zero = kept.find_first_not_of('0') == std::string::npos;
     const std::string text = (negative && !zero ? "-" : "") + whole + "." + fraction;
     return QString::fromStdString(text);
+}
+
+// With 64 mantissa bits a double times 1000 (53 + 7 bits) is exact, so the rounding of the
+// scaled value is the rounding of the true value, at a fraction of the cost.
+std::optional<QString> rateMaskFromScaled(double value, int decimals)
+{
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        return std::nullopt;
+    } else {
+        if (decimals < 0 || decimals > 3 || std::fabs(value) >= 1e15)
+            return std::nullopt;
+        static constexpr long double Scales[] = {1.0L, 10.0L, 100.0L, 1000.0L};
+        const long long scaled = std::llroundl(static_cast<long double>(value) * Scales[decimals]);
+        QString digits = QString::number(scaled < 0 ? -scaled : scaled)
+                             .rightJustified(decimals + 1, u'0');
+        digits.insert(digits.size() - decimals, u'.');
+        return scaled < 0 ? u'-' + digits : digits;
+    }
+}
+
+} // namespace
+
+QString rateMask(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (const std::optional<QString> mask = rateMaskFromScaled(value, decimals))
+        return *mask;
+    return rateMaskFromDigits(value, decimals);
 }
 
 } // namespace cellvalue

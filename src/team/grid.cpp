@@ -42,6 +42,26 @@ void Grid::setCurrentCell(int row, int column)
     emit currentCellChanged(row_, column_);
 }
 
+QStringList Grid::rowTexts(int row) const
+{
+    QStringList texts;
+    for (int column = NameColumn; column < columns_; ++column)
+        texts << text(row, column);
+    return texts;
+}
+
+void Grid::setRowTexts(int row, const QStringList &texts)
+{
+    if (row < FirstPlayerRow || row > LastPlayerRow)
+        return;
+    const int count = qMin(int(texts.size()), columns_ - NameColumn);
+    for (int index = 0; index < count; ++index)
+        cells_[offset(row, NameColumn + index)] = texts.at(index);
+    if (count > 0)
+        emit dataChanged(index(row, NameColumn), index(row, NameColumn + count - 1),
+                         {Qt::DisplayRole});
+}
+
 void Grid::clearPlayerRows()
 {
     for (int row = FirstPlayerRow; row <= LastPlayerRow; ++row)

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One sheet's cells: 26 rows (row 0 the headings, rows 1 to 25 the players) by the sheet's
@@ -32,6 +33,11 @@ public:
     void setColumn(int column) { setCurrentCell(row_, column); }
     QString currentText() const { return text(row_, column_); }
     void setCurrentText(const QString &text) { setText(row_, column_, text); }
+
+    // A player row's texts from column 1 to the last column.
+    QStringList rowTexts(int row) const;
+    // Writes a player row from column 1 on, telling the view once for the whole row.
+    void setRowTexts(int row, const QStringList &texts);
 
     // Empties rows 1 to 25 from column 1 on; headings and row numbers stay.
     void clearPlayerRows();

@@ -83,9 +83,12 @@ QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 
 // QString::fromUtf8 drops a byte order mark at the start of what it is given. Only the file's
 // first three bytes can be its mark; anywhere else, even at the start of a line, U+FEFF is a
-// character of the value.
+// character of the value. Text that does not start with one reads the same either way, so
+// only such a line pays for a decoder of its own.
 QString fromUtf8(QByteArrayView bytes)
 {
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
@@ -173,7 +176,8 @@ LineValue readLine(const QString &line)
         text.chop(1);
     if (isEnclosedInQuotes(text))
         return {text.sliced(1, text.size() - 2).toString(), false};
-    return {text.toString(), text == sentinel()};
+    // A line with nothing to take off is the value as it is, without a copy.
+    return {text.size() == line.size() ? line : text.toString(), text == sentinel()};
 }
 
 QString formatValue(const QString &cell)

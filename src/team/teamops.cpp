@@ -83,12 +83,8 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
         if (section.isEmpty())
             continue;
         Grid &grid = workbook.grid(kind);
-        for (int index = 0; index < section.size(); ++index) {
-            const QStringList &record = section.at(index);
-            for (int value = 0; value < record.size(); ++value)
-                grid.setText(Grid::FirstPlayerRow + index, Grid::NameColumn + value,
-                             record.at(value));
-        }
+        for (int index = 0; index < section.size(); ++index)
+            grid.setRowTexts(Grid::FirstPlayerRow + index, section.at(index));
         grid.setCurrentCell(Grid::FirstPlayerRow + int(section.size()) - 1, grid.lastColumn());
     }
     return std::nullopt;
@@ -100,12 +96,8 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
     for (const SheetKind kind : AllSheetKinds) {
         Grid &grid = workbook.grid(kind);
         teamfile::SectionRecords &section = records[kind];
-        for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row) {
-            QStringList record;
-            for (int column = Grid::NameColumn; column <= grid.lastColumn(); ++column)
-                record << grid.text(row, column);
-            section << record;
-        }
+        for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row)
+            section << grid.rowTexts(row);
         // The other sheets are left on the last cell written, as a cell-by-cell save leaves
         // them; the batting sheet keeps its place.
         if (kind != SheetKind::Batting)

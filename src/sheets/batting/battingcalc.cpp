@@ -7,6 +7,11 @@ using namespace batting;
 using cellvalue::countMask;
 using cellvalue::rateMask;
 
+Notice batting::countsDoNotAddUpNotice()
+{
+    return {QStringLiteral("You numbers do not add up corectly"), longCaption()};
+}
+
 namespace {
 
 double count(const Grid &grid, int column)
@@ -14,14 +19,9 @@ double count(const Grid &grid, int column)
     return cellvalue::roundedValue(grid.text(grid.row(), column));
 }
 
-} // namespace
-
-Notice batting::countsDoNotAddUpNotice()
-{
-    return {QStringLiteral("You numbers do not add up corectly"), longCaption()};
-}
-
-std::optional<Notice> CalcRates(Grid &grid)
+// The check and the two percentages; false when there are no at bats, where the rates end
+// without the average.
+bool checkAndRewriteRates(Grid &grid, std::optional<Notice> &notice)
 {
     const int row = grid.row();
     const double atBats = count(grid, AtBats);
@@ -37,7 +37,6 @@ std::optional<Notice> CalcRates(Grid &grid)
     const double totalBases = singles + 2 * doubles + 3 * triples + 4 * homeRuns;
     const double timesOnBase = hitSum + walks;
 
-    std::optional<Notice> notice;
     if (hitSum > hits || strikeouts + hits > atBats)
         notice = countsDoNotAddUpNotice();
 
@@ -50,11 +49,20 @@ std::optional<Notice> CalcRates(Grid &grid)
                          rateMask(float(timesOnBase) / float(atBats + walks)));
         if (atBats <= 0) {
             grid.setText(row, Slugging, QString());
-            return notice;
+            return false;
         }
         grid.setText(row, Slugging, rateMask(float(totalBases) / float(atBats)));
     }
-    CalcAverage(grid);
+    return true;
+}
+
+} // namespace
+
+std::optional<Notice> CalcRates(Grid &grid)
+{
+    std::optional<Notice> notice;
+    if (checkAndRewriteRates(grid, notice))
+        CalcAverage(grid);
     return notice;
 }
 
@@ -70,9 +78,12 @@ void CalcAverage(Grid &grid)
     grid.setText(row, Average, atBats >= 1 ? rateMask(hits / atBats) : QString());
 }
 
+// CalcRates then CalcAverage; the average is written once, as a second run would change
+// nothing.
 std::optional<Notice> RecalcBatting(Grid &grid)
 {
-    std::optional<Notice> notice = CalcRates(grid);
+    std::optional<Notice> notice;
+    checkAndRewriteRates(grid, notice);
     CalcAverage(grid);
     return notice;
 }
