@@ -19,8 +19,8 @@
 #include "desktop.h"
 #include "fieldingcalc.h"
 #include "grid.h"
-#include "inningssetting.h"
 #include "gridview.h"
+#include "inningssetting.h"
 #include "mainwindow.h"
 #include "pitchingcalc.h"
 #include "sheetkind.h"
@@ -34,10 +34,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QProcess>
 #include <QSaveFile>
@@ -119,8 +119,8 @@ private:
 
 const char *const FirstNames[] = {"Jake",  "Marcus", "Tyler", "Dominic", "Luis",
                                   "Ethan", "Carlos", "Owen",  "Brandon", "Sam"};
-const char *const LastNames[] = {"Whitfield", "Okafor", "Delgado", "Brennan", "Nakamura",
-                                 "Castillo",  "Pryor",  "Lindqvist", "Haddad", "Moreau"};
+const char *const LastNames[] = {"Whitfield", "Okafor", "Delgado",   "Brennan", "Nakamura",
+                                 "Castillo",  "Pryor",  "Lindqvist", "Haddad",  "Moreau"};
 
 QString playerName(int index, int variant)
 {
@@ -149,10 +149,20 @@ QStringList counts(SheetKind kind, int index, int variant)
         const int triples = i % 3;
         const int homeRuns = (i + v) % 4;
         const int singles = hits - doubles - triples - homeRuns;
-        return {number(atBats), number(hits), number(singles), number(doubles),
-                number(triples), number(homeRuns), number(5 + (i + v) % 11),
-                number(10 + (i * 3) % 20), number(5 + (i * 5 + v) % 30),
-                number(8 + (i * 3 + v) % 25), {}, {}, {}, number(index + 1)};
+        return {number(atBats),
+                number(hits),
+                number(singles),
+                number(doubles),
+                number(triples),
+                number(homeRuns),
+                number(5 + (i + v) % 11),
+                number(10 + (i * 3) % 20),
+                number(5 + (i * 5 + v) % 30),
+                number(8 + (i * 3 + v) % 25),
+                {},
+                {},
+                {},
+                number(index + 1)};
     }
     case SheetKind::Fielding: {
         const int errors = i + 1 + v;
@@ -161,11 +171,16 @@ QStringList counts(SheetKind kind, int index, int variant)
         return {number(putOuts), number(assists), number(errors), {}, {}};
     }
     case SheetKind::Pitching:
-        return {number(30 + i), number(25 + (i * 7) % 20), number(8 + (i * 3 + v) % 12),
-                number(20 + (i * 5) % 25), number(5 + i + v), number(i % 7),
-                number((i + v) % 5), number(i % 3), {}};
-    case SheetKind::Stolen:
-        return {number(10 + i + v), number(5), {}};
+        return {number(30 + i),
+                number(25 + (i * 7) % 20),
+                number(8 + (i * 3 + v) % 12),
+                number(20 + (i * 5) % 25),
+                number(5 + i + v),
+                number(i % 7),
+                number((i + v) % 5),
+                number(i % 3),
+                {}};
+    case SheetKind::Stolen: return {number(10 + i + v), number(5), {}};
     }
     return {};
 }
@@ -334,9 +349,9 @@ void countPaints(benchmark::State &state, const PaintCounter &counter, const QTa
         benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
     // The area repainted, in cells of the size of the one typed in.
     const QRect typed = view.visualRect(cell);
-    state.counters["cells_painted/key"] = benchmark::Counter(
-        counter.pixels / (double(typed.width()) * typed.height()),
-        benchmark::Counter::kAvgIterations);
+    state.counters["cells_painted/key"] =
+        benchmark::Counter(counter.pixels / (double(typed.width()) * typed.height()),
+                           benchmark::Counter::kAvgIterations);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,7 +418,10 @@ void keyBare(benchmark::State &state, bool painted)
 class BareTyping : public QObject
 {
 public:
-    BareTyping(QStandardItemModel &model, const QModelIndex &cell) : model_(model), cell_(cell) {}
+    BareTyping(QStandardItemModel &model, const QModelIndex &cell)
+        : model_(model)
+        , cell_(cell)
+    {}
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -483,21 +501,23 @@ float sortKey(const QString &text, SortDirection direction)
 Rows worstOrder(const SortCase &sort)
 {
     Rows players = sheetRows(sort.kind, true).mid(Grid::FirstPlayerRow);
-    std::stable_sort(players.begin(), players.end(), [&](const QStringList &a, const QStringList &b) {
-        const float ka = sortKey(a.at(sort.column), sort.direction);
-        const float kb = sortKey(b.at(sort.column), sort.direction);
-        return sort.direction == SortDirection::Descending ? ka < kb : ka > kb;
-    });
+    std::stable_sort(players.begin(), players.end(),
+                     [&](const QStringList &a, const QStringList &b) {
+                         const float ka = sortKey(a.at(sort.column), sort.direction);
+                         const float kb = sortKey(b.at(sort.column), sort.direction);
+                         return sort.direction == SortDirection::Descending ? ka < kb : ka > kb;
+                     });
     return players;
 }
 
 Rows sortedPlayers(Rows players, const SortCase &sort)
 {
-    std::stable_sort(players.begin(), players.end(), [&](const QStringList &a, const QStringList &b) {
-        const float ka = sortKey(a.at(sort.column), sort.direction);
-        const float kb = sortKey(b.at(sort.column), sort.direction);
-        return sort.direction == SortDirection::Descending ? ka > kb : ka < kb;
-    });
+    std::stable_sort(players.begin(), players.end(),
+                     [&](const QStringList &a, const QStringList &b) {
+                         const float ka = sortKey(a.at(sort.column), sort.direction);
+                         const float kb = sortKey(b.at(sort.column), sort.direction);
+                         return sort.direction == SortDirection::Descending ? ka > kb : ka < kb;
+                     });
     return players;
 }
 
@@ -513,8 +533,8 @@ void sortProgram(benchmark::State &state, const SortCase &sort)
         setPlayerRows(grid, reversed);
         settle();
         const Clock::time_point start = Clock::now();
-        passes = SortGrid(grid, sort.column, sort.direction, Grid::FirstPlayerRow,
-                          Grid::LastPlayerRow);
+        passes =
+            SortGrid(grid, sort.column, sort.direction, Grid::FirstPlayerRow, Grid::LastPlayerRow);
         state.SetIterationTime(secondsSince(start));
     }
     state.counters["passes"] = passes;
@@ -543,8 +563,7 @@ void sortBare(benchmark::State &state, const SortCase &sort)
                          [&](const std::vector<QString> &a, const std::vector<QString> &b) {
                              const float ka = sortKey(a[sort.column], sort.direction);
                              const float kb = sortKey(b[sort.column], sort.direction);
-                             return sort.direction == SortDirection::Descending ? ka > kb
-                                                                                : ka < kb;
+                             return sort.direction == SortDirection::Descending ? ka > kb : ka < kb;
                          });
         state.SetIterationTime(secondsSince(begin));
         benchmark::DoNotOptimize(rows.data());
@@ -568,8 +587,9 @@ enum class Folder { Temp, Memory };
 
 QTemporaryDir temporaryFolder(Folder where)
 {
-    return where == Folder::Memory ? QTemporaryDir(QStringLiteral("/dev/shm/tallyhand-bench-XXXXXX"))
-                                   : QTemporaryDir();
+    return where == Folder::Memory
+               ? QTemporaryDir(QStringLiteral("/dev/shm/tallyhand-bench-XXXXXX"))
+               : QTemporaryDir();
 }
 
 struct TeamFiles {
@@ -577,7 +597,8 @@ struct TeamFiles {
     std::array<QString, 2> teams; // the two teams' files, variants 0 and 1
     QString scratch;
 
-    explicit TeamFiles(Folder where) : folder(temporaryFolder(where))
+    explicit TeamFiles(Folder where)
+        : folder(temporaryFolder(where))
     {
         for (int variant = 0; variant < 2; ++variant) {
             Program program(FullTeam, variant);
@@ -614,8 +635,8 @@ void saveLoadProgram(benchmark::State &state, Folder where)
         const Clock::time_point start = Clock::now();
         failed |= SaveTeam(*program.window, scratch).has_value();
         const Clock::time_point saved = Clock::now();
-        failed |= LoadTeam(*program.window, TeamFileName::fromChosenPath(files.teams[next]))
-                      .has_value();
+        failed |=
+            LoadTeam(*program.window, TeamFileName::fromChosenPath(files.teams[next])).has_value();
         const Clock::time_point loaded = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(loaded - start).count());
         saving += std::chrono::duration<double>(saved - start).count();
@@ -697,7 +718,8 @@ void startupProgram(benchmark::State &state, bool allSheets)
         auto window = std::make_unique<MainWindow>(desktop);
         failed |= !showAndWaitExposed(*window);
         if (allSheets) {
-            for (const SheetKind kind : {SheetKind::Fielding, SheetKind::Pitching, SheetKind::Stolen})
+            for (const SheetKind kind :
+                 {SheetKind::Fielding, SheetKind::Pitching, SheetKind::Stolen})
                 window->sheet(kind);
             QCoreApplication::processEvents();
         }
@@ -883,8 +905,8 @@ struct Row {
 void printSummary(const SummaryReporter &reporter)
 {
     std::vector<Row> rows = {
-        {"key on a full batting sheet, repaint included", "Key/program/painted",
-         "Key/bare/painted", 3.0},
+        {"key on a full batting sheet, repaint included", "Key/program/painted", "Key/bare/painted",
+         3.0},
         {"key on a full batting sheet, without repaint", "Key/program", "Key/bare", 3.0},
         {"  the same, the bare view also typed into by QTest::keyClick, repaint included",
          "Key/program/painted", "Key/bare/typed/painted", 0},
@@ -895,10 +917,10 @@ void printSummary(const SummaryReporter &reporter)
                         std::string("Sort/") + sort.name + "/program",
                         std::string("Sort/") + sort.name + "/bare", 0});
     rows.push_back({"SaveTeam + LoadTeam vs QFile", "SaveLoad/program", "SaveLoad/bare", 2.0});
-    rows.push_back({"  SaveTeam vs QFile write", "SaveLoad/program", "SaveLoad/bare", 0,
-                    "save_us", "write_us"});
-    rows.push_back({"  LoadTeam vs QFile read", "SaveLoad/program", "SaveLoad/bare", 0, "load_us",
-                    "read_us"});
+    rows.push_back({"  SaveTeam vs QFile write", "SaveLoad/program", "SaveLoad/bare", 0, "save_us",
+                    "write_us"});
+    rows.push_back(
+        {"  LoadTeam vs QFile read", "SaveLoad/program", "SaveLoad/bare", 0, "load_us", "read_us"});
     rows.push_back({"SaveTeam + LoadTeam vs QSaveFile + QFile", "SaveLoad/program",
                     "SaveLoad/bare/savefile", 0});
     rows.push_back({"SaveTeam + LoadTeam vs QFile, files in memory (/dev/shm)",
@@ -946,8 +968,8 @@ void printSummary(const SummaryReporter &reporter)
         } else {
             p = program->counters.count(row.counter) ? program->counters.at(row.counter) : 0;
             b = baseline->counters.count(row.baselineCounter)
-                ? baseline->counters.at(row.baselineCounter)
-                : 0;
+                    ? baseline->counters.at(row.baselineCounter)
+                    : 0;
             if (row.counter.ends_with("_kB")) {
                 shownP = kilobytes(p);
                 shownB = kilobytes(b);
@@ -973,18 +995,24 @@ void printSummary(const SummaryReporter &reporter)
 void registerBenchmarks()
 {
     using benchmark::RegisterBenchmark;
-    RegisterBenchmark("Key/program", [](benchmark::State &s) { keyProgram(s, false); })
-        ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/bare", [](benchmark::State &s) { keyBare(s, false); })
-        ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/program/painted", [](benchmark::State &s) { keyProgram(s, true); })
-        ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/bare/painted", [](benchmark::State &s) { keyBare(s, true); })
-        ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/bare/typed", [](benchmark::State &s) { keyBareTyped(s, false); })
-        ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/bare/typed/painted", [](benchmark::State &s) { keyBareTyped(s, true); })
-        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Key/program", [](benchmark::State &s) {
+        keyProgram(s, false);
+    })->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Key/bare", [](benchmark::State &s) {
+        keyBare(s, false);
+    })->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Key/program/painted", [](benchmark::State &s) {
+        keyProgram(s, true);
+    })->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Key/bare/painted", [](benchmark::State &s) {
+        keyBare(s, true);
+    })->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Key/bare/typed", [](benchmark::State &s) {
+        keyBareTyped(s, false);
+    })->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Key/bare/typed/painted", [](benchmark::State &s) {
+        keyBareTyped(s, true);
+    })->Unit(benchmark::kMicrosecond);
     for (const SortCase &sort : SortCases) {
         // Putting the rows back and repainting them between iterations takes many times the
         // sort itself; a shorter timed total keeps the run's length reasonable.
@@ -1028,7 +1056,8 @@ void registerBenchmarks()
     RegisterBenchmark("Startup/bare", [](benchmark::State &s) { startupBare(s, false); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Startup/program/all-sheets", [](benchmark::State &s) { startupProgram(s, true); })
+    RegisterBenchmark("Startup/program/all-sheets",
+                      [](benchmark::State &s) { startupProgram(s, true); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Startup/bare/all-sheets", [](benchmark::State &s) { startupBare(s, true); })

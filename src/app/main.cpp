@@ -33,8 +33,8 @@ bool asksForHelpOrVersion(int argc, char *argv[])
 {
     for (int index = 1; index < argc; ++index) {
         const QByteArray argument(argv[index]);
-        if (argument == "-h" || argument == "--help" || argument == "--help-all"
-            || argument == "-v" || argument == "--version")
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-v"
+            || argument == "--version")
             return true;
     }
     return false;
@@ -44,8 +44,8 @@ bool asksForHelpOrVersion(int argc, char *argv[])
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+           || !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 } // namespace

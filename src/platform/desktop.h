@@ -37,8 +37,10 @@ public:
 
     // The chosen path, or nothing when cancelled. Open: the file must exist. Save: asks before
     // replacing a file, and ".dat" is added to a name typed without an extension.
-    virtual std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
-    virtual std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> openFileName(QWidget *parent,
+                                                const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFileName(QWidget *parent,
+                                                const FileDialogRequest &request) = 0;
 
     // True when at least one printer is installed.
     virtual bool hasPrinter() = 0;

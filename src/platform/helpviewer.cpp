@@ -31,7 +31,8 @@ QString fallbackTitle()
 class HelpWindow : public QMainWindow
 {
 public:
-    explicit HelpWindow(QWidget *owner) : QMainWindow(owner, Qt::Window)
+    explicit HelpWindow(QWidget *owner)
+        : QMainWindow(owner, Qt::Window)
     {
         setObjectName(ViewerName);
         setAttribute(Qt::WA_DeleteOnClose);
@@ -89,7 +90,8 @@ public:
         file_ = QUrl();
         QString folders;
         for (const QString &folder : HelpViewer::searchFolders())
-            folders += QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(folder).toHtmlEscaped());
+            folders +=
+                QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(folder).toHtmlEscaped());
         browser_->setHtml(
             QStringLiteral("<h2>Help is not available</h2>"
                            "<p>The help file <b>%1</b> could not be found. "

@@ -40,8 +40,7 @@ QString qtFileFilter(const QString &filter)
     const qsizetype bar = filter.indexOf(u'|');
     if (bar < 0)
         return filter;
-    return filter.left(bar).trimmed() + QStringLiteral(" (") + filter.mid(bar + 1).trimmed()
-        + u')';
+    return filter.left(bar).trimmed() + QStringLiteral(" (") + filter.mid(bar + 1).trimmed() + u')';
 }
 
 QtDesktop::QtDesktop() = default;
@@ -62,15 +61,15 @@ bool QtDesktop::askYesNo(QWidget *parent, const QString &text, const QString &ca
 {
     return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No)
-        == QMessageBox::Yes;
+           == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDesktop::inputBox(QWidget *parent, const QString &prompt,
                                            const QString &title, const QString &defaultText)
 {
     bool ok = false;
-    const QString entry = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal,
-                                                defaultText, &ok);
+    const QString entry =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return entry;

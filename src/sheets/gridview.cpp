@@ -28,7 +28,9 @@ int characterCode(const QKeyEvent &event)
     return text.at(0).unicode();
 }
 
-GridView::GridView(Grid &grid, QWidget *parent) : QTableView(parent), grid_(grid)
+GridView::GridView(Grid &grid, QWidget *parent)
+    : QTableView(parent)
+    , grid_(grid)
 {
     setObjectName(QStringLiteral("Grid1"));
     setModel(&grid);

@@ -19,9 +19,9 @@ inline constexpr int Escape = 27;
 
 // What a typed key did besides changing the grid.
 struct KeyOutcome {
-    bool refusedBeep = false;      // the key was refused with a beep and no message
-    std::optional<Notice> notice;  // a message, after its own beep
-    bool recalculate = true;       // the sheet's recalculation runs for the current row
+    bool refusedBeep = false;     // the key was refused with a beep and no message
+    std::optional<Notice> notice; // a message, after its own beep
+    bool recalculate = true;      // the sheet's recalculation runs for the current row
 };
 
 // All typing goes through here: a character key pressed in the grid, with its code and the

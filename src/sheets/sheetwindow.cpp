@@ -17,11 +17,26 @@
 #include <QRegularExpression>
 
 namespace sheettext {
-QString loadTitle() { return QStringLiteral("Load Team Stats"); }
-QString saveTitle() { return QStringLiteral("Save Team Stats"); }
-QString teamDataFilter() { return QStringLiteral("Team Data | *.dat"); }
-QString addPrompt() { return QStringLiteral("Input number to add"); }
-QString addTitle() { return QStringLiteral("Add"); }
+QString loadTitle()
+{
+    return QStringLiteral("Load Team Stats");
+}
+QString saveTitle()
+{
+    return QStringLiteral("Save Team Stats");
+}
+QString teamDataFilter()
+{
+    return QStringLiteral("Team Data | *.dat");
+}
+QString addPrompt()
+{
+    return QStringLiteral("Input number to add");
+}
+QString addTitle()
+{
+    return QStringLiteral("Add");
+}
 QString noPrinter()
 {
     return QStringLiteral("No printer is installed. Install a printer, then print again.");
@@ -34,7 +49,10 @@ namespace {
 class WindowStateGuard
 {
 public:
-    explicit WindowStateGuard(QWidget &window) : window_(window), state_(window.windowState()) {}
+    explicit WindowStateGuard(QWidget &window)
+        : window_(window)
+        , state_(window.windowState())
+    {}
     ~WindowStateGuard() { window_.setWindowState(state_); }
     WindowStateGuard(const WindowStateGuard &) = delete;
     WindowStateGuard &operator=(const WindowStateGuard &) = delete;
@@ -52,11 +70,11 @@ bool isPlayerCell(const Grid &grid)
 } // namespace
 
 SheetWindow::SheetWindow(SheetProfile profile, SheetHost &host, QWidget *parent)
-    : QMdiSubWindow(parent),
-      profile_(std::move(profile)),
-      host_(host),
-      grid_(new Grid(profile_.layout().columns, this)),
-      view_(new GridView(*grid_, this))
+    : QMdiSubWindow(parent)
+    , profile_(std::move(profile))
+    , host_(host)
+    , grid_(new Grid(profile_.layout().columns, this))
+    , view_(new GridView(*grid_, this))
 {
     setObjectName(profile_.layout().windowName);
     setWindowTitle(profile_.layout().caption);

@@ -7,8 +7,10 @@
 #include <QPushButton>
 
 AboutForm::AboutForm(QWidget *parent)
-    : QDialog(parent), picture_(new QLabel(this)), versionLabel_(new QLabel(this)),
-      okButton_(new QPushButton(this))
+    : QDialog(parent)
+    , picture_(new QLabel(this))
+    , versionLabel_(new QLabel(this))
+    , okButton_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About Tallyhand"));

@@ -126,7 +126,7 @@ constexpr Glyph SmallGlyphs[] = {
     {'9', {"###", "#.#", "###", "..#", "##.", "", ""}},
 };
 
-template <std::size_t N>
+template<std::size_t N>
 const Glyph *findGlyph(const Glyph (&glyphs)[N], char letter)
 {
     for (const Glyph &glyph : glyphs)
@@ -142,7 +142,7 @@ int glyphWidth(const Glyph &glyph)
 
 // Letters side by side with one blank column between; a blank is three columns wide.
 // Returns the width used.
-template <std::size_t N>
+template<std::size_t N>
 int lettering(QPainter &painter, const Glyph (&glyphs)[N], QPoint origin, const char *text,
               const QColor &colour, int scale = 1, bool measureOnly = false)
 {
@@ -158,8 +158,8 @@ int lettering(QPainter &painter, const Glyph (&glyphs)[N], QPoint origin, const 
                 const char *bits = glyph->rows[std::size_t(row)];
                 for (int column = 0; bits[column]; ++column)
                     if (bits[column] == '#')
-                        painter.fillRect(x + column * scale, origin.y() + row * scale, scale,
-                                         scale, colour);
+                        painter.fillRect(x + column * scale, origin.y() + row * scale, scale, scale,
+                                         colour);
             }
         }
         x += (glyphWidth(*glyph) + 1) * scale;
@@ -208,9 +208,9 @@ void baseball(QPainter &painter, QPoint centre, int radius)
     painter.drawArc(QRect(centre.x() - radius - seam + radius / 2 + 1, centre.y() - seam / 2 - 1,
                           seam, seam + 2),
                     -55 * 16, 110 * 16);
-    painter.drawArc(QRect(centre.x() + radius - radius / 2 - 1, centre.y() - seam / 2 - 1, seam,
-                          seam + 2),
-                    125 * 16, 110 * 16);
+    painter.drawArc(
+        QRect(centre.x() + radius - radius / 2 - 1, centre.y() - seam / 2 - 1, seam, seam + 2),
+        125 * 16, 110 * 16);
 }
 
 void drawBatter(QPainter &p)
@@ -218,8 +218,8 @@ void drawBatter(QPainter &p)
     // Dirt of the batter's box and home plate.
     dither(p, QRect(2, 27, 28, 3), vga::olive, vga::maroon, Qt::Dense4Pattern);
     shape(p, vga::black, vga::white);
-    p.drawPolygon(QPolygon({QPoint(19, 27), QPoint(25, 27), QPoint(25, 28), QPoint(22, 29),
-                            QPoint(19, 28)}));
+    p.drawPolygon(
+        QPolygon({QPoint(19, 27), QPoint(25, 27), QPoint(25, 28), QPoint(22, 29), QPoint(19, 28)}));
     // Swing trail behind the bat.
     p.setPen(QPen(vga::grey, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
@@ -263,10 +263,12 @@ void drawGlove(QPainter &p)
     const QColor shade = vga::maroon;
     // Thumb, pointing up and to the left.
     shape(p, vga::black, leather);
-    p.drawPolygon(QPolygon({QPoint(3, 12), QPoint(6, 10), QPoint(11, 17), QPoint(11, 23),
-                            QPoint(7, 22)}));
+    p.drawPolygon(
+        QPolygon({QPoint(3, 12), QPoint(6, 10), QPoint(11, 17), QPoint(11, 23), QPoint(7, 22)}));
     // Four fingers.
-    struct Finger { int left, top; };
+    struct Finger {
+        int left, top;
+    };
     for (const Finger finger : {Finger{10, 4}, Finger{14, 2}, Finger{18, 3}, Finger{22, 6}}) {
         shape(p, vga::black, leather);
         p.drawRoundedRect(QRect(finger.left, finger.top, 4, 16), 2, 2);
@@ -278,8 +280,8 @@ void drawGlove(QPainter &p)
     // The laced web between thumb and first finger.
     shape(p, vga::black, shade);
     p.drawPolygon(QPolygon({QPoint(5, 10), QPoint(10, 6), QPoint(11, 14), QPoint(8, 15)}));
-    plot(p, vga::olive, {QPoint(7, 10), QPoint(9, 9), QPoint(8, 12), QPoint(10, 11),
-                         QPoint(9, 14)});
+    plot(p, vga::olive,
+         {QPoint(7, 10), QPoint(9, 9), QPoint(8, 12), QPoint(10, 11), QPoint(9, 14)});
     // Lacing along the heel.
     for (int x = 11; x <= 23; x += 3)
         plot(p, shade, {QPoint(x, 27), QPoint(x + 1, 26)});
@@ -348,8 +350,8 @@ void drawShoe(QPainter &p)
     p.fillRect(5, 22, 25, 1, vga::silver);
     shape(p, QColor(), vga::black);
     for (int x : {6, 11, 20, 25})
-        p.drawPolygon(QPolygon({QPoint(x, 24), QPoint(x + 3, 24), QPoint(x + 2, 27),
-                                QPoint(x + 1, 27)}));
+        p.drawPolygon(
+            QPolygon({QPoint(x, 24), QPoint(x + 3, 24), QPoint(x + 2, 27), QPoint(x + 1, 27)}));
 }
 
 void drawQuestion(QPainter &p)
@@ -388,10 +390,12 @@ void drawExit(QPainter &p)
 void sky(QPainter &p, int horizon)
 {
     // Deep blue overhead, fading to aqua at the horizon.
-    struct Band { int until; Qt::BrushStyle aquaDots; };
-    const Band bands[] = {{14, Qt::NoBrush},       {22, Qt::Dense7Pattern},
-                          {30, Qt::Dense6Pattern}, {38, Qt::Dense5Pattern},
-                          {46, Qt::Dense4Pattern}, {54, Qt::Dense3Pattern},
+    struct Band {
+        int until;
+        Qt::BrushStyle aquaDots;
+    };
+    const Band bands[] = {{14, Qt::NoBrush},       {22, Qt::Dense7Pattern}, {30, Qt::Dense6Pattern},
+                          {38, Qt::Dense5Pattern}, {46, Qt::Dense4Pattern}, {54, Qt::Dense3Pattern},
                           {62, Qt::Dense2Pattern}, {240, Qt::Dense1Pattern}};
     int top = 0;
     for (const Band &band : bands) {
@@ -523,8 +527,8 @@ void infield(QPainter &p)
     dither(p, dirt, dirtBase, dirtDots, Qt::Dense4Pattern);
 
     // Infield grass inside the base paths.
-    const QPainterPath grass = polygonPath({QPointF(114, 204), QPointF(166, 170),
-                                            QPointF(114, 146), QPointF(62, 170)});
+    const QPainterPath grass =
+        polygonPath({QPointF(114, 204), QPointF(166, 170), QPointF(114, 146), QPointF(62, 170)});
     dither(p, grass, vga::green, vga::lime, Qt::Dense6Pattern);
 
     // Dirt circle round home plate.
@@ -550,13 +554,13 @@ void infield(QPainter &p)
     // Bases, flattened by the perspective.
     for (const QPointF &base : {first, second, third}) {
         shape(p, vga::black, vga::white);
-        p.drawPolygon(QPolygonF({base + QPointF(-4, 0), base + QPointF(0, -2),
-                                 base + QPointF(4, 0), base + QPointF(0, 2)}));
+        p.drawPolygon(QPolygonF({base + QPointF(-4, 0), base + QPointF(0, -2), base + QPointF(4, 0),
+                                 base + QPointF(0, 2)}));
     }
     // Home plate.
     shape(p, vga::black, vga::white);
-    p.drawPolygon(QPolygon({QPoint(110, 212), QPoint(118, 212), QPoint(118, 214),
-                            QPoint(114, 216), QPoint(110, 214)}));
+    p.drawPolygon(QPolygon({QPoint(110, 212), QPoint(118, 212), QPoint(118, 214), QPoint(114, 216),
+                            QPoint(110, 214)}));
 }
 
 // Fielders: tiny figures in white uniforms with navy caps.
@@ -576,17 +580,17 @@ void batterAtThePlate(QPainter &p)
     // Seen from behind the catcher: helmet, shoulders, bat cocked over the shoulder.
     stroke(p, vga::olive, 3, QPoint(134, 182), QPoint(124, 200));
     stroke(p, vga::yellow, 1, QPoint(134, 181), QPoint(129, 190));
-    p.fillRect(120, 198, 6, 4, vga::white);               // hands and gloves
+    p.fillRect(120, 198, 6, 4, vga::white); // hands and gloves
     shape(p, vga::black, vga::navy);
-    p.drawEllipse(QRect(111, 193, 9, 9));                  // helmet
-    p.fillRect(117, 199, 3, 1, vga::black);               // ear flap
+    p.drawEllipse(QRect(111, 193, 9, 9));   // helmet
+    p.fillRect(117, 199, 3, 1, vga::black); // ear flap
     shape(p, vga::black, vga::white);
-    p.drawPolygon(QPolygon({QPoint(108, 202), QPoint(124, 202), QPoint(126, 218),
-                            QPoint(106, 218)}));           // jersey
-    p.fillRect(113, 205, 6, 8, vga::navy);                // the number on the back
+    p.drawPolygon(QPolygon(
+        {QPoint(108, 202), QPoint(124, 202), QPoint(126, 218), QPoint(106, 218)})); // jersey
+    p.fillRect(113, 205, 6, 8, vga::navy); // the number on the back
     p.fillRect(115, 207, 2, 4, vga::white);
-    p.fillRect(107, 218, 19, 2, vga::black);              // belt
-    p.fillRect(108, 220, 7, 20, vga::silver);             // legs
+    p.fillRect(107, 218, 19, 2, vga::black);  // belt
+    p.fillRect(108, 220, 7, 20, vga::silver); // legs
     p.fillRect(118, 220, 7, 20, vga::silver);
     p.fillRect(114, 220, 1, 20, vga::grey);
     p.fillRect(118, 220, 1, 20, vga::grey);
@@ -596,10 +600,10 @@ void batterAtThePlate(QPainter &p)
 
 const QVector<QColor> &sixteenColours()
 {
-    static const QVector<QColor> colours = {
-        vga::black, vga::maroon, vga::green, vga::olive, vga::navy, vga::purple,
-        vga::teal,  vga::silver, vga::grey,  vga::red,   vga::lime, vga::yellow,
-        vga::blue,  vga::fuchsia, vga::aqua, vga::white};
+    static const QVector<QColor> colours = {vga::black, vga::maroon,  vga::green, vga::olive,
+                                            vga::navy,  vga::purple,  vga::teal,  vga::silver,
+                                            vga::grey,  vga::red,     vga::lime,  vga::yellow,
+                                            vga::blue,  vga::fuchsia, vga::aqua,  vga::white};
     return colours;
 }
 
@@ -649,14 +653,14 @@ QPixmap openingPicture()
     dither(p, QRect(0, 98, 228, 4), vga::maroon, vga::olive, Qt::Dense4Pattern);
     outfieldGrass(p, 102);
     infield(p);
-    fielder(p, 114, 166);  // pitcher
-    fielder(p, 176, 164);  // first base
-    fielder(p, 142, 140);  // second base
-    fielder(p, 84, 142);   // shortstop
-    fielder(p, 54, 164);   // third base
-    fielder(p, 40, 118);   // left field
-    fielder(p, 114, 110);  // centre field
-    fielder(p, 190, 118);  // right field
+    fielder(p, 114, 166); // pitcher
+    fielder(p, 176, 164); // first base
+    fielder(p, 142, 140); // second base
+    fielder(p, 84, 142);  // shortstop
+    fielder(p, 54, 164);  // third base
+    fielder(p, 40, 118);  // left field
+    fielder(p, 114, 110); // centre field
+    fielder(p, 190, 118); // right field
     // A right-handed batter in the box on the third-base side.
     p.translate(-14, 0);
     batterAtThePlate(p);
@@ -682,7 +686,8 @@ QIcon mainWindowIcon()
     p.drawLine(QPoint(2, 15), QPoint(16, 1));
     p.drawLine(QPoint(16, 1), QPoint(30, 15));
     // The dirt of the base paths.
-    dither(p, polygonPath({QPointF(16, 10), QPointF(23.5, 17.5), QPointF(16, 25), QPointF(8.5, 17.5)}),
+    dither(p,
+           polygonPath({QPointF(16, 10), QPointF(23.5, 17.5), QPointF(16, 25), QPointF(8.5, 17.5)}),
            vga::maroon, vga::olive, Qt::Dense4Pattern);
     // Infield grass.
     shape(p, QColor(), vga::green);

@@ -31,8 +31,9 @@ constexpr ButtonPlace Places[] = {
 } // namespace
 
 IconButton::IconButton(IconSubject subject, QWidget *parent)
-    : QLabel(parent), normal_(iconPicture(subject, false)),
-      pressedPicture_(iconPicture(subject, true))
+    : QLabel(parent)
+    , normal_(iconPicture(subject, false))
+    , pressedPicture_(iconPicture(subject, true))
 {
     setPixmap(normal_);
 }
@@ -90,7 +91,8 @@ void IconButton::paintEvent(QPaintEvent *)
     painter.drawPixmap(rect(), pressed_ ? pressedPicture_ : normal_);
 }
 
-IconBar::IconBar(QWidget *parent) : QWidget(parent)
+IconBar::IconBar(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture1"));
     QPalette colours = palette();

@@ -39,7 +39,9 @@ QString helpFileName()
 }
 
 MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
-    : desktop_(desktop), mdiArea_(new QMdiArea), clickIconMenu_(new QMenu(this))
+    : desktop_(desktop)
+    , mdiArea_(new QMdiArea)
+    , clickIconMenu_(new QMenu(this))
 {
     WaitCursor wait;
     setObjectName(QStringLiteral("MainWindow"));
@@ -203,7 +205,8 @@ void MainWindow::cascadeSheets()
     if (active && order.removeOne(active))
         order << active;
     const QRect area = mdiArea_->viewport()->rect();
-    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, order.constFirst()) + 4;
+    const int step =
+        style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, order.constFirst()) + 4;
     const int offset = step * int(order.size() - 1);
     const QSize size(qMax(area.width() - offset, area.width() / 2),
                      qMax(area.height() - offset, area.height() / 2));

@@ -17,7 +17,10 @@ enum class IconAction;
 
 // The multiple-document main window: the icon bar on top, the four sheets below it. It owns
 // the sheet windows and creates each one the first time it is asked for.
-class MainWindow : public QMainWindow, public Workbook, public SheetHost
+class MainWindow
+    : public QMainWindow
+    , public Workbook
+    , public SheetHost
 {
     Q_OBJECT
 

@@ -8,7 +8,9 @@
 #include <QPushButton>
 
 OpenForm::OpenForm(QWidget *parent)
-    : QWidget(parent, Qt::Window), picture_(new QLabel(this)), okButton_(new QPushButton(this))
+    : QWidget(parent, Qt::Window)
+    , picture_(new QLabel(this))
+    , okButton_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("OpenForm"));
     setWindowTitle(QStringLiteral("Quorvex Software "));

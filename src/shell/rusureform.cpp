@@ -17,7 +17,9 @@ QFont buttonFont()
 } // namespace
 
 RUSureForm::RUSureForm(QWidget *parent)
-    : QDialog(parent), exitButton_(new QPushButton(this)), cancelButton_(new QPushButton(this))
+    : QDialog(parent)
+    , exitButton_(new QPushButton(this))
+    , cancelButton_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("RUSureForm"));
     setWindowTitle(QStringLiteral("ARE YOU SURE?"));

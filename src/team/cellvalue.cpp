@@ -60,7 +60,7 @@ double roundedValue(const QString &text)
 bool fitsInt32(double wholeNumber)
 {
     return wholeNumber >= std::numeric_limits<qint32>::min()
-        && wholeNumber <= std::numeric_limits<qint32>::max();
+           && wholeNumber <= std::numeric_limits<qint32>::max();
 }
 
 QString plainNumber(double wholeNumber)
@@ -118,8 +118,8 @@ std::optional<QString> rateMaskFromScaled(double value, int decimals)
             return std::nullopt;
         static constexpr long double Scales[] = {1.0L, 10.0L, 100.0L, 1000.0L};
         const long long scaled = std::llroundl(static_cast<long double>(value) * Scales[decimals]);
-        QString digits = QString::number(scaled < 0 ? -scaled : scaled)
-                             .rightJustified(decimals + 1, u'0');
+        QString digits =
+            QString::number(scaled < 0 ? -scaled : scaled).rightJustified(decimals + 1, u'0');
         digits.insert(digits.size() - decimals, u'.');
         return scaled < 0 ? u'-' + digits : digits;
     }

@@ -1,7 +1,9 @@
 #include "grid.h"
 
 Grid::Grid(int columns, QObject *parent)
-    : QAbstractTableModel(parent), columns_(columns), cells_(RowCount * columns)
+    : QAbstractTableModel(parent)
+    , columns_(columns)
+    , cells_(RowCount * columns)
 {
     // Row r shows its number after a blank, as a non-negative number is written as text.
     for (int row = FirstPlayerRow; row <= LastPlayerRow; ++row)

@@ -65,7 +65,11 @@ private:
 class CurrentCellGuard
 {
 public:
-    explicit CurrentCellGuard(Grid &grid) : grid_(grid), row_(grid.row()), column_(grid.column()) {}
+    explicit CurrentCellGuard(Grid &grid)
+        : grid_(grid)
+        , row_(grid.row())
+        , column_(grid.column())
+    {}
     ~CurrentCellGuard() { grid_.setCurrentCell(row_, column_); }
     CurrentCellGuard(const CurrentCellGuard &) = delete;
     CurrentCellGuard &operator=(const CurrentCellGuard &) = delete;

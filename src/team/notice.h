@@ -15,5 +15,11 @@ struct Notice {
 };
 
 // The two captions the sheets' checks use.
-inline QString shortCaption() { return QStringLiteral("Tallyhand"); }
-inline QString longCaption() { return QStringLiteral("Tallyhand by Quorvex Software"); }
+inline QString shortCaption()
+{
+    return QStringLiteral("Tallyhand");
+}
+inline QString longCaption()
+{
+    return QStringLiteral("Tallyhand by Quorvex Software");
+}

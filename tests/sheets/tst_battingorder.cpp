@@ -253,9 +253,9 @@ void BattingOrderTest::sheetMenusInOrder_data()
                               << QStringList{"filemenu=&File", "edit=&Edit", "sortmenu=&Sort",
                                              "windowlist=&Window", "helpmenu=&Help"};
     QTest::newRow("pitching") << SheetKind::Pitching
-                              << QStringList{"ERAFILEmenu=&File", "edit=&Edit", "sortera=&Sort",
-                                             "inningsmenu=&Innings", "windowlist=&Window",
-                                             "helpmenu=&Help"};
+                              << QStringList{"ERAFILEmenu=&File",  "edit=&Edit",
+                                             "sortera=&Sort",      "inningsmenu=&Innings",
+                                             "windowlist=&Window", "helpmenu=&Help"};
     QTest::newRow("stolen bases") << SheetKind::Stolen
                                   << QStringList{"filemenu=&File", "edit=&Edit", "sortsb=&Sort",
                                                  "windowlist=&Window", "helpmenu=&Help"};
@@ -289,7 +289,8 @@ void BattingOrderTest::sortMenuItems_data()
     const QStringList pitchingItems{"sortbyera=Sort by &ERA", "sortwins=Sort by &Wins",
                                     "sortsaves=Sort by Sa&ves", "sortko=Sort by Stri&keouts",
                                     "sortbb=Sort by &Base on balls"};
-    const QStringList stolenItems{"sortbyavg=Sort by &Avg", "sortbystolenbases=Sort by Stolen &Bases"};
+    const QStringList stolenItems{"sortbyavg=Sort by &Avg",
+                                  "sortbystolenbases=Sort by Stolen &Bases"};
 
     struct Row {
         const char *tag;
@@ -301,7 +302,8 @@ void BattingOrderTest::sortMenuItems_data()
         bool ascending;
     };
     const Row rows[] = {
-        {"batting order", SheetKind::Batting, "options", battingItems, "sortbattingorder", 15, true},
+        {"batting order", SheetKind::Batting, "options", battingItems, "sortbattingorder", 15,
+         true},
         {"batting avg", SheetKind::Batting, "options", battingItems, "sortbyavg", 12, false},
         {"batting obp", SheetKind::Batting, "options", battingItems, "sortbyobp", 13, false},
         {"batting slg", SheetKind::Batting, "options", battingItems, "sortbyslg", 14, false},

@@ -96,15 +96,24 @@ void CellValueTest::countMask_data()
     QTest::addColumn<QString>("masked");
     QTest::addColumn<QString>("plain");
 
-    QTest::newRow("zero is empty") << 0.0 << "" << "0";
-    QTest::newRow("one digit") << 7.0 << "7" << "7";
-    QTest::newRow("three digits") << 999.0 << "999" << "999";
-    QTest::newRow("beyond the typed range") << 1003.0 << "1003" << "1003";
-    QTest::newRow("negative") << -3.0 << "-3" << "-3";
-    QTest::newRow("half rounds to even, down") << 2.5 << "2" << "2";
-    QTest::newRow("half rounds to even, up") << 3.5 << "4" << "4";
-    QTest::newRow("small fraction is zero") << 0.4 << "" << "0";
-    QTest::newRow("largest 32-bit") << 2147483647.0 << "2147483647" << "2147483647";
+    QTest::newRow("zero is empty") << 0.0 << ""
+                                   << "0";
+    QTest::newRow("one digit") << 7.0 << "7"
+                               << "7";
+    QTest::newRow("three digits") << 999.0 << "999"
+                                  << "999";
+    QTest::newRow("beyond the typed range") << 1003.0 << "1003"
+                                            << "1003";
+    QTest::newRow("negative") << -3.0 << "-3"
+                              << "-3";
+    QTest::newRow("half rounds to even, down") << 2.5 << "2"
+                                               << "2";
+    QTest::newRow("half rounds to even, up") << 3.5 << "4"
+                                             << "4";
+    QTest::newRow("small fraction is zero") << 0.4 << ""
+                                            << "0";
+    QTest::newRow("largest 32-bit") << 2147483647.0 << "2147483647"
+                                    << "2147483647";
 }
 
 void CellValueTest::countMask()

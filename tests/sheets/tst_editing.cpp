@@ -148,27 +148,26 @@ void EditingTest::typing_data()
 
     QTest::newRow("fourth digit refused")
         << SheetKind::Batting << 10 << QStringList{} << "1234" << QStringList{"10=123"} << range;
-    QTest::newRow("plus on empty") << SheetKind::Batting << 10 << QStringList{} << "+"
-                                   << QStringList{"10=1"} << quiet;
-    QTest::newRow("minus on empty") << SheetKind::Batting << 10 << QStringList{} << "-"
-                                    << QStringList{"10=0"} << range;
+    QTest::newRow("plus on empty")
+        << SheetKind::Batting << 10 << QStringList{} << "+" << QStringList{"10=1"} << quiet;
+    QTest::newRow("minus on empty")
+        << SheetKind::Batting << 10 << QStringList{} << "-" << QStringList{"10=0"} << range;
     QTest::newRow("minus on 0") << SheetKind::Batting << 10 << QStringList{"10=0"} << "-"
                                 << QStringList{"10=0"} << range;
     QTest::newRow("plus on 999") << SheetKind::Batting << 10 << QStringList{"10=999"} << "+"
                                  << QStringList{"10=999"} << range;
     QTest::newRow("letter beeps only") << SheetKind::Stolen << 3 << QStringList{"3=2"} << "a"
                                        << QStringList{"3=2"} << QStringList{"beep"};
-    QTest::newRow("escape does nothing") << SheetKind::Pitching << 5 << QStringList{"5=12"} << "\x1b"
-                                         << QStringList{"5=12"} << quiet;
+    QTest::newRow("escape does nothing") << SheetKind::Pitching << 5 << QStringList{"5=12"}
+                                         << "\x1b" << QStringList{"5=12"} << quiet;
     QTest::newRow("backspace") << SheetKind::Fielding << 3 << QStringList{"3=12"} << "\b"
                                << QStringList{"3=1"} << quiet;
-    QTest::newRow("batting ab 0 empties") << SheetKind::Batting << 2 << QStringList{} << "0"
-                                          << QStringList{"2=", "12="} << quiet;
+    QTest::newRow("batting ab 0 empties")
+        << SheetKind::Batting << 2 << QStringList{} << "0" << QStringList{"2=", "12="} << quiet;
     QTest::newRow("batting ab 0 then 7") << SheetKind::Batting << 2 << QStringList{} << "07"
                                          << QStringList{"2=7", "12=0.000"} << quiet;
-    QTest::newRow("fielding put outs 0 then 7")
-        << SheetKind::Fielding << 2 << QStringList{} << "07" << QStringList{"2=7", "5=7", "6=1.000"}
-        << quiet;
+    QTest::newRow("fielding put outs 0 then 7") << SheetKind::Fielding << 2 << QStringList{} << "07"
+                                                << QStringList{"2=7", "5=7", "6=1.000"} << quiet;
     QTest::newRow("pitching ip 0, 0, 7 with 6 innings")
         << SheetKind::Pitching << 2 << QStringList{"6=3"} << "007"
         << QStringList{"2=7", "6=3", "10=2.57"} << quiet;
@@ -177,26 +176,26 @@ void EditingTest::typing_data()
         << QStringList{"2=", "10="} << quiet;
     QTest::newRow("stolen, never caught") << SheetKind::Stolen << 2 << QStringList{} << "5"
                                           << QStringList{"2=5", "3=", "4=1.000"} << quiet;
-    QTest::newRow("name takes any text") << SheetKind::Fielding << 1 << QStringList{}
-                                         << "O'Neil, Jr. +3-" << QStringList{"1=O'Neil, Jr. +3-"}
-                                         << quiet;
-    QTest::newRow("name of 22 takes one more") << SheetKind::Batting << 1 << QStringList{"1=" + name22}
-                                               << "ab" << QStringList{"1=" + name22 + u'a'}
-                                               << QStringList{"beep"};
+    QTest::newRow("name takes any text")
+        << SheetKind::Fielding << 1 << QStringList{} << "O'Neil, Jr. +3-"
+        << QStringList{"1=O'Neil, Jr. +3-"} << quiet;
+    QTest::newRow("name of 22 takes one more")
+        << SheetKind::Batting << 1 << QStringList{"1=" + name22} << "ab"
+        << QStringList{"1=" + name22 + u'a'} << QStringList{"beep"};
     QTest::newRow("name of 23 backspace") << SheetKind::Stolen << 1 << QStringList{"1=" + name23}
                                           << "\b" << QStringList{"1=" + name22} << quiet;
-    QTest::newRow("batting avg locked") << SheetKind::Batting << 12 << QStringList{"12=0.500"} << "1"
-                                        << QStringList{"12=0.500"} << locked;
-    QTest::newRow("batting slg% locked") << SheetKind::Batting << 14 << QStringList{} << "+"
-                                         << QStringList{"14="} << locked;
-    QTest::newRow("fielding chances locked") << SheetKind::Fielding << 5 << QStringList{"5=4"} << "3"
-                                             << QStringList{"5=4"} << locked;
-    QTest::newRow("fielding% locked") << SheetKind::Fielding << 6 << QStringList{} << "1"
-                                      << QStringList{"6="} << locked;
-    QTest::newRow("pitching era locked") << SheetKind::Pitching << 10 << QStringList{"10=3.00"} << "\b"
-                                         << QStringList{"10=3.00"} << locked;
-    QTest::newRow("stolen avg. locked") << SheetKind::Stolen << 4 << QStringList{} << "9"
-                                        << QStringList{"4="} << locked;
+    QTest::newRow("batting avg locked") << SheetKind::Batting << 12 << QStringList{"12=0.500"}
+                                        << "1" << QStringList{"12=0.500"} << locked;
+    QTest::newRow("batting slg% locked")
+        << SheetKind::Batting << 14 << QStringList{} << "+" << QStringList{"14="} << locked;
+    QTest::newRow("fielding chances locked")
+        << SheetKind::Fielding << 5 << QStringList{"5=4"} << "3" << QStringList{"5=4"} << locked;
+    QTest::newRow("fielding% locked")
+        << SheetKind::Fielding << 6 << QStringList{} << "1" << QStringList{"6="} << locked;
+    QTest::newRow("pitching era locked") << SheetKind::Pitching << 10 << QStringList{"10=3.00"}
+                                         << "\b" << QStringList{"10=3.00"} << locked;
+    QTest::newRow("stolen avg. locked")
+        << SheetKind::Stolen << 4 << QStringList{} << "9" << QStringList{"4="} << locked;
     // The check runs after every key in the row, the name column included.
     QTest::newRow("counts that do not add up")
         << SheetKind::Batting << 1 << QStringList{"2=10", "3=3", "4=2", "5=2"} << "Al"
@@ -241,17 +240,27 @@ void EditingTest::movement_data()
     QTest::newRow("enter") << SheetKind::Batting << 7 << 3 << int(Qt::Key_Return) << 8 << 1;
     QTest::newRow("keypad enter from a locked cell")
         << SheetKind::Fielding << 7 << 6 << int(Qt::Key_Enter) << 8 << 1;
-    QTest::newRow("enter on row 25") << SheetKind::Pitching << 25 << 4 << int(Qt::Key_Return) << 25 << 4;
-    QTest::newRow("tab from the name") << SheetKind::Batting << 4 << 1 << int(Qt::Key_Tab) << 4 << 2;
-    QTest::newRow("tab wraps, batting") << SheetKind::Batting << 12 << 15 << int(Qt::Key_Tab) << 13 << 1;
-    QTest::newRow("tab wraps, fielding") << SheetKind::Fielding << 12 << 6 << int(Qt::Key_Tab) << 13 << 1;
-    QTest::newRow("tab wraps, pitching") << SheetKind::Pitching << 12 << 10 << int(Qt::Key_Tab) << 13 << 1;
-    QTest::newRow("tab wraps, stolen") << SheetKind::Stolen << 12 << 4 << int(Qt::Key_Tab) << 13 << 1;
-    QTest::newRow("tab on row 25, batting") << SheetKind::Batting << 25 << 15 << int(Qt::Key_Tab) << 25 << 15;
-    QTest::newRow("tab on row 25, stolen") << SheetKind::Stolen << 25 << 4 << int(Qt::Key_Tab) << 25 << 4;
+    QTest::newRow("enter on row 25")
+        << SheetKind::Pitching << 25 << 4 << int(Qt::Key_Return) << 25 << 4;
+    QTest::newRow("tab from the name")
+        << SheetKind::Batting << 4 << 1 << int(Qt::Key_Tab) << 4 << 2;
+    QTest::newRow("tab wraps, batting")
+        << SheetKind::Batting << 12 << 15 << int(Qt::Key_Tab) << 13 << 1;
+    QTest::newRow("tab wraps, fielding")
+        << SheetKind::Fielding << 12 << 6 << int(Qt::Key_Tab) << 13 << 1;
+    QTest::newRow("tab wraps, pitching")
+        << SheetKind::Pitching << 12 << 10 << int(Qt::Key_Tab) << 13 << 1;
+    QTest::newRow("tab wraps, stolen")
+        << SheetKind::Stolen << 12 << 4 << int(Qt::Key_Tab) << 13 << 1;
+    QTest::newRow("tab on row 25, batting")
+        << SheetKind::Batting << 25 << 15 << int(Qt::Key_Tab) << 25 << 15;
+    QTest::newRow("tab on row 25, stolen")
+        << SheetKind::Stolen << 25 << 4 << int(Qt::Key_Tab) << 25 << 4;
     QTest::newRow("tab onto avg") << SheetKind::Batting << 5 << 11 << int(Qt::Key_Tab) << 5 << 12;
-    QTest::newRow("tab from avg to obp%") << SheetKind::Batting << 5 << 12 << int(Qt::Key_Tab) << 5 << 13;
-    QTest::newRow("tab onto chances") << SheetKind::Fielding << 5 << 4 << int(Qt::Key_Tab) << 5 << 5;
+    QTest::newRow("tab from avg to obp%")
+        << SheetKind::Batting << 5 << 12 << int(Qt::Key_Tab) << 5 << 13;
+    QTest::newRow("tab onto chances")
+        << SheetKind::Fielding << 5 << 4 << int(Qt::Key_Tab) << 5 << 5;
     QTest::newRow("tab onto era") << SheetKind::Pitching << 5 << 9 << int(Qt::Key_Tab) << 5 << 10;
     QTest::newRow("tab onto avg.") << SheetKind::Stolen << 5 << 3 << int(Qt::Key_Tab) << 5 << 4;
 }
@@ -292,21 +301,22 @@ void EditingTest::deleteOnRelease_data()
 
     QTest::newRow("batting name") << SheetKind::Batting << QStringList{"1=Casey", "2=4"} << 1
                                   << QStringList{"1=", "2=4"};
-    QTest::newRow("batting avg refilled") << SheetKind::Batting << QStringList{"2=4", "3=1", "12=0.999"}
-                                          << 12 << QStringList{"12=0.250"};
+    QTest::newRow("batting avg refilled")
+        << SheetKind::Batting << QStringList{"2=4", "3=1", "12=0.999"} << 12
+        << QStringList{"12=0.250"};
     QTest::newRow("batting obp% without counts stays empty")
         << SheetKind::Batting << QStringList{"13=0.500"} << 13 << QStringList{"13="};
-    QTest::newRow("fielding% refilled") << SheetKind::Fielding << QStringList{"2=5", "4=1", "5=6"} << 6
-                                        << QStringList{"5=6", "6=0.833"};
+    QTest::newRow("fielding% refilled") << SheetKind::Fielding << QStringList{"2=5", "4=1", "5=6"}
+                                        << 6 << QStringList{"5=6", "6=0.833"};
     QTest::newRow("fielding put outs keeps computed")
         << SheetKind::Fielding << QStringList{"2=2", "3=1", "4=1", "5=4", "6=0.750"} << 2
         << QStringList{"2=", "3=1", "4=1", "5=4", "6=0.750"};
-    QTest::newRow("era refilled") << SheetKind::Pitching << QStringList{"2=7", "6=3", "10=9.99"} << 10
-                                  << QStringList{"10=2.57"};
-    QTest::newRow("stolen avg. refilled") << SheetKind::Stolen << QStringList{"2=3", "3=1", "4=0.100"}
-                                          << 4 << QStringList{"4=0.750"};
-    QTest::newRow("stolen keeps avg.") << SheetKind::Stolen << QStringList{"2=1", "4=1.000"} << 2
-                                       << QStringList{"2=", "4=1.000"};
+    QTest::newRow("era refilled") << SheetKind::Pitching << QStringList{"2=7", "6=3", "10=9.99"}
+                                  << 10 << QStringList{"10=2.57"};
+    QTest::newRow("stolen avg. refilled")
+        << SheetKind::Stolen << QStringList{"2=3", "3=1", "4=0.100"} << 4 << QStringList{"4=0.750"};
+    QTest::newRow("stolen keeps avg.")
+        << SheetKind::Stolen << QStringList{"2=1", "4=1.000"} << 2 << QStringList{"2=", "4=1.000"};
 }
 
 void EditingTest::deleteOnRelease()
@@ -356,36 +366,36 @@ void EditingTest::addToField_data()
                                  << QStringList{"3=5", "4="} << asked;
     QTest::newRow("cancelled") << SheetKind::Stolen << QStringList{"3=5"} << 3 << false << ""
                                << QStringList{"3=5", "4="} << asked;
-    QTest::newRow("entry rounding to 0") << SheetKind::Stolen << QStringList{"3=5"} << 3 << true << "-0.4"
-                                         << QStringList{"3=5", "4="} << asked;
+    QTest::newRow("entry rounding to 0") << SheetKind::Stolen << QStringList{"3=5"} << 3 << true
+                                         << "-0.4" << QStringList{"3=5", "4="} << asked;
     QTest::newRow("up to 999") << SheetKind::Batting << QStringList{"10=5"} << 10 << true << "994"
                                << QStringList{"10=999"} << asked;
-    QTest::newRow("sum above 999") << SheetKind::Batting << QStringList{"10=5"} << 10 << true << "995"
-                                   << QStringList{"10=5"} << askedRange;
+    QTest::newRow("sum above 999") << SheetKind::Batting << QStringList{"10=5"} << 10 << true
+                                   << "995" << QStringList{"10=5"} << askedRange;
     QTest::newRow("entry above 999") << SheetKind::Batting << QStringList{} << 10 << true << "1000"
                                      << QStringList{"10="} << askedRange;
     QTest::newRow("huge entry") << SheetKind::Batting << QStringList{"10=5"} << 10 << true
                                 << "99999999999" << QStringList{"10=5"} << askedRange;
     QTest::newRow("huge negative entry") << SheetKind::Batting << QStringList{"10=5"} << 10 << true
                                          << "-99999999999" << QStringList{"10=5"} << askedRange;
-    QTest::newRow("halves round to even") << SheetKind::Pitching << QStringList{"3=2.5"} << 3 << true
-                                          << "4.5" << QStringList{"3=6"} << asked;
-    QTest::newRow("recalculated") << SheetKind::Pitching << QStringList{"2=7", "6=3"} << 2 << true << "2"
-                                  << QStringList{"2=9", "10=2.00"} << asked;
-    QTest::newRow("name replaced") << SheetKind::Batting << QStringList{"1=Casey"} << 1 << true << "7"
-                                   << QStringList{"1=7"} << asked;
-    QTest::newRow("name with a number") << SheetKind::Stolen << QStringList{"1=12 Casey"} << 1 << true
-                                        << "7" << QStringList{"1=19"} << asked;
-    QTest::newRow("batting avg refused") << SheetKind::Batting << QStringList{"12=0.250"} << 12 << true
-                                         << "1" << QStringList{"12=0.250"} << locked;
+    QTest::newRow("halves round to even") << SheetKind::Pitching << QStringList{"3=2.5"} << 3
+                                          << true << "4.5" << QStringList{"3=6"} << asked;
+    QTest::newRow("recalculated") << SheetKind::Pitching << QStringList{"2=7", "6=3"} << 2 << true
+                                  << "2" << QStringList{"2=9", "10=2.00"} << asked;
+    QTest::newRow("name replaced") << SheetKind::Batting << QStringList{"1=Casey"} << 1 << true
+                                   << "7" << QStringList{"1=7"} << asked;
+    QTest::newRow("name with a number") << SheetKind::Stolen << QStringList{"1=12 Casey"} << 1
+                                        << true << "7" << QStringList{"1=19"} << asked;
+    QTest::newRow("batting avg refused") << SheetKind::Batting << QStringList{"12=0.250"} << 12
+                                         << true << "1" << QStringList{"12=0.250"} << locked;
     QTest::newRow("obp% refused") << SheetKind::Batting << QStringList{} << 13 << true << "1"
                                   << QStringList{"13="} << locked;
-    QTest::newRow("chances refused") << SheetKind::Fielding << QStringList{"5=3"} << 5 << true << "1"
-                                     << QStringList{"5=3"} << locked;
-    QTest::newRow("fielding% refused") << SheetKind::Fielding << QStringList{} << 6 << true << "1"
-                                       << QStringList{"6="} << locked;
-    QTest::newRow("era refused") << SheetKind::Pitching << QStringList{"10=1.00"} << 10 << true << "1"
-                                 << QStringList{"10=1.00"} << locked;
+    QTest::newRow("chances refused") << SheetKind::Fielding << QStringList{"5=3"} << 5 << true
+                                     << "1" << QStringList{"5=3"} << locked;
+    QTest::newRow("fielding% refused")
+        << SheetKind::Fielding << QStringList{} << 6 << true << "1" << QStringList{"6="} << locked;
+    QTest::newRow("era refused") << SheetKind::Pitching << QStringList{"10=1.00"} << 10 << true
+                                 << "1" << QStringList{"10=1.00"} << locked;
     QTest::newRow("avg. refused") << SheetKind::Stolen << QStringList{} << 4 << true << "1"
                                   << QStringList{"4="} << locked;
 }
@@ -432,18 +442,18 @@ void EditingTest::doubleClickAdd_data()
     const QStringList askedBeep{"input:" + addPrompt, "beep"};
     const QStringList quiet;
 
-    QTest::newRow("bb does nothing") << SheetKind::Batting << QStringList{"8=3"} << 8 << "5"
-                                     << QStringList{"8=3"} << quiet;
-    QTest::newRow("ko does nothing") << SheetKind::Batting << QStringList{"9=3"} << 9 << "5"
-                                     << QStringList{"9=3"} << quiet;
+    QTest::newRow("bb does nothing")
+        << SheetKind::Batting << QStringList{"8=3"} << 8 << "5" << QStringList{"8=3"} << quiet;
+    QTest::newRow("ko does nothing")
+        << SheetKind::Batting << QStringList{"9=3"} << 9 << "5" << QStringList{"9=3"} << quiet;
     QTest::newRow("no range check") << SheetKind::Batting << QStringList{"2=998"} << 2 << "5"
                                     << QStringList{"2=1003", "12=0.000"} << asked;
-    QTest::newRow("negative result kept") << SheetKind::Batting << QStringList{"10=5"} << 10 << "-10"
-                                          << QStringList{"10=-5"} << asked;
+    QTest::newRow("negative result kept") << SheetKind::Batting << QStringList{"10=5"} << 10
+                                          << "-10" << QStringList{"10=-5"} << asked;
     QTest::newRow("text entry") << SheetKind::Batting << QStringList{"2=5"} << 2 << "abc"
                                 << QStringList{"2=5", "12="} << asked;
-    QTest::newRow("name replaced") << SheetKind::Batting << QStringList{"1=Casey"} << 1 << "7"
-                                   << QStringList{"1=7"} << asked;
+    QTest::newRow("name replaced")
+        << SheetKind::Batting << QStringList{"1=Casey"} << 1 << "7" << QStringList{"1=7"} << asked;
     // A locked cell takes the sum, and the recalculation then writes its own result there.
     QTest::newRow("avg rewritten") << SheetKind::Batting << QStringList{"2=4", "3=1"} << 12 << "5"
                                    << QStringList{"12=0.250"} << asked;
@@ -453,14 +463,14 @@ void EditingTest::doubleClickAdd_data()
                                         << "48" << QStringList{"10=2147483600"} << askedBeep;
     QTest::newRow("sum below 32 bits") << SheetKind::Batting << QStringList{"10=-5"} << 10
                                        << "-2147483644" << QStringList{"10=-5"} << askedBeep;
-    QTest::newRow("entry beyond 32 bits") << SheetKind::Batting << QStringList{} << 10 << "3000000000"
-                                          << QStringList{"10="} << askedBeep;
-    QTest::newRow("not on fielding") << SheetKind::Fielding << QStringList{"2=5"} << 2 << "1"
-                                     << QStringList{"2=5"} << quiet;
-    QTest::newRow("not on pitching") << SheetKind::Pitching << QStringList{"2=5"} << 2 << "1"
-                                     << QStringList{"2=5"} << quiet;
-    QTest::newRow("not on stolen bases") << SheetKind::Stolen << QStringList{"2=5"} << 2 << "1"
-                                         << QStringList{"2=5"} << quiet;
+    QTest::newRow("entry beyond 32 bits") << SheetKind::Batting << QStringList{} << 10
+                                          << "3000000000" << QStringList{"10="} << askedBeep;
+    QTest::newRow("not on fielding")
+        << SheetKind::Fielding << QStringList{"2=5"} << 2 << "1" << QStringList{"2=5"} << quiet;
+    QTest::newRow("not on pitching")
+        << SheetKind::Pitching << QStringList{"2=5"} << 2 << "1" << QStringList{"2=5"} << quiet;
+    QTest::newRow("not on stolen bases")
+        << SheetKind::Stolen << QStringList{"2=5"} << 2 << "1" << QStringList{"2=5"} << quiet;
 }
 
 void EditingTest::doubleClickAdd()
@@ -504,17 +514,24 @@ void EditingTest::composedText_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("accent in a name") << SheetKind::Batting << 1 << "Jos" << "" << QString::fromUtf8("\u00e9")
-                                      << QString::fromUtf8("Jos\u00e9") << QStringList{};
-    QTest::newRow("two letters at once") << SheetKind::Fielding << 1 << "" << "" << QString::fromUtf8("\u00d1o")
-                                         << QString::fromUtf8("\u00d1o") << QStringList{};
-    QTest::newRow("still composing") << SheetKind::Pitching << 1 << "Jos" << "e" << ""
+    QTest::newRow("accent in a name")
+        << SheetKind::Batting << 1 << "Jos"
+        << "" << QString::fromUtf8("\u00e9") << QString::fromUtf8("Jos\u00e9") << QStringList{};
+    QTest::newRow("two letters at once")
+        << SheetKind::Fielding << 1 << ""
+        << "" << QString::fromUtf8("\u00d1o") << QString::fromUtf8("\u00d1o") << QStringList{};
+    QTest::newRow("still composing") << SheetKind::Pitching << 1 << "Jos"
+                                     << "e"
+                                     << ""
                                      << "Jos" << QStringList{};
-    QTest::newRow("letter in a count") << SheetKind::Stolen << 2 << "5" << "" << QString::fromUtf8("\u00e9")
-                                       << "5" << QStringList{"beep"};
-    QTest::newRow("name full") << SheetKind::Stolen << 1 << QString(23, u'n') << "" << QString::fromUtf8("\u00e9")
-                               << QString(23, u'n') << QStringList{"beep"};
-    QTest::newRow("locked") << SheetKind::Fielding << 6 << "" << "" << QString::fromUtf8("\u00e9") << ""
+    QTest::newRow("letter in a count")
+        << SheetKind::Stolen << 2 << "5"
+        << "" << QString::fromUtf8("\u00e9") << "5" << QStringList{"beep"};
+    QTest::newRow("name full") << SheetKind::Stolen << 1 << QString(23, u'n') << ""
+                               << QString::fromUtf8("\u00e9") << QString(23, u'n')
+                               << QStringList{"beep"};
+    QTest::newRow("locked") << SheetKind::Fielding << 6 << ""
+                            << "" << QString::fromUtf8("\u00e9") << ""
                             << QStringList{"beep", message(lockedText)};
 }
 
@@ -562,26 +579,27 @@ void EditingTest::pasteField_data()
     QTest::addColumn<QStringList>("after");
 
     // None of these is recalculated: the computed cells keep what they had.
-    QTest::newRow("text into a count") << SheetKind::Batting << QStringList{"2=4", "3=1", "12=0.999"}
-                                       << 2 << "abc" << QStringList{"2=abc", "12=0.999"};
+    QTest::newRow("text into a count")
+        << SheetKind::Batting << QStringList{"2=4", "3=1", "12=0.999"} << 2 << "abc"
+        << QStringList{"2=abc", "12=0.999"};
     QTest::newRow("long number into a count") << SheetKind::Batting << QStringList{} << 5 << "1234"
                                               << QStringList{"5=1234", "12=", "13=", "14="};
     QTest::newRow("put outs") << SheetKind::Fielding << QStringList{} << 2 << "5"
                               << QStringList{"2=5", "5=", "6="};
-    QTest::newRow("into fielding%") << SheetKind::Fielding << QStringList{"2=5", "5=5", "6=1.000"} << 6
-                                    << "0.123" << QStringList{"2=5", "5=5", "6=0.123"};
+    QTest::newRow("into fielding%") << SheetKind::Fielding << QStringList{"2=5", "5=5", "6=1.000"}
+                                    << 6 << "0.123" << QStringList{"2=5", "5=5", "6=0.123"};
     QTest::newRow("into era") << SheetKind::Pitching << QStringList{"2=7", "6=3"} << 10 << "9.99"
                               << QStringList{"10=9.99"};
     QTest::newRow("long name") << SheetKind::Stolen << QStringList{} << 1 << QString(30, u'n')
                                << QStringList{"1=" + QString(30, u'n')};
-    QTest::newRow("first line only") << SheetKind::Stolen << QStringList{"1=Old"} << 1 << "Al\nBert"
-                                     << QStringList{"1=Al"};
-    QTest::newRow("carriage return") << SheetKind::Stolen << QStringList{"1=Old"} << 1 << "Al\r\nBert"
-                                     << QStringList{"1=Al"};
-    QTest::newRow("line break first") << SheetKind::Batting << QStringList{"1=Old"} << 1 << "\nAl"
-                                      << QStringList{"1="};
-    QTest::newRow("empty clipboard") << SheetKind::Fielding << QStringList{"3=4"} << 3 << ""
-                                     << QStringList{"3="};
+    QTest::newRow("first line only")
+        << SheetKind::Stolen << QStringList{"1=Old"} << 1 << "Al\nBert" << QStringList{"1=Al"};
+    QTest::newRow("carriage return")
+        << SheetKind::Stolen << QStringList{"1=Old"} << 1 << "Al\r\nBert" << QStringList{"1=Al"};
+    QTest::newRow("line break first")
+        << SheetKind::Batting << QStringList{"1=Old"} << 1 << "\nAl" << QStringList{"1="};
+    QTest::newRow("empty clipboard")
+        << SheetKind::Fielding << QStringList{"3=4"} << 3 << "" << QStringList{"3="};
 }
 
 void EditingTest::pasteField()

@@ -86,13 +86,21 @@ void addItemColumns()
     QTest::addColumn<QString>("saveItem");
     QTest::addColumn<QString>("saveFilter");
 
-    QTest::newRow("batting") << SheetKind::Batting << "newteam" << "loadteam" << "saveteam"
+    QTest::newRow("batting") << SheetKind::Batting << "newteam"
+                             << "loadteam"
+                             << "saveteam"
                              << "Team Data | *.dat";
-    QTest::newRow("fielding") << SheetKind::Fielding << "newd" << "loadd" << "saved"
+    QTest::newRow("fielding") << SheetKind::Fielding << "newd"
+                              << "loadd"
+                              << "saved"
                               << "Team data | *.dat";
-    QTest::newRow("pitching") << SheetKind::Pitching << "newera" << "loadera" << "saveera"
+    QTest::newRow("pitching") << SheetKind::Pitching << "newera"
+                              << "loadera"
+                              << "saveera"
                               << "Team Data | *.dat";
-    QTest::newRow("stolen") << SheetKind::Stolen << "newsb" << "loadsb" << "savesb"
+    QTest::newRow("stolen") << SheetKind::Stolen << "newsb"
+                            << "loadsb"
+                            << "savesb"
                             << "Team Data | *.dat";
 }
 
@@ -167,8 +175,8 @@ void FileFlowsTest::newEmptiesEverySheet()
         QVERIFY2(playerRowsEmpty(grid), qPrintable(sheetLayout(each).windowName));
         QCOMPARE(grid.text(0, 1), sheetLayout(each).headings.at(0));
         QCOMPARE(grid.text(25, 0), QStringLiteral(" 25"));
-        const QString caption = each == kind ? sheetLayout(kind).caption
-                                             : captionsBefore.at(int(each));
+        const QString caption =
+            each == kind ? sheetLayout(kind).caption : captionsBefore.at(int(each));
         QCOMPARE(window->sheetCaption(each), caption);
     }
     QCOMPARE(window->teamLabel(), QStringLiteral("tigers"));
@@ -185,7 +193,8 @@ void FileFlowsTest::cancelledDialogsChangeNothing()
     QFETCH(QString, saveItem);
     QFETCH(QString, saveFilter);
 
-    const QStringList filesBefore = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList filesBefore =
+        QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     fillEverySheet(*window);
     const Cells before = snapshot(*window);
     const QStringList captionsBefore = captions(*window);
@@ -273,7 +282,8 @@ void FileFlowsTest::typedTeamSurvivesSaveAndLoad()
         for (int row = 0; row < Grid::RowCount; ++row)
             QCOMPARE(loaded.at(sheetIndex).at(row), typed.at(sheetIndex).at(row));
     for (const SheetKind each : AllSheetKinds)
-        QCOMPARE(window->sheetCaption(each), sheetLayout(each).teamCaption(QStringLiteral("tigers")));
+        QCOMPARE(window->sheetCaption(each),
+                 sheetLayout(each).teamCaption(QStringLiteral("tigers")));
     QCOMPARE(window->sheetCaption(SheetKind::Fielding),
              QStringLiteral("Fielding Stats for the TIGERS Team"));
     QCOMPARE(sheet.grid().row(), 1);
@@ -288,9 +298,12 @@ void FileFlowsTest::replacingTeamFileIsConfirmed_data()
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("other extension, replace refused") << "TIGERS.txt" << true << false << true << false;
-    QTest::newRow("other extension, replace allowed") << "TIGERS.txt" << true << true << true << true;
-    QTest::newRow("other extension, nothing to replace") << "TIGERS.txt" << false << false << false << true;
+    QTest::newRow("other extension, replace refused")
+        << "TIGERS.txt" << true << false << true << false;
+    QTest::newRow("other extension, replace allowed")
+        << "TIGERS.txt" << true << true << true << true;
+    QTest::newRow("other extension, nothing to replace")
+        << "TIGERS.txt" << false << false << false << true;
     QTest::newRow("no extension, replace refused") << "TIGERS" << true << false << true << false;
     // The dialog itself already asked about the very file it returned.
     QTest::newRow("the team file itself") << "TIGERS.dat" << true << false << false << true;

@@ -43,7 +43,8 @@ Typed typeKeys(Grid &grid, const SheetProfile &profile, const QString &keys)
     return typed;
 }
 
-const QString rangeMessage = QStringLiteral("All input must be between 0 and 999|Tallyhand by Quorvex Software");
+const QString rangeMessage =
+    QStringLiteral("All input must be between 0 and 999|Tallyhand by Quorvex Software");
 const QString lockedMessage = QStringLiteral("Can Not Input In This Column|Tallyhand");
 
 // Batting "2b": a count column whose text no recalculation rewrites.
@@ -79,30 +80,74 @@ void KeyFilterTest::countCell_data()
 
     const QStringList none;
     const QStringList range{rangeMessage};
-    QTest::newRow("three digits") << "" << "123" << "123" << 0 << none << true;
-    QTest::newRow("fourth digit") << "" << "1234" << "123" << 0 << range << true;
-    QTest::newRow("letter") << "12" << "a" << "12" << 1 << none << true;
-    QTest::newRow("blank") << "12" << " " << "12" << 1 << none << true;
-    QTest::newRow("digit on long pasted text") << "abcd" << "5" << "abcd" << 0 << range << true;
+    QTest::newRow("three digits") << ""
+                                  << "123"
+                                  << "123" << 0 << none << true;
+    QTest::newRow("fourth digit") << ""
+                                  << "1234"
+                                  << "123" << 0 << range << true;
+    QTest::newRow("letter") << "12"
+                            << "a"
+                            << "12" << 1 << none << true;
+    QTest::newRow("blank") << "12"
+                           << " "
+                           << "12" << 1 << none << true;
+    QTest::newRow("digit on long pasted text") << "abcd"
+                                               << "5"
+                                               << "abcd" << 0 << range << true;
     // A refused key on a text that is already too long still trims it.
-    QTest::newRow("letter on long pasted text") << "abcd" << "x" << "abc" << 1 << range << true;
-    QTest::newRow("plus on empty") << "" << "+" << "1" << 0 << none << true;
-    QTest::newRow("plus on text") << "12x" << "+" << "13" << 0 << none << true;
-    QTest::newRow("plus to 999") << "998" << "+" << "999" << 0 << none << true;
-    QTest::newRow("plus beyond 999") << "999" << "+" << "999" << 0 << range << false;
-    QTest::newRow("plus below 0 keeps text") << "-5" << "+" << "-5" << 0 << range << false;
-    QTest::newRow("minus") << "12" << "-" << "11" << 0 << none << true;
-    QTest::newRow("minus on empty") << "" << "-" << "0" << 0 << range << true;
-    QTest::newRow("minus on 0") << "0" << "-" << "0" << 0 << range << true;
-    QTest::newRow("minus on negative") << "-5" << "-" << "0" << 0 << range << true;
+    QTest::newRow("letter on long pasted text") << "abcd"
+                                                << "x"
+                                                << "abc" << 1 << range << true;
+    QTest::newRow("plus on empty") << ""
+                                   << "+"
+                                   << "1" << 0 << none << true;
+    QTest::newRow("plus on text") << "12x"
+                                  << "+"
+                                  << "13" << 0 << none << true;
+    QTest::newRow("plus to 999") << "998"
+                                 << "+"
+                                 << "999" << 0 << none << true;
+    QTest::newRow("plus beyond 999") << "999"
+                                     << "+"
+                                     << "999" << 0 << range << false;
+    QTest::newRow("plus below 0 keeps text") << "-5"
+                                             << "+"
+                                             << "-5" << 0 << range << false;
+    QTest::newRow("minus") << "12"
+                           << "-"
+                           << "11" << 0 << none << true;
+    QTest::newRow("minus on empty") << ""
+                                    << "-"
+                                    << "0" << 0 << range << true;
+    QTest::newRow("minus on 0") << "0"
+                                << "-"
+                                << "0" << 0 << range << true;
+    QTest::newRow("minus on negative") << "-5"
+                                       << "-"
+                                       << "0" << 0 << range << true;
     // The value plus or minus one is rounded, not the value before it.
-    QTest::newRow("plus on a half") << "2.5" << "+" << "4" << 0 << none << true;
-    QTest::newRow("minus on a half") << "2.5" << "-" << "2" << 0 << none << true;
-    QTest::newRow("minus on a half to zero") << "0.5" << "-" << "0" << 0 << none << true;
-    QTest::newRow("backspace") << "12" << "\b" << "1" << 0 << none << true;
-    QTest::newRow("backspace on empty") << "" << "\b" << "" << 0 << none << true;
-    QTest::newRow("escape") << "12" << "\x1b" << "12" << 0 << none << true;
-    QTest::newRow("enter on row 25") << "12" << "\r" << "12" << 0 << none << true;
+    QTest::newRow("plus on a half") << "2.5"
+                                    << "+"
+                                    << "4" << 0 << none << true;
+    QTest::newRow("minus on a half") << "2.5"
+                                     << "-"
+                                     << "2" << 0 << none << true;
+    QTest::newRow("minus on a half to zero") << "0.5"
+                                             << "-"
+                                             << "0" << 0 << none << true;
+    QTest::newRow("backspace") << "12"
+                               << "\b"
+                               << "1" << 0 << none << true;
+    QTest::newRow("backspace on empty") << ""
+                                        << "\b"
+                                        << "" << 0 << none << true;
+    QTest::newRow("escape") << "12"
+                            << "\x1b"
+                            << "12" << 0 << none << true;
+    QTest::newRow("enter on row 25") << "12"
+                                     << "\r"
+                                     << "12" << 0 << none << true;
 }
 
 void KeyFilterTest::countCell()
@@ -138,14 +183,20 @@ void KeyFilterTest::nameCell_data()
 
     const QString name22(22, u'n');
     const QString name23(23, u'n');
-    QTest::newRow("anything printable") << "" << "O'Neil, Jr. +3-" << "O'Neil, Jr. +3-" << 0 << true;
+    QTest::newRow("anything printable") << ""
+                                        << "O'Neil, Jr. +3-"
+                                        << "O'Neil, Jr. +3-" << 0 << true;
     QTest::newRow("22 then two more") << name22 << "ab" << name22 + u'a' << 1 << false;
     QTest::newRow("23 takes no more") << name23 << "x" << name23 << 1 << false;
     QTest::newRow("23 backspace") << name23 << "\b" << name22 << 0 << true;
     QTest::newRow("23 escape") << name23 << "\x1b" << name23 << 0 << true;
     QTest::newRow("23 enter on row 25") << name23 << "\r" << name23 << 0 << true;
-    QTest::newRow("control character") << "Al" << "\x01" << "Al" << 0 << true;
-    QTest::newRow("backspace on empty") << "" << "\b" << "" << 0 << true;
+    QTest::newRow("control character") << "Al"
+                                       << "\x01"
+                                       << "Al" << 0 << true;
+    QTest::newRow("backspace on empty") << ""
+                                        << "\b"
+                                        << "" << 0 << true;
 }
 
 void KeyFilterTest::nameCell()
@@ -211,16 +262,24 @@ void KeyFilterTest::enterAndTab_data()
     QTest::addColumn<int>("newColumn");
     QTest::addColumn<bool>("recalculates");
 
-    QTest::newRow("enter goes to the next name") << SheetKind::Batting << 7 << 3 << "\r" << 8 << 1 << false;
-    QTest::newRow("enter from a locked cell") << SheetKind::Fielding << 7 << 6 << "\r" << 8 << 1 << false;
+    QTest::newRow("enter goes to the next name")
+        << SheetKind::Batting << 7 << 3 << "\r" << 8 << 1 << false;
+    QTest::newRow("enter from a locked cell")
+        << SheetKind::Fielding << 7 << 6 << "\r" << 8 << 1 << false;
     QTest::newRow("enter on row 25") << SheetKind::Pitching << 25 << 4 << "\r" << 25 << 4 << true;
-    QTest::newRow("tab into a count cell") << SheetKind::Batting << 3 << 1 << "\t" << 3 << 2 << true;
-    QTest::newRow("tab into a locked cell") << SheetKind::Batting << 3 << 11 << "\t" << 3 << 12 << false;
-    QTest::newRow("tab wraps, batting") << SheetKind::Batting << 12 << 15 << "\t" << 13 << 1 << true;
-    QTest::newRow("tab wraps, fielding") << SheetKind::Fielding << 12 << 6 << "\t" << 13 << 1 << true;
-    QTest::newRow("tab wraps, pitching") << SheetKind::Pitching << 12 << 10 << "\t" << 13 << 1 << true;
+    QTest::newRow("tab into a count cell")
+        << SheetKind::Batting << 3 << 1 << "\t" << 3 << 2 << true;
+    QTest::newRow("tab into a locked cell")
+        << SheetKind::Batting << 3 << 11 << "\t" << 3 << 12 << false;
+    QTest::newRow("tab wraps, batting")
+        << SheetKind::Batting << 12 << 15 << "\t" << 13 << 1 << true;
+    QTest::newRow("tab wraps, fielding")
+        << SheetKind::Fielding << 12 << 6 << "\t" << 13 << 1 << true;
+    QTest::newRow("tab wraps, pitching")
+        << SheetKind::Pitching << 12 << 10 << "\t" << 13 << 1 << true;
     QTest::newRow("tab wraps, stolen") << SheetKind::Stolen << 12 << 4 << "\t" << 13 << 1 << true;
-    QTest::newRow("tab on the last cell") << SheetKind::Stolen << 25 << 4 << "\t" << 25 << 4 << false;
+    QTest::newRow("tab on the last cell")
+        << SheetKind::Stolen << 25 << 4 << "\t" << 25 << 4 << false;
     QTest::newRow("tab on a long name") << SheetKind::Fielding << 2 << 1 << "\t" << 2 << 2 << true;
 }
 

@@ -77,11 +77,10 @@ constexpr PrintItem SheetPrintItems[] = {
 
 const QPoint StartCell(4, 2);
 
-
 QStringList nineNames()
 {
-    return {"Ann Abel", "Bo Brandt", "Cy Cole", "Di Dunn", "Ed Eck",
-            "Flo Fox", "Gus Gray", "Hal Hunt", "Ike Irwin"};
+    return {"Ann Abel", "Bo Brandt", "Cy Cole",  "Di Dunn",  "Ed Eck",
+            "Flo Fox",  "Gus Gray",  "Hal Hunt", "Ike Irwin"};
 }
 
 } // namespace
@@ -145,12 +144,12 @@ void PrintingTest::printItems_data()
     QTest::addColumn<QKeySequence>("shortcut");
 
     for (const PrintItem &print : SheetPrintItems)
-        QTest::newRow(print.sheetName) << print.kind << QString::fromLatin1(print.item)
-                                       << QString::fromLatin1(print.caption)
-                                       << QKeySequence(Qt::CTRL | Qt::Key_P);
-    QTest::newRow("batting order") << SheetKind::Batting << QStringLiteral("printbattingorder")
-                                   << QStringLiteral("Print Batting &Order")
-                                   << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow(print.sheetName)
+            << print.kind << QString::fromLatin1(print.item) << QString::fromLatin1(print.caption)
+            << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("batting order")
+        << SheetKind::Batting << QStringLiteral("printbattingorder")
+        << QStringLiteral("Print Batting &Order") << QKeySequence(Qt::CTRL | Qt::Key_O);
 }
 
 void PrintingTest::printItems()
@@ -177,8 +176,8 @@ void PrintingTest::printSheet_data()
     for (const PrintItem &print : SheetPrintItems) {
         const auto row = [&](const char *what, Qt::WindowStates state, int copies) {
             QTest::addRow("%s, %s", print.sheetName, what)
-                << print.kind << QString::fromLatin1(print.item)
-                << QString::fromLatin1(print.title) << state << copies;
+                << print.kind << QString::fromLatin1(print.item) << QString::fromLatin1(print.title)
+                << state << copies;
         };
         row("3 copies from normal", Qt::WindowNoState, 3);
         row("cancelled from normal", Qt::WindowNoState, 0);

@@ -126,7 +126,7 @@ struct SheetRules {
     SheetKind kind;
     QString name;
     int lastColumn;
-    QList<int> computed;  // written only by the row's recalculation
+    QList<int> computed; // written only by the row's recalculation
     QString addItem;
     QString newItem;
     QString loadItem;
@@ -137,15 +137,45 @@ struct SheetRules {
 const QList<SheetRules> &allRules()
 {
     static const QList<SheetRules> rules = {
-        {SheetKind::Batting, "batting", 15, {12, 13, 14}, "additem", "newteam", "loadteam",
+        {SheetKind::Batting,
+         "batting",
+         15,
+         {12, 13, 14},
+         "additem",
+         "newteam",
+         "loadteam",
          "saveteam",
          {{"sortbyavg", 12, false}, {"sortbyobp", 13, false}, {"sortbyslg", 14, false}}},
-        {SheetKind::Fielding, "fielding", 6, {5, 6}, "ADDITEM", "newd", "loadd", "saved",
+        {SheetKind::Fielding,
+         "fielding",
+         6,
+         {5, 6},
+         "ADDITEM",
+         "newd",
+         "loadd",
+         "saved",
          {{"sortfielding", 6, false}, {"sortbychances", 5, false}}},
-        {SheetKind::Pitching, "pitching", 10, {10}, "additem", "newera", "loadera", "saveera",
-         {{"sortbyera", 10, true}, {"sortwins", 7, false}, {"sortsaves", 9, false},
-          {"sortko", 5, false}, {"sortbb", 4, false}}},
-        {SheetKind::Stolen, "stolen-base", 4, {4}, "additem", "newsb", "loadsb", "savesb",
+        {SheetKind::Pitching,
+         "pitching",
+         10,
+         {10},
+         "additem",
+         "newera",
+         "loadera",
+         "saveera",
+         {{"sortbyera", 10, true},
+          {"sortwins", 7, false},
+          {"sortsaves", 9, false},
+          {"sortko", 5, false},
+          {"sortbb", 4, false}}},
+        {SheetKind::Stolen,
+         "stolen-base",
+         4,
+         {4},
+         "additem",
+         "newsb",
+         "loadsb",
+         "savesb",
          {{"sortbyavg", 4, false}, {"sortbystolenbases", 2, false}}},
     };
     return rules;
@@ -184,8 +214,8 @@ QMap<int, QString> recalcWrites(SheetKind kind, const QStringList &row, int colu
         if (column != NameColumn) {
             const qint64 onBase = singles + doubles + triples + homeRuns + walks;
             const qint64 bases = singles + 2 * doubles + 3 * triples + 4 * homeRuns;
-            writes[13] = ab + walks <= 0 ? QString()
-                                         : rateMask(float(onBase) / float(ab + walks), 3);
+            writes[13] =
+                ab + walks <= 0 ? QString() : rateMask(float(onBase) / float(ab + walks), 3);
             writes[14] = ab <= 0 ? QString() : rateMask(float(bases) / float(ab), 3);
         }
         writes[2] = countMask(ab);
@@ -213,8 +243,8 @@ QMap<int, QString> recalcWrites(SheetKind kind, const QStringList &row, int colu
         writes[2] = countMask(innPitched);
         writes[6] = countMask(earnedRuns);
         writes[10] = innPitched >= 1
-            ? rateMask(double(earnedRuns * innings) / double(innPitched), 2)
-            : QString();
+                         ? rateMask(double(earnedRuns * innings) / double(innPitched), 2)
+                         : QString();
         break;
     }
     case SheetKind::Stolen: {
@@ -260,7 +290,9 @@ struct SheetCopy {
 class Oracle
 {
 public:
-    Oracle(SheetKind active, int innings) : active_(int(active)), innings_(innings)
+    Oracle(SheetKind active, int innings)
+        : active_(int(active))
+        , innings_(innings)
     {
         for (const SheetRules &rules : allRules())
             sheets_[int(rules.kind)] = {rules.kind,
@@ -512,10 +544,42 @@ QString describe(const Step &step)
 const QStringList &clipboardTexts()
 {
     static const QStringList texts = {
-        "7", "12", "25", "26", "250", "998", "999", "1000", "5000", "-3", "-0", "+4", "2.5",
-        "3.5", "4.49", ".5", "007", "12x", " 8", "abc", "", "Casey", "Müller",
-        "Christopher Montgomery", "Alexander Montgomery Jr", "EOF MARKER", "\"quoted\"", "\"",
-        "a,b", " lead", "trail ", "\tTab", "9\n10", "x\r\ny", QStringLiteral("\uFEFFAce"), "   ",
+        "7",
+        "12",
+        "25",
+        "26",
+        "250",
+        "998",
+        "999",
+        "1000",
+        "5000",
+        "-3",
+        "-0",
+        "+4",
+        "2.5",
+        "3.5",
+        "4.49",
+        ".5",
+        "007",
+        "12x",
+        " 8",
+        "abc",
+        "",
+        "Casey",
+        "Müller",
+        "Christopher Montgomery",
+        "Alexander Montgomery Jr",
+        "EOF MARKER",
+        "\"quoted\"",
+        "\"",
+        "a,b",
+        " lead",
+        "trail ",
+        "\tTab",
+        "9\n10",
+        "x\r\ny",
+        QStringLiteral("\uFEFFAce"),
+        "   ",
     };
     return texts;
 }
@@ -523,8 +587,9 @@ const QStringList &clipboardTexts()
 const QStringList &addEntries()
 {
     static const QStringList entries = {
-        "1", "2", "3", "5", "9", "16", "25", "100", "-1", "-3", "-20", "0", "", "abc", "2.5", "3.5",
-        "-2.5", " 7", "5x", "999", "1000", "99999999999", "-99999999999",
+        "1",    "2",  "3",   "5",   "9",    "16",          "25",           "100",
+        "-1",   "-3", "-20", "0",   "",     "abc",         "2.5",          "3.5",
+        "-2.5", " 7", "5x",  "999", "1000", "99999999999", "-99999999999",
     };
     return entries;
 }
@@ -534,7 +599,7 @@ Step randomStep(QRandomGenerator &random, SheetKind kind)
     const auto pick = [&](const auto &list) { return list.at(random.bounded(int(list.size()))); };
     // Up comes more often than Down: Enter and Tab already carry the cursor down the sheet,
     // and rows are worth most when several of their counts are filled.
-    static const QList<Qt::Key> moves = {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down,
+    static const QList<Qt::Key> moves = {Qt::Key_Up,   Qt::Key_Up,    Qt::Key_Up,   Qt::Key_Down,
                                          Qt::Key_Left, Qt::Key_Right, Qt::Key_Right};
     const int roll = random.bounded(1000);
     if (roll < 300)
@@ -584,8 +649,9 @@ QString staleResult(SheetKind kind, int column, QRandomGenerator &random)
 // At most three digits: a whole number from 0 to 999.
 bool isTypedCount(const QString &text)
 {
-    return text.size() <= 3
-        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return text.size() <= 3 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+               return c >= u'0' && c <= u'9';
+           });
 }
 
 QStringList rowTexts(const Grid &grid, int row, int lastColumn)
@@ -614,7 +680,9 @@ struct Failure {
 class Session
 {
 public:
-    explicit Session(const Run &run) : run_(run), oracle_(run.kind, run.innings)
+    explicit Session(const Run &run)
+        : run_(run)
+        , oracle_(run.kind, run.innings)
     {
         window_ = std::make_unique<MainWindow>(desktop_);
         window_->resize(1000, 700);
@@ -733,7 +801,8 @@ private:
                 for (int c = NameColumn; c <= rules.lastColumn; ++c) {
                     QString text = plain(random.bounded(edited ? 12 : 40));
                     if (!edited && random.bounded(3) == 0)
-                        text = clipboardTexts().at(random.bounded(int(clipboardTexts().size())))
+                        text = clipboardTexts()
+                                   .at(random.bounded(int(clipboardTexts().size())))
                                    .section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
                     else if (edited && c == NameColumn)
                         text = QStringLiteral("Player %1").arg(r);
@@ -766,7 +835,10 @@ private:
         if (sheet().grid().row() != row || sheet().grid().column() != column)
             return QStringLiteral("Save Team Stats moved the cursor from row %1 column %2 to row "
                                   "%3 column %4")
-                .arg(row).arg(column).arg(sheet().grid().row()).arg(sheet().grid().column());
+                .arg(row)
+                .arg(column)
+                .arg(sheet().grid().row())
+                .arg(sheet().grid().column());
         command(rules().newItem);
         desktop_.openAnswers.enqueue(path);
         command(rules().loadItem);
@@ -783,7 +855,10 @@ private:
                     if (back != before)
                         return QStringLiteral("after saving and loading, the %1 sheet's row %2 "
                                               "column %3 holds %4; it was saved holding %5")
-                            .arg(rules.name).arg(r).arg(c).arg(shown(back), shown(before));
+                            .arg(rules.name)
+                            .arg(r)
+                            .arg(c)
+                            .arg(shown(back), shown(before));
                 }
         return std::nullopt;
     }
@@ -798,7 +873,10 @@ private:
             const QStringList &headings = headings_[int(rules.kind)];
             const auto cellName = [&](int r, int c) {
                 return QStringLiteral("the %1 sheet's row %2 column %3 (%4)")
-                    .arg(rules.name).arg(r).arg(c).arg(headings.at(c));
+                    .arg(rules.name)
+                    .arg(r)
+                    .arg(c)
+                    .arg(headings.at(c));
             };
             if (rowTexts(grid, 0, rules.lastColumn) != headings)
                 return QStringLiteral("the %1 sheet's headings changed to %2")
@@ -807,33 +885,38 @@ private:
                 const QStringList row = rowTexts(grid, r, rules.lastColumn);
                 if (row.at(0) != QStringLiteral(" %1").arg(r))
                     return QStringLiteral("the %1 sheet's row number %2 changed to %3")
-                        .arg(rules.name).arg(r).arg(shown(row.at(0)));
+                        .arg(rules.name)
+                        .arg(r)
+                        .arg(shown(row.at(0)));
                 // What the row's last recalculation wrote follows from the counts it shows.
                 const QMap<int, QString> formula =
                     recalcWrites(rules.kind, row, NameColumn + 1, oracle_.innings());
                 for (int c : rules.computed)
                     if (copy.rows.at(r).at(c).fresh && row.at(c) != formula.value(c))
                         return cellName(r, c)
-                            + QStringLiteral(" shows %1, its row's counts give %2")
-                                  .arg(shown(row.at(c)), shown(formula.value(c)));
+                               + QStringLiteral(" shows %1, its row's counts give %2")
+                                     .arg(shown(row.at(c)), shown(formula.value(c)));
                 // A count only typing, Add To Field, Delete and New have touched is 0 to 999.
                 for (int c = NameColumn + 1; c <= rules.lastColumn; ++c)
                     if (isCountColumn(rules, c) && copy.rows.at(r).at(c).typed
                         && !isTypedCount(row.at(c)))
                         return cellName(r, c)
-                            + QStringLiteral(" holds %1 from typing").arg(shown(row.at(c)));
+                               + QStringLiteral(" holds %1 from typing").arg(shown(row.at(c)));
                 for (int c = NameColumn; c <= rules.lastColumn; ++c)
                     if (row.at(c) != copy.rows.at(r).at(c).text)
                         return cellName(r, c)
-                            + QStringLiteral(" holds %1, expected %2")
-                                  .arg(shown(row.at(c)), shown(copy.rows.at(r).at(c).text));
+                               + QStringLiteral(" holds %1, expected %2")
+                                     .arg(shown(row.at(c)), shown(copy.rows.at(r).at(c).text));
             }
         }
         const Grid &grid = sheet().grid();
         const SheetCopy &copy = oracle_.active();
         if (grid.row() != copy.row || grid.column() != copy.column)
             return QStringLiteral("the cursor is on row %1 column %2, expected row %3 column %4")
-                .arg(grid.row()).arg(grid.column()).arg(copy.row).arg(copy.column);
+                .arg(grid.row())
+                .arg(grid.column())
+                .arg(copy.row)
+                .arg(copy.column);
         return std::nullopt;
     }
 
@@ -964,8 +1047,12 @@ private slots:
         QString report = QStringLiteral("seed %1, %2 sheet, %3 innings per game: failed after step "
                                         "%4 of %5.\nShortest failing sequence (%6 steps, from a "
                                         "fresh window, cursor on row 1 column 1%7):\n")
-                             .arg(seed).arg(rulesOf(kind).name).arg(run.innings)
-                             .arg(firstFailingStep + 1).arg(steps.size()).arg(shortest.size())
+                             .arg(seed)
+                             .arg(rulesOf(kind).name)
+                             .arg(run.innings)
+                             .arg(firstFailingStep + 1)
+                             .arg(steps.size())
+                             .arg(shortest.size())
                              .arg(run.prefilled ? QStringLiteral(", sheets prefilled from the seed")
                                                 : QString());
         for (int i = 0; i < shortest.size(); ++i)

@@ -75,7 +75,7 @@ void SortGridTest::ordersStablyByKey_data()
     QTest::addColumn<SheetKind>("kind");
     QTest::addColumn<int>("keyColumn");
     QTest::addColumn<SortDirection>("direction");
-    QTest::addColumn<QStringList>("keys");      // rows 1 on
+    QTest::addColumn<QStringList>("keys");       // rows 1 on
     QTest::addColumn<QList<int>>("playerOrder"); // old row of each player, from row 1 down
 
     const auto D = SortDirection::Descending;
@@ -88,31 +88,30 @@ void SortGridTest::ordersStablyByKey_data()
         << SheetKind::Fielding << int(fielding::Percentage) << D
         << QStringList{"0.900", "1.000", "", "0.900"} << QList<int>{2, 1, 4, 3};
     QTest::newRow("pitching era ascending, blank and zero last in their order")
-        << SheetKind::Pitching << int(pitching::Era) << A
-        << QStringList{"4.50", "", "2.25", "0.00"} << QList<int>{3, 1, 2, 4};
+        << SheetKind::Pitching << int(pitching::Era) << A << QStringList{"4.50", "", "2.25", "0.00"}
+        << QList<int>{3, 1, 2, 4};
     QTest::newRow("pitching wins, a player with 0 stays above the empty rows")
         << SheetKind::Pitching << int(pitching::Won) << D << QStringList{"3", "5", "3", "0"}
         << QList<int>{2, 1, 3, 4};
-    QTest::newRow("stolen avg")
-        << SheetKind::Stolen << int(stolen::Average) << D
-        << QStringList{"0.500", "1.000", "", "0.500"} << QList<int>{2, 1, 4, 3};
-    QTest::newRow("stolen bases by column 2 alone")
-        << SheetKind::Stolen << int(stolen::Stolen) << D << QStringList{"2", "3"}
-        << QList<int>{2, 1};
+    QTest::newRow("stolen avg") << SheetKind::Stolen << int(stolen::Average) << D
+                                << QStringList{"0.500", "1.000", "", "0.500"}
+                                << QList<int>{2, 1, 4, 3};
+    QTest::newRow("stolen bases by column 2 alone") << SheetKind::Stolen << int(stolen::Stolen) << D
+                                                    << QStringList{"2", "3"} << QList<int>{2, 1};
     // A key of 0 is compared as 9999 itself, so it ties with a real 9999.
     QTest::newRow("ascending zero counts as 9999")
         << SheetKind::Pitching << int(pitching::Era) << A << QStringList{"", "9999", "3"}
         << QList<int>{3, 1, 2};
     QTest::newRow("ascending name-only and non-numeric keys last")
-        << SheetKind::Pitching << int(pitching::Era) << A
-        << QStringList{"abc", "7.5", "", "1.25x"} << QList<int>{4, 2, 1, 3};
+        << SheetKind::Pitching << int(pitching::Era) << A << QStringList{"abc", "7.5", "", "1.25x"}
+        << QList<int>{4, 2, 1, 3};
     // Keys are held in single precision: these two are the same float and keep their order.
     QTest::newRow("keys equal in single precision")
         << SheetKind::Batting << int(batting::OnBase) << D
         << QStringList{"0.3", "0.30000001", "0.4"} << QList<int>{3, 1, 2};
     QTest::newRow("keys apart in single precision")
-        << SheetKind::Batting << int(batting::OnBase) << D
-        << QStringList{"0.3", "0.3000001", "0.4"} << QList<int>{3, 2, 1};
+        << SheetKind::Batting << int(batting::OnBase) << D << QStringList{"0.3", "0.3000001", "0.4"}
+        << QList<int>{3, 2, 1};
     QTest::newRow("ascending, a negative key is a value")
         << SheetKind::Stolen << int(stolen::Stolen) << A << QStringList{"1", "", "-2"}
         << QList<int>{3, 1, 2};
@@ -249,10 +248,10 @@ void SortGridTest::staleComputedTextsSortAsShown_data()
     // Recomputed, the first player of each pair would lead: 0.929 / 14 and 0.750.
     const QList<QStringList> fielding{{"Ann", "9", "4", "1", "1", "0.500"},
                                       {"Bo", "1", "", "1", "2", "0.900"}};
-    QTest::newRow("fielding percentage") << SheetKind::Fielding << QStringLiteral("sortfielding")
-                                         << fielding;
-    QTest::newRow("fielding chances") << SheetKind::Fielding << QStringLiteral("sortbychances")
-                                      << fielding;
+    QTest::newRow("fielding percentage")
+        << SheetKind::Fielding << QStringLiteral("sortfielding") << fielding;
+    QTest::newRow("fielding chances")
+        << SheetKind::Fielding << QStringLiteral("sortbychances") << fielding;
     QTest::newRow("stolen avg") << SheetKind::Stolen << QStringLiteral("sortbyavg")
                                 << QList<QStringList>{{"Ann", "3", "1", "0.250"},
                                                       {"Bo", "1", "1", "0.500"}};

@@ -16,12 +16,15 @@ QString strayColour(const QImage &picture)
             if (colour.alpha() == 0)
                 continue;
             if (colour.alpha() != 255 || !allowed.contains(colour))
-                return QStringLiteral("%1 at %2,%3").arg(colour.name(QColor::HexArgb)).arg(x).arg(y);
+                return QStringLiteral("%1 at %2,%3")
+                    .arg(colour.name(QColor::HexArgb))
+                    .arg(x)
+                    .arg(y);
         }
     return QString();
 }
 
-const IconSubject Subjects[] = {IconSubject::Batter, IconSubject::Glove, IconSubject::PitchBall,
+const IconSubject Subjects[] = {IconSubject::Batter, IconSubject::Glove,    IconSubject::PitchBall,
                                 IconSubject::Shoe,   IconSubject::Question, IconSubject::Exit};
 
 } // namespace
@@ -70,9 +73,10 @@ private slots:
     {
         for (std::size_t a = 0; a < std::size(Subjects); ++a)
             for (std::size_t b = a + 1; b < std::size(Subjects); ++b)
-                QVERIFY2(iconPicture(Subjects[a], false).toImage()
-                             != iconPicture(Subjects[b], false).toImage(),
-                         qPrintable(QStringLiteral("pictures %1 and %2 are the same").arg(a).arg(b)));
+                QVERIFY2(
+                    iconPicture(Subjects[a], false).toImage()
+                        != iconPicture(Subjects[b], false).toImage(),
+                    qPrintable(QStringLiteral("pictures %1 and %2 are the same").arg(a).arg(b)));
     }
 
     void openingPicture()

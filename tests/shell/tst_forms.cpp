@@ -58,12 +58,13 @@ private slots:
         QTest::addColumn<QSize>("sizeTwips");
         QTest::addColumn<QColor>("background");
 
-        QTest::newRow("opening") << "OpenForm" << "Quorvex Software " << QSize(6810, 4155)
+        QTest::newRow("opening") << "OpenForm"
+                                 << "Quorvex Software " << QSize(6810, 4155)
                                  << QColor(192, 192, 192);
-        QTest::newRow("about") << "AboutForm" << "About Tallyhand" << QSize(6840, 4170)
-                               << QColor(0, 128, 128);
-        QTest::newRow("exit") << "RUSureForm" << "ARE YOU SURE?" << QSize(4950, 1440)
-                              << QColor(192, 192, 192);
+        QTest::newRow("about") << "AboutForm"
+                               << "About Tallyhand" << QSize(6840, 4170) << QColor(0, 128, 128);
+        QTest::newRow("exit") << "RUSureForm"
+                              << "ARE YOU SURE?" << QSize(4950, 1440) << QColor(192, 192, 192);
     }
 
     void window()
@@ -90,13 +91,20 @@ private slots:
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("opening picture") << "OpenForm" << "Picture1" << QRect(3240, 120, 3450, 3630) << QString();
-        QTest::newRow("opening OK") << "OpenForm" << "aboutok" << QRect(720, 1800, 1455, 615) << "OK";
-        QTest::newRow("about picture") << "AboutForm" << "Picture1" << QRect(3240, 120, 3450, 3630) << QString();
-        QTest::newRow("about version") << "AboutForm" << "Label1" << QRect(240, 3120, 2415, 255) << "Version 3.6";
-        QTest::newRow("about OK") << "AboutForm" << "Command3D1" << QRect(840, 1680, 1455, 735) << "OK";
-        QTest::newRow("exit Exit") << "RUSureForm" << "Command3D1" << QRect(240, 360, 2055, 735) << "E&xit";
-        QTest::newRow("exit Cancel") << "RUSureForm" << "Command3D2" << QRect(2640, 360, 2055, 735) << "&Cancel";
+        QTest::newRow("opening picture") << "OpenForm"
+                                         << "Picture1" << QRect(3240, 120, 3450, 3630) << QString();
+        QTest::newRow("opening OK") << "OpenForm"
+                                    << "aboutok" << QRect(720, 1800, 1455, 615) << "OK";
+        QTest::newRow("about picture") << "AboutForm"
+                                       << "Picture1" << QRect(3240, 120, 3450, 3630) << QString();
+        QTest::newRow("about version") << "AboutForm"
+                                       << "Label1" << QRect(240, 3120, 2415, 255) << "Version 3.6";
+        QTest::newRow("about OK") << "AboutForm"
+                                  << "Command3D1" << QRect(840, 1680, 1455, 735) << "OK";
+        QTest::newRow("exit Exit") << "RUSureForm"
+                                   << "Command3D1" << QRect(240, 360, 2055, 735) << "E&xit";
+        QTest::newRow("exit Cancel") << "RUSureForm"
+                                     << "Command3D2" << QRect(2640, 360, 2055, 735) << "&Cancel";
     }
 
     void controls()
@@ -146,8 +154,10 @@ private slots:
                               screen.top() + screen.height() / 2 - window->height() / 2);
         QVERIFY2((window->pos() - expected).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("at %1,%2 instead of %3,%4")
-                                .arg(window->x()).arg(window->y())
-                                .arg(expected.x()).arg(expected.y())));
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
     }
 
     void openFormOkConfirms()

@@ -39,7 +39,8 @@ QStringList captures(const QString &text, const QString &pattern)
 class CurrentFolder
 {
 public:
-    explicit CurrentFolder(const QString &folder) : previous_(QDir::currentPath())
+    explicit CurrentFolder(const QString &folder)
+        : previous_(QDir::currentPath())
     {
         QDir::setCurrent(folder);
     }

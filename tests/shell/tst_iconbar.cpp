@@ -23,7 +23,8 @@ double coordinate(const QString &text, int size)
 QPointF point(const QString &text, const QWidget &button)
 {
     const QStringList parts = text.split(u',');
-    return {coordinate(parts.value(0), button.width()), coordinate(parts.value(1), button.height())};
+    return {coordinate(parts.value(0), button.width()),
+            coordinate(parts.value(1), button.height())};
 }
 
 void sendMouse(QWidget &button, QEvent::Type type, QPointF at, Qt::MouseButton which,
@@ -57,14 +58,22 @@ private slots:
         QTest::addColumn<int>("activations");
 
         QTest::newRow("click inside") << "press 5,5; release 5,5" << Qt::LeftButton << true << 1;
-        QTest::newRow("release on the right edge") << "press 5,5; release w,5" << Qt::LeftButton << true << 1;
-        QTest::newRow("release on the bottom edge") << "press 5,5; release 5,h" << Qt::LeftButton << true << 1;
-        QTest::newRow("release on the corner") << "press 5,5; release w,h" << Qt::LeftButton << true << 1;
-        QTest::newRow("release at the origin") << "press 5,5; release 0,0" << Qt::LeftButton << true << 1;
-        QTest::newRow("release right of it") << "press 5,5; release w+1,5" << Qt::LeftButton << true << 0;
-        QTest::newRow("release below it") << "press 5,5; release 5,h+1" << Qt::LeftButton << true << 0;
-        QTest::newRow("release left of it") << "press 5,5; release -1,5" << Qt::LeftButton << true << 0;
-        QTest::newRow("release above it") << "press 5,5; release 5,-1" << Qt::LeftButton << true << 0;
+        QTest::newRow("release on the right edge")
+            << "press 5,5; release w,5" << Qt::LeftButton << true << 1;
+        QTest::newRow("release on the bottom edge")
+            << "press 5,5; release 5,h" << Qt::LeftButton << true << 1;
+        QTest::newRow("release on the corner")
+            << "press 5,5; release w,h" << Qt::LeftButton << true << 1;
+        QTest::newRow("release at the origin")
+            << "press 5,5; release 0,0" << Qt::LeftButton << true << 1;
+        QTest::newRow("release right of it")
+            << "press 5,5; release w+1,5" << Qt::LeftButton << true << 0;
+        QTest::newRow("release below it")
+            << "press 5,5; release 5,h+1" << Qt::LeftButton << true << 0;
+        QTest::newRow("release left of it")
+            << "press 5,5; release -1,5" << Qt::LeftButton << true << 0;
+        QTest::newRow("release above it")
+            << "press 5,5; release 5,-1" << Qt::LeftButton << true << 0;
         QTest::newRow("drag out, release out")
             << "press 5,5; move w+1,5; release w+1,5" << Qt::LeftButton << false << 0;
         QTest::newRow("drag up out, release out")
@@ -133,7 +142,8 @@ private slots:
 
         QTest::newRow("batting") << IconAction::Batting << "Image1" << 0 << IconSubject::Batter;
         QTest::newRow("fielding") << IconAction::Fielding << "Image2" << 480 << IconSubject::Glove;
-        QTest::newRow("pitching") << IconAction::Pitching << "Image3" << 960 << IconSubject::PitchBall;
+        QTest::newRow("pitching") << IconAction::Pitching << "Image3" << 960
+                                  << IconSubject::PitchBall;
         QTest::newRow("stolen") << IconAction::Stolen << "Image4" << 1440 << IconSubject::Shoe;
         QTest::newRow("help") << IconAction::Help << "Image6" << 1920 << IconSubject::Question;
         QTest::newRow("exit") << IconAction::Exit << "Image7" << 2400 << IconSubject::Exit;

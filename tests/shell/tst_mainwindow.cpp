@@ -1,11 +1,11 @@
-#include "appinfo.h"
 #include "aboutform.h"
+#include "appinfo.h"
 #include "fakedesktop.h"
 #include "grid.h"
-#include "sheetkind.h"
 #include "gridview.h"
 #include "iconbar.h"
 #include "mainwindow.h"
+#include "sheetkind.h"
 #include "sheetwindow.h"
 #include "testregistry.h"
 
@@ -117,17 +117,17 @@ private slots:
         QTest::addColumn<SheetKind>("kind");
         QTest::addColumn<QList<int>>("twips"); // columns 1 on; the name column over the standard
         const int standard = StandardColumnTwips;
-        QTest::newRow("batting") << SheetKind::Batting
-                                 << QList<int>{standard + 2000, 380, 380, 380, 380, 380, 380,
-                                               380, 380, 380, 390, standard, standard, standard,
-                                               547};
+        QTest::newRow("batting")
+            << SheetKind::Batting
+            << QList<int>{
+                   standard + 2000, 380,      380,      380, 380, 380, 380, 380, 380, 380, 390,
+                   standard,        standard, standard, 547};
         QTest::newRow("fielding") << SheetKind::Fielding
                                   << QList<int>{standard + 1800, 880, 880, 880, 880, 880};
-        QTest::newRow("pitching") << SheetKind::Pitching
-                                  << QList<int>{standard + 1800, 480, 480, 480, 480, 480, 480,
-                                                480, 480, 580};
-        QTest::newRow("stolen") << SheetKind::Stolen
-                                << QList<int>{standard + 1800, 880, 880, 880};
+        QTest::newRow("pitching")
+            << SheetKind::Pitching
+            << QList<int>{standard + 1800, 480, 480, 480, 480, 480, 480, 480, 480, 580};
+        QTest::newRow("stolen") << SheetKind::Stolen << QList<int>{standard + 1800, 880, 880, 880};
     }
     void sheetGridsHaveTheirColumnWidthsAndFollowTheWindow()
     {
@@ -238,7 +238,9 @@ private slots:
         stolen.showMinimized();
         fielding.move(300, 40);
         stolen.move(120, 200);
-        window->existingSheet(SheetKind::Batting)->action(QStringLiteral("arrangeicons"))->trigger();
+        window->existingSheet(SheetKind::Batting)
+            ->action(QStringLiteral("arrangeicons"))
+            ->trigger();
         const int bottom = window->mdiArea().viewport()->rect().height();
         QCOMPARE(fielding.pos(), QPoint(0, bottom - fielding.height()));
         QCOMPARE(stolen.pos(), QPoint(fielding.width(), bottom - stolen.height()));

@@ -23,5 +23,5 @@ struct TestRegistrar {
 } // namespace testsupport
 
 #define TALLYHAND_TEST(TestClass)                                                                  \
-    static const testsupport::TestRegistrar registrar_##TestClass(#TestClass,                     \
+    static const testsupport::TestRegistrar registrar_##TestClass(#TestClass,                      \
                                                                   [] { return new TestClass; });

@@ -45,7 +45,7 @@ QStringList FakeWorkbook::snapshot() const
         for (int row = 0; row < Grid::RowCount; ++row)
             for (int column = 0; column < s.grid->columns(); ++column)
                 lines << name + QStringLiteral(" r%1c%2=").arg(row).arg(column)
-                        + s.grid->text(row, column);
+                             + s.grid->text(row, column);
     }
     return lines;
 }

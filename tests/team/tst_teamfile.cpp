@@ -174,13 +174,15 @@ void TeamFileTest::decodesBytes_data()
                            << QStringView(u"José 😀").toString();
     QTest::newRow("BOM skipped") << QByteArray("\xEF\xBB\xBFJos\xC3\xA9")
                                  << QStringView(u"José").toString();
-    QTest::newRow("Windows-1252 letter")
-        << QByteArray("Pe\xF1" "a") << QStringView(u"Peña").toString();
-    QTest::newRow("Windows-1252 punctuation")
-        << QByteArray("\x93" "Buck\x94 \x80\x99\x9F")
-        << QStringView(u"\u201CBuck\u201D €™Ÿ").toString();
-    QTest::newRow("one bad byte decides the whole file")
-        << QByteArray("Jos\xC3\xA9 Pe\xF1" "a") << QStringView(u"JosÃ© Peña").toString();
+    QTest::newRow("Windows-1252 letter") << QByteArray("Pe\xF1"
+                                                       "a")
+                                         << QStringView(u"Peña").toString();
+    QTest::newRow("Windows-1252 punctuation") << QByteArray("\x93"
+                                                            "Buck\x94 \x80\x99\x9F")
+                                              << QStringView(u"\u201CBuck\u201D €™Ÿ").toString();
+    QTest::newRow("one bad byte decides the whole file") << QByteArray("Jos\xC3\xA9 Pe\xF1"
+                                                                       "a")
+                                                         << QStringView(u"JosÃ© Peña").toString();
     QTest::newRow("undefined bytes kept")
         << QByteArray("\x81\x8D\x8F\x90\x9D")
         << QStringView(u"\u0081\u008D\u008F\u0090\u009D").toString();

@@ -45,8 +45,7 @@ bool checkAndRewriteRates(Grid &grid, std::optional<Notice> &notice)
         if (atBats + walks <= 0)
             grid.setText(row, OnBase, QString());
         else
-            grid.setText(row, OnBase,
-                         rateMask(float(timesOnBase) / float(atBats + walks)));
+            grid.setText(row, OnBase, rateMask(float(timesOnBase) / float(atBats + walks)));
         if (atBats <= 0) {
             grid.setText(row, Slugging, QString());
             return false;

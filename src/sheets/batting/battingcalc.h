@@ -9,8 +9,21 @@ class Grid;
 // The batting columns the calculations read and write.
 namespace batting {
 enum Column {
-    Name = 1, AtBats, Hits, Singles, Doubles, Triples, HomeRuns, Walks, Strikeouts, RunsBattedIn,
-    Runs, Average, OnBase, Slugging, BattingOrder
+    Name = 1,
+    AtBats,
+    Hits,
+    Singles,
+    Doubles,
+    Triples,
+    HomeRuns,
+    Walks,
+    Strikeouts,
+    RunsBattedIn,
+    Runs,
+    Average,
+    OnBase,
+    Slugging,
+    BattingOrder
 };
 Notice countsDoNotAddUpNotice();
 } // namespace batting

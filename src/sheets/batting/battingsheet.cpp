@@ -8,8 +8,8 @@
 #include "waitcursor.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 
 SheetProfile battingProfile()
 {
@@ -22,16 +22,16 @@ SheetProfile battingProfile()
     profile.printTitle = QStringLiteral("PRINT TEAM STATS");
     profile.loadFilter = sheettext::teamDataFilter();
     profile.saveFilter = sheettext::teamDataFilter();
-    profile.names = {"filemenu", "newteam", "loadteam", "saveteam", "printteam", "exitmenu",
-                     "additem", "cascadeicons", "tileicons", "help", "helpme"};
+    profile.names = {"filemenu", "newteam",      "loadteam",  "saveteam", "printteam", "exitmenu",
+                     "additem",  "cascadeicons", "tileicons", "help",     "helpme"};
     profile.doubleClickAdds = true;
     return profile;
 }
 
 BattingSheet::BattingSheet(SheetHost &host, QWidget *parent)
-    : SheetWindow(battingProfile(), host, parent),
-      teamLabel_(new QLabel(this)),
-      lineupName_(new QLineEdit(this))
+    : SheetWindow(battingProfile(), host, parent)
+    , teamLabel_(new QLabel(this))
+    , lineupName_(new QLineEdit(this))
 {
     teamLabel_->setObjectName(QStringLiteral("Label1"));
     teamLabel_->hide();
@@ -80,10 +80,10 @@ void BattingSheet::buildSortMenu()
     QMenu *sort = addSheetMenu(QStringLiteral("options"), QStringLiteral("&Sort"));
     addCommand(sort, QStringLiteral("sortbattingorder"), QStringLiteral("Sort by &Batting Order"),
                {}, [this] { sortByBattingOrder(); });
-    addSortCommands(sort, {{"sortbyavg", "Sort by &Avg.", batting::Average, SortDirection::Descending},
-                           {"sortbyobp", "Sort by &Obp%", batting::OnBase, SortDirection::Descending},
-                           {"sortbyslg", "Sort by &Slg%", batting::Slugging,
-                            SortDirection::Descending}});
+    addSortCommands(sort,
+                    {{"sortbyavg", "Sort by &Avg.", batting::Average, SortDirection::Descending},
+                     {"sortbyobp", "Sort by &Obp%", batting::OnBase, SortDirection::Descending},
+                     {"sortbyslg", "Sort by &Slg%", batting::Slugging, SortDirection::Descending}});
     addCommand(sort, QStringLiteral("computerorder"), QStringLiteral("&Computer Batting Order"), {},
                [this] { computerBattingOrder(); });
 }

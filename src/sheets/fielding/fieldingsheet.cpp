@@ -16,17 +16,16 @@ SheetProfile fieldingProfile()
     profile.printTitle = QStringLiteral("PRINT FIELDING STATS");
     profile.loadFilter = sheettext::teamDataFilter();
     profile.saveFilter = QStringLiteral("Team data | *.dat");
-    profile.names = {"filemenu", "newd", "loadd", "saved", "printdefense", "exitdefense",
-                     "ADDITEM", "cascade", "tile", "helpmenu", "help"};
+    profile.names = {"filemenu", "newd",    "loadd", "saved",    "printdefense", "exitdefense",
+                     "ADDITEM",  "cascade", "tile",  "helpmenu", "help"};
     return profile;
 }
 
 FieldingSheet::FieldingSheet(SheetHost &host, QWidget *parent)
     : SheetWindow(fieldingProfile(), host, parent)
 {
-    addSortCommands(addSheetMenu(QStringLiteral("sortmenu"), QStringLiteral("&Sort")),
-                    {{"sortfielding", "Sort by &Fielding %", fielding::Percentage,
-                      SortDirection::Descending},
-                     {"sortbychances", "Sort by &Chances", fielding::Chances,
-                      SortDirection::Descending}});
+    addSortCommands(
+        addSheetMenu(QStringLiteral("sortmenu"), QStringLiteral("&Sort")),
+        {{"sortfielding", "Sort by &Fielding %", fielding::Percentage, SortDirection::Descending},
+         {"sortbychances", "Sort by &Chances", fielding::Chances, SortDirection::Descending}});
 }

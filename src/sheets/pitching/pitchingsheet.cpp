@@ -22,8 +22,8 @@ SheetProfile pitchingProfile(std::function<int()> inningsPerGame)
     SheetProfile profile;
     profile.kind = SheetKind::Pitching;
     profile.lockedColumns = {pitching::Era};
-    profile.recalc = [inningsPerGame = std::move(inningsPerGame)](Grid &grid)
-        -> std::optional<Notice> {
+    profile.recalc = [inningsPerGame =
+                          std::move(inningsPerGame)](Grid &grid) -> std::optional<Notice> {
         RecalcEra(grid, inningsPerGame());
         return std::nullopt;
     };
@@ -32,8 +32,8 @@ SheetProfile pitchingProfile(std::function<int()> inningsPerGame)
     profile.printTitle = QStringLiteral("PRINT PITCHING STATS");
     profile.loadFilter = sheettext::teamDataFilter();
     profile.saveFilter = sheettext::teamDataFilter();
-    profile.names = {"ERAFILEmenu", "newera", "loadera", "saveera", "printera", "exitera",
-                     "additem", "cascade", "tile", "helpmenu", "helpera"};
+    profile.names = {"ERAFILEmenu", "newera",  "loadera", "saveera",  "printera", "exitera",
+                     "additem",     "cascade", "tile",    "helpmenu", "helpera"};
     return profile;
 }
 
@@ -47,14 +47,13 @@ PitchingSheet::PitchingSheet(SheetHost &host, QWidget *parent)
 
 void PitchingSheet::buildSortMenu()
 {
-    addSortCommands(addSheetMenu(QStringLiteral("sortera"), QStringLiteral("&Sort")),
-                    {{"sortbyera", "Sort by &ERA", pitching::Era, SortDirection::Ascending},
-                     {"sortwins", "Sort by &Wins", pitching::Won, SortDirection::Descending},
-                     {"sortsaves", "Sort by Sa&ves", pitching::Saves, SortDirection::Descending},
-                     {"sortko", "Sort by Stri&keouts", pitching::Strikeouts,
-                      SortDirection::Descending},
-                     {"sortbb", "Sort by &Base on balls", pitching::Walks,
-                      SortDirection::Descending}});
+    addSortCommands(
+        addSheetMenu(QStringLiteral("sortera"), QStringLiteral("&Sort")),
+        {{"sortbyera", "Sort by &ERA", pitching::Era, SortDirection::Ascending},
+         {"sortwins", "Sort by &Wins", pitching::Won, SortDirection::Descending},
+         {"sortsaves", "Sort by Sa&ves", pitching::Saves, SortDirection::Descending},
+         {"sortko", "Sort by Stri&keouts", pitching::Strikeouts, SortDirection::Descending},
+         {"sortbb", "Sort by &Base on balls", pitching::Walks, SortDirection::Descending}});
 }
 
 // The three items share one handler, which gets the item's index.
@@ -102,8 +101,8 @@ void PitchingSheet::chooseInnings(int index)
     if (failure)
         tell({QStringLiteral("The innings setting could not be saved to %1: %2\n"
                              "It applies until Tallyhand is closed.")
-                  .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(
-                           inningssetting::fileName())),
+                  .arg(QDir::toNativeSeparators(
+                           QDir::current().absoluteFilePath(inningssetting::fileName())),
                        *failure),
               shortCaption(), NoticeIcon::Warning});
 }

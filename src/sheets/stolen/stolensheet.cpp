@@ -16,8 +16,8 @@ SheetProfile stolenProfile()
     profile.printTitle = QStringLiteral("PRINT STOLEN BASE STATS");
     profile.loadFilter = sheettext::teamDataFilter();
     profile.saveFilter = sheettext::teamDataFilter();
-    profile.names = {"filemenu", "newsb", "loadsb", "savesb", "printsb", "exitsb",
-                     "additem", "cascade", "tile", "helpmenu", "helpsb"};
+    profile.names = {"filemenu", "newsb",   "loadsb", "savesb",   "printsb", "exitsb",
+                     "additem",  "cascade", "tile",   "helpmenu", "helpsb"};
     return profile;
 }
 
