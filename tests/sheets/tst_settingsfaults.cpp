@@ -1,3 +1,4 @@
+#include "faulttesting.h"
 #include "inningssetting.h"
 #include "testregistry.h"
 
@@ -18,77 +19,11 @@
 
 namespace {
 
+using namespace faulttesting;
+
 // pennant.ini as each setting leaves it.
 const QByteArray SevenLine(" 7 \r\n");
 const QByteArray NineLine(" 9 \r\n");
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void tell(int fd, const QByteArray &bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n <= 0)
-            return;
-        done += n;
-    }
-}
-
-QByteArray readUntilClosed(int fd)
-{
-    QByteArray bytes;
-    char buffer[256];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, n);
-    return bytes;
-}
-
-// A child process running `work`, which reports through the descriptor it is given. The test
-// process's only other thread is QtTest's watchdog, which holds nothing the settings code
-// needs; the child ends with _exit, never returning into the test.
-struct Child {
-    pid_t pid = -1;
-    int report = -1;
-
-    template<class Work>
-    static Child start(Work &&work)
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return {};
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            work(fds[1]);
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        if (pid < 0) {
-            ::close(fds[0]);
-            return {};
-        }
-        return {pid, fds[0]};
-    }
-
-    int wait() const
-    {
-        ::close(report);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return status;
-    }
-};
 
 } // namespace
 

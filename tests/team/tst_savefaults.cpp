@@ -1,4 +1,5 @@
 #include "fakeworkbook.h"
+#include "faulttesting.h"
 #include "teamops.h"
 #include "teamtexts.h"
 #include "testregistry.h"
@@ -25,6 +26,8 @@ using namespace teamtexts;
 
 namespace {
 
+using namespace faulttesting;
+
 // The rights a save runs with when this test runs as root, so that permission bits count.
 constexpr uid_t Nobody = 65534;
 
@@ -43,75 +46,6 @@ void fillPlayers(FakeWorkbook &book, int players)
                 grid.setText(row, column, QStringLiteral("%1.%2").arg(row).arg(column));
     }
 }
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void tell(int fd, const QByteArray &bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n <= 0)
-            return;
-        done += n;
-    }
-}
-
-QByteArray readUntilClosed(int fd)
-{
-    QByteArray bytes;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, n);
-    return bytes;
-}
-
-// A child process running `work`, which reports through the descriptor it is given. The test
-// process's only other thread is QtTest's watchdog, which holds nothing the save code needs,
-// so the child may run the save code as the parent would; it ends with _exit, never returning
-// into the test.
-struct Child {
-    pid_t pid = -1;
-    int report = -1; // read end of the child's pipe
-
-    template<class Work>
-    static Child start(Work &&work)
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return {};
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            work(fds[1]);
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        if (pid < 0) {
-            ::close(fds[0]);
-            return {};
-        }
-        return {pid, fds[0]};
-    }
-
-    int wait() const
-    {
-        ::close(report);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return status;
-    }
-};
 
 // As root, gives the process an ordinary user's rights; the reason when it cannot.
 QByteArray dropRootRights()

@@ -1,0 +1,86 @@
+#pragma once
+
+// Files and child processes for the tests that save under faults: a child runs the save
+// (and may be killed, or limited in what it may write) while the test process watches.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace faulttesting {
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sends a report from the child to the test through a pipe.
+inline void tell(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            return;
+        done += n;
+    }
+}
+
+inline QByteArray readUntilClosed(int fd)
+{
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+// A child process running `work`, which reports through the descriptor it is given. The test
+// process's only other thread is QtTest's watchdog, which holds nothing the save code needs,
+// so the child may run the save code as the parent would; it ends with _exit, never returning
+// into the test.
+struct Child {
+    pid_t pid = -1;
+    int report = -1; // read end of the child's pipe
+
+    template<class Work>
+    static Child start(Work &&work)
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return {};
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            work(fds[1]);
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        if (pid < 0) {
+            ::close(fds[0]);
+            return {};
+        }
+        return {pid, fds[0]};
+    }
+
+    int wait() const
+    {
+        ::close(report);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    }
+};
+
+} // namespace faulttesting
