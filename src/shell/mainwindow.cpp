@@ -210,11 +210,12 @@ void MainWindow::cascadeSheets()
     const int offset = step * int(order.size() - 1);
     const QSize size(qMax(area.width() - offset, area.width() / 2),
                      qMax(area.height() - offset, area.height() / 2));
+    // Activating each in turn stacks them in that order; raising them alone left them out of
+    // order once the area activated its window.
     for (int index = 0; index < order.size(); ++index) {
         order.at(index)->setGeometry(QRect(QPoint(index * step, index * step), size));
-        order.at(index)->raise();
+        mdiArea_->setActiveSubWindow(order.at(index));
     }
-    mdiArea_->setActiveSubWindow(order.constLast());
 }
 
 // One above the other, each as wide as the client area.

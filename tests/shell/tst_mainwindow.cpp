@@ -198,10 +198,18 @@ private slots:
             QVERIFY(sheet);
             QVERIFY(!sheet->isMaximized() && !sheet->isMinimized());
         }
-        QList<QPoint> corners;
-        for (QMdiSubWindow *sheet : window->mdiArea().subWindowList())
-            corners << sheet->pos();
-        QCOMPARE(QSet<QPoint>(corners.begin(), corners.end()).size(), 4);
+        // From the back to the front, each sheet a step further down and to the right, the
+        // sheet that was active in front.
+        QMdiSubWindow *active = window->mdiArea().activeSubWindow();
+        const QList<QMdiSubWindow *> stack =
+            window->mdiArea().subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stack.size(), 4);
+        for (int index = 1; index < stack.size(); ++index) {
+            QVERIFY(stack.at(index)->x() > stack.at(index - 1)->x());
+            QVERIFY(stack.at(index)->y() > stack.at(index - 1)->y());
+        }
+        QCOMPARE(stack.constLast(), active);
+        QCOMPARE(active, window->existingSheet(kind));
 
         // A later command that shows a sheet maximises it again.
         window->sheet(kind).action(QStringLiteral("pitchform"))->trigger();
