@@ -14,9 +14,12 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("team data") << "Team Data | *.dat" << "Team Data (*.dat)";
-        QTest::newRow("fielding save") << "Team data | *.dat" << "Team data (*.dat)";
-        QTest::newRow("no bar") << "All files (*)" << "All files (*)";
+        QTest::newRow("team data") << "Team Data | *.dat"
+                                   << "Team Data (*.dat)";
+        QTest::newRow("fielding save") << "Team data | *.dat"
+                                       << "Team data (*.dat)";
+        QTest::newRow("no bar") << "All files (*)"
+                                << "All files (*)";
     }
     void fileFiltersBecomeQtFilters()
     {
