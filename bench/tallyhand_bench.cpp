@@ -23,7 +23,7 @@
 #include "inningssetting.h"
 #include "mainwindow.h"
 #include "pitchingcalc.h"
-#include "sheetkind.h"
+#include "sheetprofile.h"
 #include "sheetwindow.h"
 #include "sortgrid.h"
 #include "stolencalc.h"
@@ -224,7 +224,7 @@ void recalculate(SheetKind kind, Grid &grid)
 // of the program's.
 Rows sheetRows(SheetKind kind, bool withTeam, int variant = 0)
 {
-    const SheetLayout &layout = sheetLayout(kind);
+    const SheetProfile &layout = sheetProfile(kind);
     Grid grid(layout.columns);
     for (int column = 1; column < layout.columns; ++column)
         grid.setText(0, column, layout.headings.at(column - 1));
@@ -603,7 +603,7 @@ struct TeamFiles {
         for (int variant = 0; variant < 2; ++variant) {
             Program program(FullTeam, variant);
             teams[variant] = folder.filePath(QStringLiteral("team%1.dat").arg(variant));
-            SaveTeam(*program.window, TeamFileName::fromChosenPath(teams[variant]));
+            SaveTeam(program.window->workbook(), TeamFileName::fromChosenPath(teams[variant]));
         }
         scratch = folder.filePath(QStringLiteral("scratch.dat"));
     }
@@ -624,7 +624,7 @@ void saveLoadProgram(benchmark::State &state, Folder where)
         return;
     }
     Program program(FullTeam);
-    LoadTeam(*program.window, TeamFileName::fromChosenPath(files.teams[0]));
+    LoadTeam(program.window->workbook(), TeamFileName::fromChosenPath(files.teams[0]));
     settle();
     const TeamFileName scratch = TeamFileName::fromChosenPath(files.scratch);
     double saving = 0;
@@ -633,10 +633,11 @@ void saveLoadProgram(benchmark::State &state, Folder where)
     int next = 1;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        failed |= SaveTeam(*program.window, scratch).has_value();
+        failed |= SaveTeam(program.window->workbook(), scratch).has_value();
         const Clock::time_point saved = Clock::now();
         failed |=
-            LoadTeam(*program.window, TeamFileName::fromChosenPath(files.teams[next])).has_value();
+            LoadTeam(program.window->workbook(), TeamFileName::fromChosenPath(files.teams[next]))
+                .has_value();
         const Clock::time_point loaded = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(loaded - start).count());
         saving += std::chrono::duration<double>(saved - start).count();

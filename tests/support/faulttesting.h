@@ -3,6 +3,8 @@
 // Files and child processes for the tests that save under faults: a child runs the save
 // (and may be killed, or limited in what it may write) while the test process watches.
 
+#include "testfiles.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -13,17 +15,8 @@
 
 namespace faulttesting {
 
-inline bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 // Sends a report from the child to the test through a pipe.
 inline void tell(int fd, const QByteArray &bytes)

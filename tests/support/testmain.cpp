@@ -1,27 +1,27 @@
 #include "testregistry.h"
 
+#ifdef TALLYHAND_TEST_WIDGETS
 #include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-namespace testsupport {
-
-std::vector<std::pair<const char *, TestFactory>> &registeredTests()
-{
-    static std::vector<std::pair<const char *, TestFactory>> tests;
-    return tests;
-}
-
-} // namespace testsupport
-
+// The suites' main: each test class runs in turn, or only the one named by the first argument
+// (tst_rules_workbook TeamFileTest [functions...]), as CTest runs them.
 int main(int argc, char **argv)
 {
+#ifdef TALLYHAND_TEST_WIDGETS
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
 
     // Settings files are read and written in the current folder: keep them out of the tree
     // and apart from suites running at the same time.

@@ -1,0 +1,33 @@
+#include "inningschoice.h"
+
+#include "grid.h"
+#include "inningssetting.h"
+#include "pitchingcalc.h"
+#include "workbook.h"
+
+void ApplyInnings(Workbook &workbook, int innings)
+{
+    workbook.setInningsPerGame(innings);
+    Grid *grid = workbook.existingGrid(SheetKind::Pitching);
+    if (!grid)
+        return;
+    CurrentCellGuard keepCursor(*grid);
+    for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row) {
+        grid->setCurrentCell(row, pitching::Era);
+        RecalcEra(*grid, innings);
+    }
+}
+
+void LoadInningsSetting(Workbook &workbook)
+{
+    ApplyInnings(workbook, workbook.inningsChoiceUnstored() ? workbook.inningsPerGame()
+                                                            : inningssetting::read());
+}
+
+std::optional<QString> ChooseInnings(Workbook &workbook, int innings)
+{
+    ApplyInnings(workbook, innings);
+    std::optional<QString> failure = inningssetting::write(innings);
+    workbook.setInningsChoiceUnstored(failure.has_value());
+    return failure;
+}

@@ -1,0 +1,23 @@
+# The rules library's sources and include folders, relative to this folder; the fuzz build
+# compiles the same list with its sanitizers.
+set(tallyhand_rules_sources
+  workbook/appinfo.cpp workbook/appinfo.h
+  workbook/grid.cpp workbook/grid.h
+  workbook/inningssetting.cpp workbook/inningssetting.h
+  workbook/notice.h workbook/teamfile.cpp
+  workbook/teamfile.h workbook/teamfilename.cpp
+  workbook/teamfilename.h workbook/teamops.cpp
+  workbook/teamops.h workbook/wholefile.cpp
+  workbook/wholefile.h workbook/workbook.cpp
+  workbook/workbook.h sheets/cellvalue.cpp
+  sheets/cellvalue.h sheets/keyfilter.cpp
+  sheets/keyfilter.h sheets/sheetkind.h
+  sheets/sheetprofile.cpp sheets/sheetprofile.h
+  sheets/sortgrid.cpp sheets/sortgrid.h
+  sheets/batting/battingcalc.cpp sheets/batting/battingcalc.h
+  sheets/batting/battingorder.cpp sheets/batting/battingorder.h
+  sheets/fielding/fieldingcalc.cpp sheets/fielding/fieldingcalc.h
+  sheets/pitching/inningschoice.cpp sheets/pitching/inningschoice.h
+  sheets/pitching/pitchingcalc.cpp sheets/pitching/pitchingcalc.h
+  sheets/stolen/stolencalc.cpp sheets/stolen/stolencalc.h)
+set(tallyhand_rules_includes workbook sheets sheets/batting sheets/fielding sheets/pitching sheets/stolen)

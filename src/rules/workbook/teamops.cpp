@@ -1,0 +1,114 @@
+#include "teamops.h"
+
+#include "grid.h"
+#include "sheetprofile.h"
+#include "teamfile.h"
+#include "wholefile.h"
+#include "workbook.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+Notice fileNotice(const QString &text)
+{
+    return Notice{text, shortCaption(), NoticeIcon::Warning, true};
+}
+
+QString shownPath(const TeamFileName &file)
+{
+    return QDir::toNativeSeparators(file.filePath());
+}
+
+Notice loadFailed(const TeamFileName &file, const QString &reason)
+{
+    return fileNotice(
+        QStringLiteral("The team file %1 could not be loaded: %2.").arg(shownPath(file), reason));
+}
+
+Notice saveFailed(const TeamFileName &file, const QString &reason)
+{
+    return fileNotice(
+        QStringLiteral("The team file %1 could not be saved: %2.").arg(shownPath(file), reason));
+}
+
+} // namespace
+
+void ClearAllSheets(Workbook &workbook)
+{
+    for (const SheetKind kind : AllSheetKinds) {
+        Grid &grid = workbook.grid(kind);
+        grid.clearPlayerRows();
+        grid.setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
+    }
+}
+
+std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
+{
+    // The batting sheet starts again at its first cell whatever the file turns out to be.
+    struct BattingHome {
+        Workbook &workbook;
+        ~BattingHome()
+        {
+            workbook.grid(SheetKind::Batting)
+                .setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
+        }
+    } battingHome{workbook};
+
+    QFile in(file.filePath());
+    if (!in.open(QIODevice::ReadOnly))
+        return loadFailed(file, in.errorString());
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return loadFailed(file, in.errorString());
+    in.close();
+
+    // Nothing in the workbook changes until the whole file has been read and found sound.
+    const teamfile::ReadResult read = teamfile::readTeamText(bytes);
+    if (!read.ok())
+        return loadFailed(file, read.problem->describe());
+
+    // Every sheet is created and gets the team's caption, whether or not its section held
+    // any players.
+    for (const SheetKind kind : AllSheetKinds) {
+        workbook.grid(kind);
+        workbook.setCaption(kind, sheetProfile(kind).teamCaption(file.baseName()));
+    }
+    workbook.setTeamName(file.baseName());
+
+    // Derived columns are taken as stored; a sheet's current cell ends on the last cell filled,
+    // as reading cell by cell through the cursor leaves it.
+    for (const SheetKind kind : AllSheetKinds) {
+        const teamfile::SectionRecords &section = read.records[kind];
+        if (section.isEmpty())
+            continue;
+        Grid &grid = workbook.grid(kind);
+        for (int index = 0; index < section.size(); ++index)
+            grid.setRowTexts(Grid::FirstPlayerRow + index, section.at(index));
+        grid.setCurrentCell(Grid::FirstPlayerRow + int(section.size()) - 1, grid.lastColumn());
+    }
+    return std::nullopt;
+}
+
+std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
+{
+    teamfile::TeamRecords records;
+    for (const SheetKind kind : AllSheetKinds) {
+        Grid &grid = workbook.grid(kind);
+        teamfile::SectionRecords &section = records[kind];
+        for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row)
+            section << grid.rowTexts(row);
+        // The other sheets are left on the last cell written, as a cell-by-cell save leaves
+        // them; the batting sheet keeps its place.
+        if (kind != SheetKind::Batting)
+            grid.setCurrentCell(Grid::LastPlayerRow, grid.lastColumn());
+    }
+    const QByteArray bytes = teamfile::writeTeamText(records);
+
+    // Written beside the old file and put in its place only when complete, so a failed save
+    // leaves the earlier file as it was.
+    if (const std::optional<QString> reason = writeWholeFile(file.filePath(), bytes))
+        return saveFailed(file, *reason);
+    return std::nullopt;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "notice.h"
+#include "teamfilename.h"
+
+#include <optional>
+
+class Workbook;
+
+// The operations that act on all four sheets at once. They ask nothing; what the user must
+// be told comes back as a notice.
+
+// Empties rows 1 to 25 of every sheet (headings and row numbers stay) and makes row 1,
+// column 1 current on each. Sheets that do not exist yet are created first.
+void ClearAllSheets(Workbook &workbook);
+
+// Reads the team file into the four sheets and sets their captions and the team name.
+// All or nothing: a file that cannot be read or is damaged changes nothing and comes back
+// as a notice naming the file, the problem and the line.
+std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file);
+
+// Writes the four sheets to the team file. A failed save leaves any earlier file as it was
+// and comes back as a notice naming the file and the reason.
+std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sheetkind.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class Grid;
+
+// The team as the program holds it: the four sheets' grids, each made on first use, their
+// captions, the team name and the innings per game. Windows show it; nothing reaches the
+// team's numbers through a window.
+class Workbook : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Workbook(QObject *parent = nullptr);
+    ~Workbook() override;
+
+    // The grid of a sheet, made (headings written, cursor on row 1, column 1) when the sheet
+    // has none yet.
+    Grid &grid(SheetKind kind);
+    // The grid if the sheet has one, without making it.
+    Grid *existingGrid(SheetKind kind) const;
+    // The sheet is closed: its grid goes, and a grid made later starts empty with the sheet's
+    // first caption. Discarding the batting grid forgets the team name, which it carried.
+    void discardGrid(SheetKind kind);
+
+    QString caption(SheetKind kind) const;
+    void setCaption(SheetKind kind, const QString &caption);
+
+    // The team base name as last loaded; nothing shows it.
+    QString teamName() const { return teamName_; }
+    void setTeamName(const QString &baseName) { teamName_ = baseName; }
+
+    // Innings per game, one value for the whole program; the earned run averages use it.
+    int inningsPerGame() const { return inningsPerGame_; }
+    void setInningsPerGame(int innings);
+    // A choice made in this run that could not be stored holds for the rest of the run.
+    bool inningsChoiceUnstored() const { return inningsChoiceUnstored_; }
+    void setInningsChoiceUnstored(bool unstored) { inningsChoiceUnstored_ = unstored; }
+
+signals:
+    void gridCreated(SheetKind kind);
+    // Emitted before the grid goes, while it is still whole.
+    void gridDiscarded(SheetKind kind);
+    void captionChanged(SheetKind kind, const QString &caption);
+    void inningsPerGameChanged(int innings);
+
+private:
+    std::array<std::unique_ptr<Grid>, 4> grids_;
+    std::array<QString, 4> captions_;
+    QString teamName_;
+    int inningsPerGame_;
+    bool inningsChoiceUnstored_ = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTableView>
+
+class Grid;
+
+// The grid as the coach sees it: row 0 and column 0 of the Grid are its fixed headers, and
+// its current cell is the Grid's current cell. It never edits: character keys, the release
+// of Delete and double-clicks are handed to the sheet, navigation keys it handles itself.
+class GridView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit GridView(Grid &grid, QWidget *parent = nullptr);
+
+    Grid &grid() const { return grid_; }
+    void setColumnWidthTwips(int column, int twips);
+    // The part of the view that the grid covers: its headers and cells as far as they reach,
+    // without the empty space beside and below them.
+    QRect usedArea() const;
+
+signals:
+    void characterTyped(int code, const QString &text);
+    void deleteReleased();
+    void cellDoubleClicked();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void showGridCursor(int row, int column);
+
+    Grid &grid_;
+};
+
+// The character code a key press stands for, or -1 for a key that types nothing
+// (arrows, function keys, Delete).
+int characterCode(const QKeyEvent &event);

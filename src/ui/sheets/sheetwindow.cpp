@@ -1,0 +1,386 @@
+#include "sheetwindow.h"
+
+#include "cellvalue.h"
+#include "desktop.h"
+#include "gridview.h"
+#include "keyfilter.h"
+#include "sheethost.h"
+#include "teamops.h"
+#include "waitcursor.h"
+#include "workbook.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QRegularExpression>
+
+namespace sheettext {
+QString loadTitle()
+{
+    return SheetWindow::tr("Load Team Stats");
+}
+QString saveTitle()
+{
+    return SheetWindow::tr("Save Team Stats");
+}
+QString teamDataFilter()
+{
+    return SheetWindow::tr("Team Data | *.dat");
+}
+QString addPrompt()
+{
+    return SheetWindow::tr("Input number to add");
+}
+QString addTitle()
+{
+    return SheetWindow::tr("Add");
+}
+QString noPrinter()
+{
+    return SheetWindow::tr("No printer is installed. Install a printer, then print again.");
+}
+} // namespace sheettext
+
+namespace {
+
+// Puts a window back into the state it had when the guard was made.
+class WindowStateGuard
+{
+public:
+    explicit WindowStateGuard(QWidget &window)
+        : window_(window)
+        , state_(window.windowState())
+    {}
+    ~WindowStateGuard() { window_.setWindowState(state_); }
+    WindowStateGuard(const WindowStateGuard &) = delete;
+    WindowStateGuard &operator=(const WindowStateGuard &) = delete;
+
+private:
+    QWidget &window_;
+    Qt::WindowStates state_;
+};
+
+bool isPlayerCell(const Grid &grid)
+{
+    return grid.row() >= Grid::FirstPlayerRow && grid.column() >= Grid::NameColumn;
+}
+
+} // namespace
+
+SheetWindow::SheetWindow(SheetKind kind, SheetHost &host, QWidget *parent)
+    : QMdiSubWindow(parent)
+    , profile_(sheetProfile(kind))
+    , host_(host)
+    , grid_(&host.workbook().grid(kind))
+    , view_(new GridView(*grid_, this))
+{
+    setObjectName(profile_.windowName);
+    setWindowTitle(workbook().caption(kind));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(view_); // the grid fills the window's inner area on every resize
+    setUpGrid();
+
+    buildFileMenu();
+    buildEditMenu();
+    buildWindowMenu();
+    buildSortMenu();
+    buildHelpMenu();
+
+    connect(view_, &GridView::characterTyped, this, &SheetWindow::typeKey);
+    connect(view_, &GridView::deleteReleased, this, &SheetWindow::deleteCell);
+    connect(&workbook(), &Workbook::captionChanged, this,
+            [this](SheetKind changed, const QString &caption) {
+                if (changed == this->kind())
+                    setWindowTitle(caption);
+            });
+}
+
+SheetWindow::~SheetWindow()
+{
+    emit destroying(this);
+    qDeleteAll(menus_);
+    // The view goes before the grid it shows.
+    delete view_;
+    workbook().discardGrid(kind());
+}
+
+Workbook &SheetWindow::workbook() const
+{
+    return host_.workbook();
+}
+
+void SheetWindow::setUpGrid()
+{
+    for (int column = 0; column < profile_.columns; ++column)
+        view_->setColumnWidthTwips(column, profile_.columnWidthTwips(column));
+}
+
+QAction *SheetWindow::action(const QString &objectName) const
+{
+    for (QMenu *menu : menus_)
+        if (auto *found = menu->findChild<QAction *>(objectName))
+            return found;
+    return nullptr;
+}
+
+Desktop &SheetWindow::desktop() const
+{
+    return host_.desktop();
+}
+
+QMenu *SheetWindow::addMenu(const QString &name, const QString &caption)
+{
+    auto *menu = new QMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menus_ << menu;
+    return menu;
+}
+
+QMenu *SheetWindow::addSheetMenu(const QString &name, const QString &caption)
+{
+    QMenu *menu = addMenu(name, caption);
+    menus_.removeLast();
+    menus_.insert(menus_.indexOf(windowMenu_), menu);
+    return menu;
+}
+
+QAction *SheetWindow::addCommand(QMenu *menu, const QString &name, const QString &caption,
+                                 const QKeySequence &shortcut, std::function<void()> command)
+{
+    auto *item = new QAction(caption, menu);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    connect(item, &QAction::triggered, this, [command = std::move(command)] { command(); });
+    menu->addAction(item);
+    return item;
+}
+
+QAction *SheetWindow::addFileCommand(const QString &name, const QString &caption,
+                                     const QKeySequence &shortcut, std::function<void()> command)
+{
+    QAction *item = addCommand(fileMenu_, name, caption, shortcut, std::move(command));
+    fileMenu_->insertAction(action(profile_.names.exit), item);
+    return item;
+}
+
+void SheetWindow::buildSortMenu()
+{
+    sortMenu_ = addSheetMenu(profile_.names.sortMenu, tr("&Sort"));
+    for (const SortCommand &command : profile_.sortCommands)
+        addCommand(sortMenu_, command.name, command.caption, {},
+                   [this, command] { sortRows(command.column, command.direction); });
+}
+
+void SheetWindow::sortRows(int column, SortDirection direction, int first, int last)
+{
+    WaitCursor wait;
+    SortGrid(*grid_, column, direction, first, last);
+}
+
+void SheetWindow::buildFileMenu()
+{
+    const SheetMenuNames &names = profile_.names;
+    QMenu *file = fileMenu_ = addMenu(names.fileMenu, tr("&File"));
+    addCommand(file, names.newItem, profile_.newItemCaption, QKeySequence(Qt::CTRL | Qt::Key_N),
+               [this] { newTeam(); });
+    addCommand(file, names.load, tr("&Load Team Stats"), QKeySequence(Qt::CTRL | Qt::Key_L),
+               [this] { loadTeam(); });
+    addCommand(file, names.save, tr("&Save Team Stats"), QKeySequence(Qt::CTRL | Qt::Key_S),
+               [this] { saveTeam(); });
+    addCommand(file, names.print, profile_.printItemCaption, QKeySequence(Qt::CTRL | Qt::Key_P),
+               [this] { printSheet(); });
+    addCommand(file, names.exit, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
+               [this] { host_.confirmExit(); });
+}
+
+void SheetWindow::buildEditMenu()
+{
+    QMenu *edit = addMenu(QStringLiteral("edit"), tr("&Edit"));
+    addCommand(edit, profile_.names.addItem, tr("Add To Field"), QKeySequence(Qt::Key_F2),
+               [this] { addToField(); });
+    addCommand(edit, QStringLiteral("copyitem"), tr("Copy Field"),
+               QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyField(); });
+    addCommand(edit, QStringLiteral("pasteitem"), tr("Paste Field"),
+               QKeySequence(Qt::CTRL | Qt::Key_V), [this] { pasteField(); });
+}
+
+void SheetWindow::buildWindowMenu()
+{
+    windowMenu_ = addMenu(QStringLiteral("windowlist"), tr("&Window"));
+    for (const SheetKind each : AllSheetKinds)
+        addCommand(windowMenu_, sheetProfile(each).names.windowItem,
+                   sheetProfile(each).windowItemCaption, {},
+                   [this, each] { host_.showSheet(each); });
+    QAction *separator = windowMenu_->addSeparator();
+    separator->setObjectName(QStringLiteral("blankspace"));
+    addCommand(windowMenu_, profile_.names.cascade, tr("&Cascade Windows"), {},
+               [this] { host_.cascadeSheets(); });
+    addCommand(windowMenu_, profile_.names.tile, tr("&Tile Windows"), {},
+               [this] { host_.tileSheets(); });
+    addCommand(windowMenu_, QStringLiteral("arrangeicons"), tr("A&rrange Icons"), {},
+               [this] { host_.arrangeIcons(); });
+}
+
+void SheetWindow::buildHelpMenu()
+{
+    QMenu *help = addMenu(profile_.names.helpMenu, tr("&Help"));
+    addCommand(help, profile_.names.helpItem, tr("&Help"), QKeySequence(Qt::Key_F1),
+               [this] { host_.showHelp(); });
+    addCommand(help, QStringLiteral("about"), tr("&About"), {}, [this] { host_.showAbout(); });
+}
+
+void SheetWindow::tell(const Notice &notice)
+{
+    ::tell(desktop(), this, notice);
+}
+
+void SheetWindow::recalculateRow()
+{
+    if (!isPlayerCell(*grid_) || !profile_.recalc)
+        return;
+    if (const std::optional<Notice> notice = profile_.recalc(*grid_, workbook().inningsPerGame()))
+        tell(*notice);
+}
+
+void SheetWindow::focusGrid()
+{
+    view_->setFocus();
+}
+
+void SheetWindow::typeKey(int code, const QString &text)
+{
+    if (!isPlayerCell(*grid_))
+        return;
+    const KeyOutcome outcome = applyKey(*grid_, profile_, code, text);
+    if (outcome.refusedBeep)
+        desktop().beep();
+    if (outcome.notice)
+        tell(*outcome.notice);
+    if (outcome.recalculate)
+        recalculateRow();
+}
+
+void SheetWindow::deleteCell()
+{
+    if (!isPlayerCell(*grid_))
+        return;
+    grid_->setCurrentText(QString());
+    recalculateRow();
+}
+
+void SheetWindow::addToField()
+{
+    if (!isPlayerCell(*grid_))
+        return;
+    const double current = cellvalue::roundedValue(grid_->currentText());
+    if (profile_.isLocked(grid_->column())) {
+        tell(lockedColumnNotice());
+        return;
+    }
+    const std::optional<QString> entry =
+        desktop().inputBox(this, sheettext::addPrompt(), sheettext::addTitle(), QString());
+    const double added = entry ? cellvalue::roundedValue(*entry) : 0;
+    const double sum = current + added;
+    if (added > MaxCount || (added != 0 && (sum < 0 || sum > MaxCount))) {
+        tell(countRangeNotice());
+    } else if (added != 0) {
+        grid_->setCurrentText(cellvalue::plainNumber(sum));
+        recalculateRow();
+    }
+    focusGrid();
+}
+
+void SheetWindow::copyField()
+{
+    desktop().setClipboardText(grid_->currentText());
+}
+
+// A cell never holds a line break: the team file keeps one cell per line.
+void SheetWindow::pasteField()
+{
+    QString text = desktop().clipboardText();
+    const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (lineBreak >= 0)
+        text.truncate(lineBreak);
+    grid_->setCurrentText(text);
+}
+
+void SheetWindow::newTeam()
+{
+    ClearAllSheets(workbook());
+    host_.showSheet(kind());
+    workbook().setCaption(kind(), profile_.caption);
+    grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
+}
+
+void SheetWindow::loadTeam()
+{
+    const auto chosen = desktop().openFileName(this, {sheettext::loadTitle(), profile_.loadFilter});
+    loadTeamFile(chosen.value_or(QString()));
+}
+
+void SheetWindow::loadTeamFile(const QString &chosenPath)
+{
+    std::optional<Notice> failure;
+    if (!chosenPath.isEmpty()) {
+        WaitCursor wait;
+        failure = LoadTeam(workbook(), TeamFileName::fromChosenPath(chosenPath));
+    }
+    grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
+    host_.showSheet(kind());
+    focusGrid();
+    if (failure)
+        tell(*failure);
+}
+
+void SheetWindow::saveTeam()
+{
+    const auto chosen = desktop().saveFileName(this, {sheettext::saveTitle(), profile_.saveFilter});
+    if (!chosen)
+        return;
+    const TeamFileName file = TeamFileName::fromChosenPath(*chosen);
+    if (!confirmTeamFile(*chosen, file.filePath()))
+        return;
+    std::optional<Notice> failure;
+    {
+        CurrentCellGuard keepCursor(*grid_);
+        WaitCursor wait;
+        failure = SaveTeam(workbook(), file);
+    }
+    if (failure)
+        tell(*failure);
+}
+
+// The file written is <folder>/<base>.dat. When that is not the file the dialog confirmed
+// and it exists already, it is not replaced without asking.
+bool SheetWindow::confirmTeamFile(const QString &chosenPath, const QString &teamFilePath)
+{
+    if (QFileInfo(chosenPath).absoluteFilePath() == QFileInfo(teamFilePath).absoluteFilePath()
+        || !QFileInfo::exists(teamFilePath))
+        return true;
+    return desktop().askYesNo(this,
+                              tr("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QDir::toNativeSeparators(teamFilePath)),
+                              sheettext::saveTitle());
+}
+
+void SheetWindow::printSheet()
+{
+    if (!desktop().hasPrinter()) {
+        tell({sheettext::noPrinter(), shortCaption(), NoticeIcon::Information});
+        return;
+    }
+    WindowStateGuard keepState(*this);
+    showMaximized();
+    CurrentCellGuard keepCursor(*grid_);
+    grid_->setCurrentCell(0, 0); // no player cell shows the cursor on paper
+    const std::optional<int> copies = desktop().printDialog(this, profile_.printTitle);
+    if (!copies)
+        return;
+    // The grid as the screen shows it; the empty space beside it would only shrink it on paper.
+    const QImage image = view_->grab(view_->usedArea()).toImage();
+    for (int copy = 0; copy < *copies; ++copy)
+        desktop().printImage(image); // a failed copy does not stop the others
+}

@@ -1,0 +1,256 @@
+#include "mainwindow.h"
+
+#include "aboutform.h"
+#include "appinfo.h"
+#include "artwork.h"
+#include "desktop.h"
+#include "gridview.h"
+#include "iconbar.h"
+#include "rusureform.h"
+#include "sheetfactory.h"
+#include "sheetwindow.h"
+#include "waitcursor.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+// Cascade and Tile first set the sheets to the normal state in this order.
+constexpr std::array<SheetKind, 4> NormalStateOrder = {SheetKind::Stolen, SheetKind::Pitching,
+                                                       SheetKind::Fielding, SheetKind::Batting};
+
+} // namespace
+
+QString helpFileName()
+{
+    return QStringLiteral("dugbook.hlp");
+}
+
+MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
+    : desktop_(desktop)
+    , mdiArea_(new QMdiArea)
+    , clickIconMenu_(new QMenu(this))
+{
+    WaitCursor wait;
+    setObjectName(QStringLiteral("MainWindow"));
+    QCoreApplication::instance()->setProperty("internalName", QStringLiteral("Main"));
+    SetVersionInfo();
+    if (openingWindow)
+        openingWindow->setWindowTitle(AppTitle);
+    setWindowTitle(AppTitle);
+    setWindowIcon(mainWindowIcon());
+
+    clickIconMenu_->setObjectName(QStringLiteral("clickicon"));
+    clickIconMenu_->setTitle(tr("Click An Icon"));
+    buildIconBar();
+    buildHiddenPanel();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::showSheetMenus);
+    connect(&workbook_, &Workbook::gridCreated, this, &MainWindow::createSheetWindow);
+
+    setWindowState(windowState() | Qt::WindowMaximized);
+    showSheet(SheetKind::Batting);
+    showSheetMenus();
+}
+
+MainWindow::~MainWindow()
+{
+    // The sheets go first, while the window they report to is still whole.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    disconnect(&workbook_, nullptr, this, nullptr);
+    for (QPointer<SheetWindow> &sheet : sheets_)
+        delete sheet.data();
+}
+
+void MainWindow::buildIconBar()
+{
+    auto *client = new QWidget;
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    iconBar_ = new IconBar(client);
+    layout->addWidget(iconBar_);
+    layout->addWidget(mdiArea_, 1);
+    setCentralWidget(client);
+    connect(iconBar_, &IconBar::activated, this, &MainWindow::runIconAction);
+}
+
+// Picture2 and its label TableName: a bottom panel that is never shown.
+void MainWindow::buildHiddenPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Picture2"));
+    auto *tableName = new QLabel(panel);
+    tableName->setObjectName(QStringLiteral("TableName"));
+    panel->hide();
+}
+
+void MainWindow::runIconAction(IconAction action)
+{
+    switch (action) {
+    case IconAction::Batting: showSheet(SheetKind::Batting); break;
+    case IconAction::Fielding: showSheet(SheetKind::Fielding); break;
+    case IconAction::Pitching: showSheet(SheetKind::Pitching); break;
+    case IconAction::Stolen: showSheet(SheetKind::Stolen); break;
+    case IconAction::Help: showHelp(); break;
+    case IconAction::Exit: confirmExit(); break;
+    }
+}
+
+SheetWindow *MainWindow::existingSheet(SheetKind kind) const
+{
+    return sheets_.at(slotOf(kind)).data();
+}
+
+SheetWindow &MainWindow::sheet(SheetKind kind)
+{
+    workbook_.grid(kind); // a grid made now gets its window at once
+    return *existingSheet(kind);
+}
+
+void MainWindow::createSheetWindow(SheetKind kind)
+{
+    SheetWindow *created = createSheet(kind, *this);
+    created->setWindowIcon(windowIcon());
+    sheets_[slotOf(kind)] = created;
+    mdiArea_->addSubWindow(created);
+    connect(created, &SheetWindow::destroying, this, [this](SheetWindow *gone) {
+        sheets_[slotOf(gone->kind())] = nullptr;
+        showSheetMenus();
+    });
+    created->showMaximized();
+}
+
+void MainWindow::showSheet(SheetKind kind)
+{
+    SheetWindow &shown = sheet(kind);
+    shown.showMaximized();
+    shown.raise();
+    mdiArea_->setActiveSubWindow(&shown);
+    shown.view().setFocus();
+}
+
+// The menu bar carries the active sheet's menus, or "Click An Icon" while no sheet is open.
+void MainWindow::showSheetMenus()
+{
+    auto *active = qobject_cast<SheetWindow *>(mdiArea_->activeSubWindow());
+    if (!active || existingSheet(active->kind()) != active) {
+        active = nullptr;
+        for (const QPointer<SheetWindow> &candidate : sheets_)
+            if (candidate && !active)
+                active = candidate.data();
+    }
+    menuBar()->clear();
+    if (!active) {
+        menuBar()->addMenu(clickIconMenu_);
+        return;
+    }
+    for (QMenu *menu : active->menus())
+        menuBar()->addMenu(menu);
+}
+
+QList<SheetWindow *> MainWindow::openSheets() const
+{
+    QList<SheetWindow *> open;
+    for (SheetKind kind : AllSheetKinds)
+        if (SheetWindow *sheet = existingSheet(kind))
+            open << sheet;
+    return open;
+}
+
+void MainWindow::setSheetsNormal()
+{
+    for (SheetKind kind : NormalStateOrder)
+        sheet(kind).showNormal();
+}
+
+// Each sheet a title bar lower and further right than the one behind it, all of one size so
+// that the front one reaches the bottom right corner; the active sheet stays in front.
+void MainWindow::cascadeSheets()
+{
+    auto *active = qobject_cast<SheetWindow *>(mdiArea_->activeSubWindow());
+    setSheetsNormal();
+    QList<SheetWindow *> order = openSheets();
+    if (active && order.removeOne(active))
+        order << active;
+    const QRect area = mdiArea_->viewport()->rect();
+    const int step =
+        style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, order.constFirst()) + 4;
+    const int offset = step * int(order.size() - 1);
+    const QSize size(qMax(area.width() - offset, area.width() / 2),
+                     qMax(area.height() - offset, area.height() / 2));
+    // Activating each in turn stacks them in that order; raising them alone left them out of
+    // order once the area activated its window.
+    for (int index = 0; index < order.size(); ++index) {
+        order.at(index)->setGeometry(QRect(QPoint(index * step, index * step), size));
+        mdiArea_->setActiveSubWindow(order.at(index));
+    }
+}
+
+// One above the other, each as wide as the client area.
+void MainWindow::tileSheets()
+{
+    setSheetsNormal();
+    const QList<SheetWindow *> tiled = openSheets();
+    const QRect area = mdiArea_->viewport()->rect();
+    const int height = area.height() / int(tiled.size());
+    for (int index = 0; index < tiled.size(); ++index) {
+        const int top = index * height;
+        const int bottom = index + 1 == tiled.size() ? area.height() : top + height;
+        tiled.at(index)->setGeometry(0, top, area.width(), bottom - top);
+    }
+}
+
+// Qt's MDI area has no such call: the icons of minimised sheets are lined up along the
+// bottom edge, left to right, wrapping upwards when a row is full.
+void MainWindow::arrangeIcons()
+{
+    const QRect area = mdiArea_->viewport()->rect();
+    int left = 0;
+    int bottom = area.height();
+    for (QMdiSubWindow *window : openSheets()) {
+        if (!window->isMinimized())
+            continue;
+        const QSize icon = window->size();
+        if (left > 0 && left + icon.width() > area.width()) {
+            left = 0;
+            bottom -= icon.height();
+        }
+        window->move(left, bottom - icon.height());
+        left += icon.width();
+    }
+}
+
+void MainWindow::showHelp()
+{
+    // The batting sheet is the help viewer's owner, even when another sheet is active.
+    desktop_.showHelp(&sheet(SheetKind::Batting), helpFileName(), HelpIndexCommand, 0);
+}
+
+void MainWindow::showAbout()
+{
+    QMdiSubWindow *active = mdiArea_->activeSubWindow();
+    AboutForm about(this);
+    desktop_.runModal(about);
+    if (active)
+        mdiArea_->setActiveSubWindow(active);
+}
+
+void MainWindow::confirmExit()
+{
+    RUSureForm confirmation(this);
+    if (desktop_.runModal(confirmation) == QDialog::Accepted)
+        emit exitConfirmed();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program at once: nothing is saved or asked.
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "sheethost.h"
+#include "workbook.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class Desktop;
+class IconBar;
+class QMdiArea;
+class QMenu;
+class SheetWindow;
+enum class IconAction;
+
+// The multiple-document main window: the icon bar on top, the four sheets below it. It owns
+// the team's workbook and shows each of its grids in a sheet window, made when the grid is.
+class MainWindow
+    : public QMainWindow
+    , public SheetHost
+{
+    Q_OBJECT
+
+public:
+    // The opening window, when there is one, takes the application title as its caption.
+    explicit MainWindow(Desktop &desktop, QWidget *openingWindow = nullptr);
+    ~MainWindow() override;
+
+    // The sheet window of a kind, created (shown maximised) when it does not exist.
+    SheetWindow &sheet(SheetKind kind);
+    // The sheet window of a kind if it exists, without creating it.
+    SheetWindow *existingSheet(SheetKind kind) const;
+    QMdiArea &mdiArea() const { return *mdiArea_; }
+    IconBar &iconBar() const { return *iconBar_; }
+
+    // SheetHost
+    Desktop &desktop() override { return desktop_; }
+    Workbook &workbook() override { return workbook_; }
+    void showSheet(SheetKind kind) override;
+    void cascadeSheets() override;
+    void tileSheets() override;
+    void arrangeIcons() override;
+    void showHelp() override;
+    void showAbout() override;
+    void confirmExit() override;
+
+signals:
+    // The user confirmed Exit: the program ends without saving or asking.
+    void exitConfirmed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildIconBar();
+    void createSheetWindow(SheetKind kind);
+    void buildHiddenPanel();
+    void runIconAction(IconAction action);
+    void showSheetMenus();
+    void setSheetsNormal();
+    // The sheets that exist, in the order batting, fielding, pitching, stolen bases.
+    QList<SheetWindow *> openSheets() const;
+
+    Desktop &desktop_;
+    Workbook workbook_; // before the sheets, which show its grids
+    QMdiArea *mdiArea_;
+    IconBar *iconBar_ = nullptr;
+    QMenu *clickIconMenu_;
+    std::array<QPointer<SheetWindow>, 4> sheets_;
+};
+
+// The help file every Help command opens.
+QString helpFileName();

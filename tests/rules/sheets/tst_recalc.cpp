@@ -1,0 +1,305 @@
+#include "batting/battingcalc.h"
+#include "fielding/fieldingcalc.h"
+#include "grid.h"
+#include "pitching/pitchingcalc.h"
+#include "sheetprofile.h"
+#include "stolen/stolencalc.h"
+#include "testregistry.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int Row = 5;
+
+// Fills the row from column `first` on with the given texts.
+void fill(Grid &grid, int first, const QStringList &texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        grid.setText(Row, first + i, texts.at(i));
+}
+
+QStringList cells(const Grid &grid, int first, int last)
+{
+    QStringList texts;
+    for (int column = first; column <= last; ++column)
+        texts << grid.text(Row, column);
+    return texts;
+}
+
+// A neighbouring row, to show that a recalculation keeps to its own row.
+void fillNeighbour(Grid &grid)
+{
+    for (int column = 1; column < grid.columns(); ++column)
+        grid.setText(Row + 1, column, QStringLiteral("0"));
+}
+
+void verifyNeighbourUntouched(const Grid &grid)
+{
+    for (int column = 1; column < grid.columns(); ++column)
+        QCOMPARE(grid.text(Row + 1, column), QStringLiteral("0"));
+}
+
+} // namespace
+
+// Each sheet's recalculation of one player row, against the sheets' worked examples.
+class RecalcTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void batting_data();
+    void batting();
+    void fielding_data();
+    void fielding();
+    void pitching_data();
+    void pitching();
+    void stolenBases_data();
+    void stolenBases();
+};
+
+void RecalcTest::batting_data()
+{
+    // counts: ab, hits, 1b, 2b, 3b, hr, bb, ko; rates: avg, obp%, slg%
+    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<QStringList>("ratesBefore");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("atBatsAndHits");
+    QTest::addColumn<QStringList>("rates");
+    QTest::addColumn<bool>("complains");
+
+    const QStringList noRates{"", "", ""};
+    QTest::newRow("worked example")
+        << QStringList{"10", "3", "2", "1", "0", "0", "2", "1"} << noRates << 3
+        << QStringList{"10", "3"} << QStringList{"0.300", "0.417", "0.400"} << false;
+    QTest::newRow("four home runs")
+        << QStringList{"4", "4", "", "", "", "4", "", ""} << noRates << 7 << QStringList{"4", "4"}
+        << QStringList{"1.000", "1.000", "4.000"} << false;
+    QTest::newRow("empty row, name typed") << QStringList{"", "", "", "", "", "", "", ""} << noRates
+                                           << 1 << QStringList{"", ""} << noRates << false;
+    QTest::newRow("walks only") << QStringList{"0", "", "", "", "", "", "3", ""}
+                                << QStringList{"0.500", "0.500", "0.500"} << 8
+                                << QStringList{"", ""} << QStringList{"", "1.000", ""} << false;
+    QTest::newRow("leading zero") << QStringList{"07", "", "", "", "", "", "", ""} << noRates << 2
+                                  << QStringList{"7", ""} << QStringList{"0.000", "0.000", "0.000"}
+                                  << false;
+    QTest::newRow("trailing letter dropped")
+        << QStringList{"12x", "3", "3", "", "", "", "", ""} << noRates << 2
+        << QStringList{"12", "3"} << QStringList{"0.250", "0.250", "0.250"} << false;
+    QTest::newRow("more hits than at bats keeps avg")
+        << QStringList{"3", "5", "", "", "", "", "", ""} << QStringList{"0.333", "", ""} << 3
+        << QStringList{"3", "5"} << QStringList{"0.333", "0.000", "0.000"} << true;
+    QTest::newRow("hits without at bats empty avg")
+        << QStringList{"", "2", "", "", "", "", "", ""} << QStringList{"0.500", "0.500", "0.500"}
+        << 3 << QStringList{"", "2"} << noRates << true;
+    QTest::newRow("hit sum above hits")
+        << QStringList{"10", "3", "2", "2", "", "", "", ""} << noRates << 9
+        << QStringList{"10", "3"} << QStringList{"0.300", "0.400", "0.600"} << true;
+    // From the name column the check still runs but the percentages are left alone.
+    QTest::newRow("hit sum above hits, name column")
+        << QStringList{"10", "3", "2", "2", "", "", "", ""} << QStringList{"x", "y", "z"} << 1
+        << QStringList{"10", "3"} << QStringList{"0.300", "y", "z"} << true;
+    QTest::newRow("strikeouts and hits above at bats")
+        << QStringList{"4", "2", "2", "", "", "", "", "3"} << noRates << 9 << QStringList{"4", "2"}
+        << QStringList{"0.500", "0.500", "0.500"} << true;
+    QTest::newRow("deleted avg refilled")
+        << QStringList{"4", "1", "1", "", "", "", "", ""} << QStringList{"", "0.250", "0.250"} << 12
+        << QStringList{"4", "1"} << QStringList{"0.250", "0.250", "0.250"} << false;
+    // 9/80 lies next to a half: the average is double precision, the percentages single.
+    QTest::newRow("precision of each rate")
+        << QStringList{"80", "9", "9", "", "", "", "", ""} << noRates << 4 << QStringList{"80", "9"}
+        << QStringList{"0.113", "0.112", "0.112"} << false;
+    QTest::newRow("halves round to even")
+        << QStringList{"2.5", "1.5", "", "", "", "", "", ""} << noRates << 2
+        << QStringList{"2", "2"} << QStringList{"1.000", "0.000", "0.000"} << false;
+    QTest::newRow("negative pasted at bats")
+        << QStringList{"-2", "", "", "", "", "", "", ""} << QStringList{"0.500", "0.500", "0.500"}
+        << 2 << QStringList{"-2", ""} << noRates << true;
+}
+
+void RecalcTest::batting()
+{
+    QFETCH(QStringList, counts);
+    QFETCH(QStringList, ratesBefore);
+    QFETCH(int, column);
+    QFETCH(QStringList, atBatsAndHits);
+    QFETCH(QStringList, rates);
+    QFETCH(bool, complains);
+
+    Grid grid(sheetProfile(SheetKind::Batting).columns);
+    fill(grid, batting::AtBats, counts);
+    fill(grid, batting::Average, ratesBefore);
+    fillNeighbour(grid);
+    grid.setCurrentCell(Row, column);
+
+    const std::optional<Notice> notice = RecalcBatting(grid);
+    QCOMPARE(notice.has_value(), complains);
+    if (notice) {
+        QCOMPARE(notice->text, QStringLiteral("You numbers do not add up corectly"));
+        QCOMPARE(notice->caption, QStringLiteral("Tallyhand by Quorvex Software"));
+        QCOMPARE(notice->icon, NoticeIcon::None);
+    }
+    QCOMPARE(cells(grid, batting::AtBats, batting::Hits), atBatsAndHits);
+    QCOMPARE(cells(grid, batting::Average, batting::Slugging), rates);
+    QCOMPARE(grid.row(), Row);
+    QCOMPARE(grid.column(), column);
+    verifyNeighbourUntouched(grid);
+
+    // Once normalised, a second CalcAverage finds nothing to change.
+    const QStringList once = cells(grid, 1, grid.lastColumn());
+    CalcAverage(grid);
+    QCOMPARE(cells(grid, 1, grid.lastColumn()), once);
+}
+
+void RecalcTest::fielding_data()
+{
+    // put outs, assists, errors, chances, fielding%
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("9, 4, 1") << QStringList{"9", "4", "1", "", ""}
+                             << QStringList{"9", "4", "1", "14", "0.929"};
+    QTest::newRow("put outs only")
+        << QStringList{"3", "0", "0", "", ""} << QStringList{"3", "", "", "3", "1.000"};
+    QTest::newRow("2, 0, 2") << QStringList{"2", "", "2", "", ""}
+                             << QStringList{"2", "", "2", "4", "0.500"};
+    QTest::newRow("1, 1, 1") << QStringList{"1", "1", "1", "4", "0.750"}
+                             << QStringList{"1", "1", "1", "3", "0.667"};
+    QTest::newRow("no put outs, new row")
+        << QStringList{"", "3", "1", "", ""} << QStringList{"", "3", "1", "", ""};
+    QTest::newRow("put outs deleted keeps computed")
+        << QStringList{"", "1", "1", "4", "0.750"} << QStringList{"", "1", "1", "4", "0.750"};
+    QTest::newRow("zero empties") << QStringList{"0", "", "", "", ""}
+                                  << QStringList{"", "", "", "", ""};
+    QTest::newRow("leading zero") << QStringList{"07", "", "", "", ""}
+                                  << QStringList{"7", "", "", "7", "1.000"};
+    QTest::newRow("deleted percentage refilled")
+        << QStringList{"5", "", "1", "6", ""} << QStringList{"5", "", "1", "6", "0.833"};
+    QTest::newRow("halves round to even")
+        << QStringList{"2.5", "0.5", "1.5", "", ""} << QStringList{"2", "", "2", "4", "0.500"};
+    // Pasted negatives leave nothing to divide by: the computed cells stay.
+    QTest::newRow("no chances") << QStringList{"1", "-1", "", "9", "0.111"}
+                                << QStringList{"1", "-1", "", "9", "0.111"};
+}
+
+void RecalcTest::fielding()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+
+    Grid grid(sheetProfile(SheetKind::Fielding).columns);
+    fill(grid, fielding::PutOuts, before);
+    fillNeighbour(grid);
+    grid.setCurrentCell(Row, fielding::Chances);
+
+    RecalcFielding(grid);
+    QCOMPARE(cells(grid, fielding::PutOuts, fielding::Percentage), after);
+    QCOMPARE(grid.row(), Row);
+    QCOMPARE(grid.column(), int(fielding::Chances));
+    verifyNeighbourUntouched(grid);
+}
+
+void RecalcTest::pitching_data()
+{
+    QTest::addColumn<QString>("innings");
+    QTest::addColumn<QString>("earnedRuns");
+    QTest::addColumn<QString>("eraBefore");
+    QTest::addColumn<int>("inningsPerGame");
+    QTest::addColumn<QStringList>("after"); // ip, er, era
+
+    QTest::newRow("7 ip, 3 er, 9 innings") << "7"
+                                           << "3"
+                                           << "" << 9 << QStringList{"7", "3", "3.86"};
+    QTest::newRow("7 ip, 3 er, 6 innings") << "7"
+                                           << "3"
+                                           << "" << 6 << QStringList{"7", "3", "2.57"};
+    QTest::newRow("7 ip, 3 er, 7 innings") << "7"
+                                           << "3"
+                                           << "" << 7 << QStringList{"7", "3", "3.00"};
+    QTest::newRow("no innings") << ""
+                                << "5"
+                                << "1.00" << 9 << QStringList{"", "5", ""};
+    QTest::newRow("zero innings") << "0"
+                                  << "5"
+                                  << "3.00" << 9 << QStringList{"", "5", ""};
+    QTest::newRow("no upper limit") << "1"
+                                    << "999"
+                                    << "" << 9 << QStringList{"1", "999", "8991.00"};
+    QTest::newRow("no earned runs") << "20"
+                                    << "0"
+                                    << "" << 9 << QStringList{"20", "", "0.00"};
+    QTest::newRow("leading zeros") << "007"
+                                   << "03"
+                                   << "" << 7 << QStringList{"7", "3", "3.00"};
+    QTest::newRow("half rounds to even") << "2.5"
+                                         << "1"
+                                         << "" << 9 << QStringList{"2", "1", "4.50"};
+}
+
+void RecalcTest::pitching()
+{
+    QFETCH(QString, innings);
+    QFETCH(QString, earnedRuns);
+    QFETCH(QString, eraBefore);
+    QFETCH(int, inningsPerGame);
+    QFETCH(QStringList, after);
+
+    Grid grid(sheetProfile(SheetKind::Pitching).columns);
+    grid.setText(Row, pitching::Innings, innings);
+    grid.setText(Row, pitching::EarnedRuns, earnedRuns);
+    grid.setText(Row, pitching::Era, eraBefore);
+    fillNeighbour(grid);
+    grid.setCurrentCell(Row, pitching::Walks);
+
+    RecalcEra(grid, inningsPerGame);
+    QCOMPARE((QStringList{grid.text(Row, pitching::Innings), grid.text(Row, pitching::EarnedRuns),
+                          grid.text(Row, pitching::Era)}),
+             after);
+    QCOMPARE(grid.row(), Row);
+    QCOMPARE(grid.column(), int(pitching::Walks));
+    verifyNeighbourUntouched(grid);
+}
+
+void RecalcTest::stolenBases_data()
+{
+    // stolen, caught, avg.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("7 and 3") << QStringList{"7", "3", ""} << QStringList{"7", "3", "0.700"};
+    QTest::newRow("never caught") << QStringList{"5", "", ""} << QStringList{"5", "", "1.000"};
+    QTest::newRow("only caught") << QStringList{"", "2", ""} << QStringList{"", "2", "0.000"};
+    QTest::newRow("2 and 1") << QStringList{"2", "1", ""} << QStringList{"2", "1", "0.667"};
+    QTest::newRow("no attempts keeps avg")
+        << QStringList{"", "", "0.250"} << QStringList{"", "", "0.250"};
+    QTest::newRow("stolen deleted, caught typed")
+        << QStringList{"", "1", "1.000"} << QStringList{"", "1", "0.000"};
+    QTest::newRow("deleted avg refilled")
+        << QStringList{"3", "1", ""} << QStringList{"3", "1", "0.750"};
+    QTest::newRow("zeros empty") << QStringList{"0", "00", ""} << QStringList{"", "", ""};
+    QTest::newRow("half rounds to even")
+        << QStringList{"2.5", "1", ""} << QStringList{"2", "1", "0.667"};
+    // Pasted negatives leave nothing to divide by: the average stays.
+    QTest::newRow("no attempts from negatives")
+        << QStringList{"1", "-1", "0.500"} << QStringList{"1", "-1", "0.500"};
+}
+
+void RecalcTest::stolenBases()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+
+    Grid grid(sheetProfile(SheetKind::Stolen).columns);
+    fill(grid, stolen::Stolen, before);
+    fillNeighbour(grid);
+    grid.setCurrentCell(Row, Grid::NameColumn);
+
+    RecalcStolenBases(grid);
+    QCOMPARE(cells(grid, stolen::Stolen, stolen::Average), after);
+    QCOMPARE(grid.row(), Row);
+    QCOMPARE(grid.column(), int(Grid::NameColumn));
+    verifyNeighbourUntouched(grid);
+}
+
+TALLYHAND_TEST(RecalcTest)
+#include "tst_recalc.moc"

@@ -1,0 +1,246 @@
+#include "faulttesting.h"
+#include "grid.h"
+#include "teamops.h"
+#include "teamtexts.h"
+#include "testregistry.h"
+#include "workbook.h"
+#include "workbooktesting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <utility>
+
+using namespace teamtexts;
+
+namespace {
+
+using namespace faulttesting;
+
+// The rights a save runs with when this test runs as root, so that permission bits count.
+constexpr uid_t Nobody = 65534;
+
+// The new team written under the disk-full fault is larger than this.
+constexpr rlim_t FileSizeLimit = 1024;
+
+enum Fault { DiskFull, ReadOnlyFolder, ReadOnlyFile };
+
+// A team of a few players, whose file is far smaller than one of long texts in every cell.
+void fillPlayers(Workbook &book, int players)
+{
+    for (const SheetKind kind : AllSheetKinds) {
+        Grid &grid = book.grid(kind);
+        for (int row = Grid::FirstPlayerRow; row <= players; ++row)
+            for (int column = Grid::NameColumn; column <= grid.lastColumn(); ++column)
+                grid.setText(row, column, QStringLiteral("%1.%2").arg(row).arg(column));
+    }
+}
+
+// As root, gives the process an ordinary user's rights; the reason when it cannot.
+QByteArray dropRootRights()
+{
+    if (::geteuid() != 0)
+        return {};
+    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+        return "the test runs as root and cannot take an ordinary user's rights";
+    return {};
+}
+
+void sleepMicroseconds(long microseconds)
+{
+    const timespec pause{microseconds / 1000000, (microseconds % 1000000) * 1000};
+    ::nanosleep(&pause, nullptr);
+}
+
+QString savedNoticeStart(const TeamFileName &file)
+{
+    return QStringLiteral("The team file %1 could not be saved: ")
+        .arg(QDir::toNativeSeparators(file.filePath()));
+}
+
+} // namespace
+
+class SaveFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failedSaveKeepsTheOldTeam_data();
+    void failedSaveKeepsTheOldTeam();
+    void killedSaveLeavesOldOrNewTeam();
+};
+
+void SaveFaultsTest::failedSaveKeepsTheOldTeam_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("players"); // 0: every cell of every sheet holds a long text
+
+    QTest::newRow("disk full, long texts everywhere") << int(DiskFull) << 0;
+    QTest::newRow("disk full, three players") << int(DiskFull) << 3;
+    QTest::newRow("read-only folder") << int(ReadOnlyFolder) << 3;
+    QTest::newRow("read-only team file") << int(ReadOnlyFile) << 3;
+}
+
+void SaveFaultsTest::failedSaveKeepsTheOldTeam()
+{
+    QFETCH(int, fault);
+    QFETCH(int, players);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The child may run as another user; it must still reach the folder.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther));
+    const QString folder = dir.filePath("team");
+    QVERIFY(QDir(dir.path()).mkdir("team"));
+    const TeamFileName file = TeamFileName::fromChosenPath(folder + "/tigers.dat");
+    const QByteArray old = fixture(QStringLiteral("tigers.dat"));
+    QVERIFY(!old.isEmpty());
+    QVERIFY(writeFile(file.filePath(), old));
+
+    Workbook book;
+    if (players == 0)
+        workbooktesting::fillAll(book, QStringLiteral("new"));
+    else
+        fillPlayers(book, players);
+
+    if (fault == DiskFull) {
+        // The fault is real: the same team saved without the limit does not fit under it.
+        const TeamFileName free = TeamFileName::fromChosenPath(dir.filePath("free.dat"));
+        QCOMPARE(SaveTeam(book, free), std::nullopt);
+        QVERIFY(QFileInfo(free.filePath()).size() > qint64(FileSizeLimit));
+    }
+
+    struct Restore {
+        QString path;
+        QFileDevice::Permissions permissions;
+        ~Restore() { QFile::setPermissions(path, permissions); }
+    } restore{folder, QFile::permissions(folder)};
+    if (fault == ReadOnlyFolder)
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                  | QFile::ExeOther));
+    if (fault == ReadOnlyFile) {
+        // The folder is the user's own; only the file is read-only.
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
+        QVERIFY(QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::ReadOther));
+    }
+
+    const Child child = Child::start([&](int report) {
+        if (fault == DiskFull) {
+            const rlimit limit{FileSizeLimit, FileSizeLimit};
+            ::signal(SIGXFSZ, SIG_IGN);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return tell(report, "skip:the file size limit cannot be set");
+        } else {
+            if (const QByteArray reason = dropRootRights(); !reason.isEmpty())
+                return tell(report, "skip:" + reason);
+            const bool canWrite =
+                fault == ReadOnlyFolder
+                    ? ::access(QFile::encodeName(folder).constData(), W_OK) == 0
+                    : ::access(QFile::encodeName(file.filePath()).constData(), W_OK) == 0;
+            if (canWrite)
+                return tell(report, "skip:permission bits do not stop writes for this user");
+        }
+        const std::optional<Notice> notice = SaveTeam(book, file);
+        tell(report, notice ? "notice:" + notice->text.toUtf8() : QByteArray("saved"));
+    });
+    QVERIFY(child.pid > 0);
+    const QByteArray report = readUntilClosed(child.report);
+    const int status = child.wait();
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (report.startsWith("skip:"))
+        QSKIP(report.mid(5).constData());
+
+    QVERIFY2(report.startsWith("notice:"), report.constData());
+    const QString text = QString::fromUtf8(report.mid(7));
+    QVERIFY2(text.startsWith(savedNoticeStart(file)), qPrintable(text));
+    QVERIFY2(text.size() > savedNoticeStart(file).size() + 1, qPrintable(text)); // and why
+    if (fault == DiskFull)
+        QCOMPARE(text, savedNoticeStart(file) + QString::fromLocal8Bit(::strerror(EFBIG)) + u'.');
+    QCOMPARE(readFile(file.filePath()), old);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"tigers.dat"});
+}
+
+void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    // Two different full teams, and their files as a whole save writes them.
+    Workbook first;
+    workbooktesting::fillAll(first, QStringLiteral("first"));
+    Workbook second;
+    workbooktesting::fillAll(second, QStringLiteral("the second team"));
+    QVERIFY(QDir(dir.path()).mkpath("first") && QDir(dir.path()).mkpath("second"));
+    QCOMPARE(SaveTeam(first, TeamFileName::fromChosenPath(dir.filePath("first/sox.dat"))),
+             std::nullopt);
+    QCOMPARE(SaveTeam(second, TeamFileName::fromChosenPath(dir.filePath("second/sox.dat"))),
+             std::nullopt);
+    const QByteArray firstText = readFile(dir.filePath("first/sox.dat"));
+    const QByteArray secondText = readFile(dir.filePath("second/sox.dat"));
+    QVERIFY(!firstText.isEmpty() && !secondText.isEmpty() && firstText != secondText);
+
+    QVERIFY(QDir(dir.path()).mkdir("kill"));
+    const QString folder = dir.filePath("kill");
+    const TeamFileName file = TeamFileName::fromChosenPath(folder + "/sox.dat");
+    QVERIFY(writeFile(file.filePath(), firstText));
+
+    QRandomGenerator random(20240601);
+    int foundFirst = 0;
+    int foundSecond = 0;
+    for (int kill = 0; kill < 300; ++kill) {
+        const Child child = Child::start([&](int report) {
+            for (int save = 0;; ++save) {
+                if (const auto notice = SaveTeam(save % 2 == 0 ? second : first, file))
+                    return tell(report, "failed:" + notice->text.toUtf8());
+                if (save == 0)
+                    tell(report, "saving");
+            }
+        });
+        QVERIFY(child.pid > 0);
+        // Killed somewhere in the saves after the first, which has then replaced the file.
+        char first6[6];
+        const ssize_t got = ::read(child.report, first6, sizeof first6);
+        const QByteArray heard(first6, qMax<ssize_t>(got, 0));
+        if (heard == "saving")
+            sleepMicroseconds(long(random.bounded(3000)));
+        ::kill(child.pid, SIGKILL);
+        const QByteArray rest = readUntilClosed(child.report);
+        const int status = child.wait();
+        QVERIFY2(heard == "saving", (heard + rest).constData());
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const QByteArray found = readFile(file.filePath());
+        QVERIFY2(found == firstText || found == secondText,
+                 qPrintable(QStringLiteral("kill %1 left %2 bytes, neither team's file")
+                                .arg(kill)
+                                .arg(found.size())));
+        ++(found == firstText ? foundFirst : foundSecond);
+    }
+
+    // Whatever a killed save left behind does not look like a team file.
+    const QStringList left =
+        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &name : left)
+        if (name != QLatin1String("sox.dat"))
+            QVERIFY2(!name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive), qPrintable(name));
+    qInfo("300 kills: first team %d times, second team %d times, %lld files left beside it",
+          foundFirst, foundSecond, static_cast<long long>(left.size() - 1));
+}
+
+TALLYHAND_TEST(SaveFaultsTest)
+
+#include "tst_savefaults.moc"
