@@ -16,7 +16,7 @@
 
 #include "battingcalc.h"
 #include "cellvalue.h"
-#include "desktop.h"
+#include "fakedesktop.h"
 #include "fieldingcalc.h"
 #include "grid.h"
 #include "gridview.h"
@@ -70,47 +70,6 @@ double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-// ---------------------------------------------------------------------------------------------
-// A desktop that answers every dialog as cancelled and counts what it was asked to show. No
-// figure below may show a message or beep: each checks the counts and fails if one did.
-
-class QuietDesktop : public Desktop
-{
-public:
-    int beeps = 0;
-    int messages = 0;
-
-    void beep() override { ++beeps; }
-    void showMessage(QWidget *, const Notice &) override { ++messages; }
-    bool askYesNo(QWidget *, const QString &, const QString &) override { return false; }
-    std::optional<QString> inputBox(QWidget *, const QString &, const QString &,
-                                    const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(QWidget *, const FileDialogRequest &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFileName(QWidget *, const FileDialogRequest &) override
-    {
-        return std::nullopt;
-    }
-    bool hasPrinter() override { return false; }
-    std::optional<int> printDialog(QWidget *, const QString &) override { return std::nullopt; }
-    bool printImage(const QImage &) override { return false; }
-    bool printLines(const QStringList &) override { return false; }
-    QString clipboardText() override { return clipboard_; }
-    void setClipboardText(const QString &text) override { clipboard_ = text; }
-    void showHelp(QWidget *, const QString &, int, int) override {}
-    int runModal(QDialog &) override { return QDialog::Rejected; }
-
-    bool quiet() const { return beeps == 0 && messages == 0; }
-
-private:
-    QString clipboard_;
-};
 
 // ---------------------------------------------------------------------------------------------
 // A full team: 25 players on every sheet, every count filled, the derived columns as the
@@ -210,12 +169,7 @@ void setPlayerRows(Grid &grid, const Rows &players)
 
 void recalculate(SheetKind kind, Grid &grid)
 {
-    switch (kind) {
-    case SheetKind::Batting: RecalcBatting(grid); break;
-    case SheetKind::Fielding: RecalcFielding(grid); break;
-    case SheetKind::Pitching: RecalcEra(grid, inningssetting::DefaultInnings); break;
-    case SheetKind::Stolen: RecalcStolenBases(grid); break;
-    }
+    sheetProfile(kind).recalc(grid, inningssetting::DefaultInnings);
 }
 
 // A sheet's rows 0 to 25 as a new sheet shows them (headings and row numbers), or with a full
@@ -276,7 +230,7 @@ const std::vector<SheetKind> &FullTeam = AllKinds;
 
 // The program as the coach starts it, with the team filled in on the sheets asked for.
 struct Program {
-    QuietDesktop desktop;
+    FakeDesktop desktop;
     std::unique_ptr<MainWindow> window;
 
     explicit Program(const std::vector<SheetKind> &filled = {}, int variant = 0)
@@ -715,7 +669,7 @@ void startupProgram(benchmark::State &state, bool allSheets)
     bool failed = false;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        QuietDesktop desktop;
+        FakeDesktop desktop;
         auto window = std::make_unique<MainWindow>(desktop);
         failed |= !showAndWaitExposed(*window);
         if (allSheets) {

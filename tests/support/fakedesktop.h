@@ -65,6 +65,8 @@ public:
     void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;
     int runModal(QDialog &dialog) override;
 
+    // Nothing beeped and no message shown: what a benchmark's figure must keep to.
+    bool quiet() const { return beeps == 0 && messages.isEmpty(); }
     // The texts of the messages shown so far.
     QStringList messageTexts() const;
     void clearRecords();

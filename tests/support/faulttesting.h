@@ -7,10 +7,15 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 
+#include <optional>
+
+#include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace faulttesting {
@@ -75,5 +80,46 @@ struct Child {
         return status;
     }
 };
+
+// Starts a child that writes again and again (write 0, 1, 2 ... until one fails) and kills it
+// at a random moment once the first write has finished, `kills` times over. `write(n)` gives
+// the reason a write failed; `check(kill)` looks at what each kill left and names what is
+// wrong. The first problem found, or an empty text.
+template<class Write, class Check>
+QString killDuringWrites(int kills, quint32 seed, int maxPauseMicroseconds, Write write,
+                         Check check)
+{
+    QRandomGenerator random(seed);
+    for (int kill = 0; kill < kills; ++kill) {
+        const Child child = Child::start([&](int report) {
+            for (int n = 0;; ++n) {
+                if (const std::optional<QString> reason = write(n))
+                    return tell(report, "failed:" + reason->toUtf8());
+                if (n == 0)
+                    tell(report, "wrote");
+            }
+        });
+        if (child.pid <= 0)
+            return QStringLiteral("no child process");
+        char heardBytes[5];
+        const ssize_t got = ::read(child.report, heardBytes, sizeof heardBytes);
+        const QByteArray heard(heardBytes, qMax<ssize_t>(got, 0));
+        if (heard == "wrote") {
+            const long pause = long(random.bounded(maxPauseMicroseconds));
+            const timespec wait{pause / 1000000, (pause % 1000000) * 1000};
+            ::nanosleep(&wait, nullptr);
+        }
+        ::kill(child.pid, SIGKILL);
+        const QByteArray rest = readUntilClosed(child.report);
+        const int status = child.wait();
+        if (heard != "wrote")
+            return QString::fromUtf8(heard + rest);
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+            return QStringLiteral("the child was not killed");
+        if (const QString problem = check(kill); !problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
 
 } // namespace faulttesting

@@ -59,12 +59,6 @@ QByteArray dropRootRights()
     return {};
 }
 
-void sleepMicroseconds(long microseconds)
-{
-    const timespec pause{microseconds / 1000000, (microseconds % 1000000) * 1000};
-    ::nanosleep(&pause, nullptr);
-}
-
 QString savedNoticeStart(const TeamFileName &file)
 {
     return QStringLiteral("The team file %1 could not be saved: ")
@@ -198,38 +192,25 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
     const TeamFileName file = TeamFileName::fromChosenPath(folder + "/sox.dat");
     QVERIFY(writeFile(file.filePath(), firstText));
 
-    QRandomGenerator random(20240601);
     int foundFirst = 0;
     int foundSecond = 0;
-    for (int kill = 0; kill < 300; ++kill) {
-        const Child child = Child::start([&](int report) {
-            for (int save = 0;; ++save) {
-                if (const auto notice = SaveTeam(save % 2 == 0 ? second : first, file))
-                    return tell(report, "failed:" + notice->text.toUtf8());
-                if (save == 0)
-                    tell(report, "saving");
-            }
+    const QString problem = killDuringWrites(
+        300, 20240601, 3000,
+        [&](int save) -> std::optional<QString> {
+            if (const auto notice = SaveTeam(save % 2 == 0 ? second : first, file))
+                return notice->text;
+            return std::nullopt;
+        },
+        [&](int kill) {
+            const QByteArray found = readFile(file.filePath());
+            if (found != firstText && found != secondText)
+                return QStringLiteral("kill %1 left %2 bytes, neither team's file")
+                    .arg(kill)
+                    .arg(found.size());
+            ++(found == firstText ? foundFirst : foundSecond);
+            return QString();
         });
-        QVERIFY(child.pid > 0);
-        // Killed somewhere in the saves after the first, which has then replaced the file.
-        char first6[6];
-        const ssize_t got = ::read(child.report, first6, sizeof first6);
-        const QByteArray heard(first6, qMax<ssize_t>(got, 0));
-        if (heard == "saving")
-            sleepMicroseconds(long(random.bounded(3000)));
-        ::kill(child.pid, SIGKILL);
-        const QByteArray rest = readUntilClosed(child.report);
-        const int status = child.wait();
-        QVERIFY2(heard == "saving", (heard + rest).constData());
-        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-        const QByteArray found = readFile(file.filePath());
-        QVERIFY2(found == firstText || found == secondText,
-                 qPrintable(QStringLiteral("kill %1 left %2 bytes, neither team's file")
-                                .arg(kill)
-                                .arg(found.size())));
-        ++(found == firstText ? foundFirst : foundSecond);
-    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // Whatever a killed save left behind does not look like a team file.
     const QStringList left =

@@ -74,37 +74,18 @@ void SettingsFaultsTest::killedWriteLeavesOldOrNewSetting()
     const QString path = dir.filePath(inningssetting::fileName());
     QVERIFY(writeFile(path, NineLine));
 
-    QRandomGenerator random(19690720);
-    for (int kill = 0; kill < 300; ++kill) {
-        const Child child = Child::start([&](int report) {
-            for (int write = 0;; ++write) {
-                if (const auto reason = inningssetting::write(write % 2 == 0 ? 7 : 9, path))
-                    return tell(report, "failed:" + reason->toUtf8());
-                if (write == 0)
-                    tell(report, "going");
-            }
+    const QString problem = killDuringWrites(
+        300, 19690720, 2000,
+        [&](int write) { return inningssetting::write(write % 2 == 0 ? 7 : 9, path); },
+        [&](int kill) {
+            const QByteArray found = readFile(path);
+            if (found == SevenLine || found == NineLine)
+                return QString();
+            return QStringLiteral("kill %1 left \"%2\"")
+                .arg(kill)
+                .arg(QString::fromLatin1(found.toPercentEncoding()));
         });
-        QVERIFY(child.pid > 0);
-        // Killed somewhere in the writes after the first, which has then replaced the file.
-        char first5[5];
-        const ssize_t got = ::read(child.report, first5, sizeof first5);
-        const QByteArray heard(first5, qMax<ssize_t>(got, 0));
-        if (heard == "going") {
-            const timespec pause{0, long(random.bounded(2000)) * 1000};
-            ::nanosleep(&pause, nullptr);
-        }
-        ::kill(child.pid, SIGKILL);
-        const QByteArray rest = readUntilClosed(child.report);
-        const int status = child.wait();
-        QVERIFY2(heard == "going", (heard + rest).constData());
-        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-        const QByteArray found = readFile(path);
-        QVERIFY2(found == SevenLine || found == NineLine,
-                 qPrintable(QStringLiteral("kill %1 left \"%2\"")
-                                .arg(kill)
-                                .arg(QString::fromLatin1(found.toPercentEncoding()))));
-    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // What a killed write left behind is never taken for the setting.
     for (const QString &name :
          QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "sheetprofile.h"
 #include "sheetwindow.h"
+#include "testfiles.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -15,6 +16,9 @@
 #include <memory>
 
 namespace {
+
+using testfiles::readFile;
+using testfiles::writeFile;
 
 // Every cell of every sheet from row 0 and column 0 on, headings and row numbers included.
 using Cells = QList<QList<QStringList>>;
@@ -64,18 +68,6 @@ bool playerRowsEmpty(const Grid &grid)
             if (!grid.text(row, column).isEmpty())
                 return false;
     return true;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void addItemColumns()
