@@ -12,8 +12,6 @@ void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
             m.failed = true;
             m.error = run.error_message;
         } else if (run.run_type == Run::RT_Iteration) {
-            m.seconds.push_back(run.GetAdjustedRealTime()
-                                / benchmark::GetTimeUnitMultiplier(run.time_unit));
             for (const auto &[counter, value] : run.counters)
                 m.counters[counter].push_back(value.value);
         }
@@ -34,8 +32,6 @@ namespace {
 
 const std::vector<double> *values(const SummaryReporter::Measured &m, const std::string &counter)
 {
-    if (counter.empty())
-        return &m.seconds;
     const auto found = m.counters.find(counter);
     return found == m.counters.end() ? nullptr : &found->second;
 }
@@ -62,19 +58,13 @@ std::vector<tableline::Line> summarize(const SummaryReporter &reporter,
             continue;
         tableline::Line line;
         line.figure = row.figure;
-        line.unit =
-            row.counter.ends_with("_kB") ? tableline::Unit::Kilobytes : tableline::Unit::Seconds;
-        // Counters other than memory are in microseconds.
-        const double scale =
-            row.counter.empty() || line.unit == tableline::Unit::Kilobytes ? 1 : 1e-6;
-        std::vector<double> ps = *p;
-        std::vector<double> bs = *b;
-        for (double &v : ps)
-            v *= scale;
-        for (double &v : bs)
-            v *= scale;
-        line.tallyhand = ps;
-        line.baseline = bs;
+        const bool memory = row.counter.ends_with("_kB");
+        line.unit = memory ? tableline::Unit::Kilobytes : tableline::Unit::Seconds;
+        const double scale = memory ? 1 : 1e-6;
+        for (const double value : *p)
+            line.tallyhand.push_back(value * scale);
+        for (const double value : *b)
+            line.baseline.push_back(value * scale);
         line.target = row.target;
         lines.push_back(line);
     }

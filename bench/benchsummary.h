@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-// Keeps every repetition's figures for the table, and shows only the aggregates (median, mean,
-// spread) on the console when there are repetitions.
+// Keeps every repetition's counters for the table, and shows only the aggregates (mean, median,
+// deviation) on the console when there are repetitions.
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
     using ConsoleReporter::ConsoleReporter;
 
     struct Measured {
-        std::vector<double> seconds; // real time per iteration, one per repetition
+        // Each counter, one value per repetition.
         std::map<std::string, std::vector<double>> counters;
         bool failed = false;
         std::string error;
@@ -32,15 +32,16 @@ private:
     std::map<std::string, Measured> measured_;
 };
 
-// A line of the table: the benchmark of the program, the one of its floor, and what is
-// compared: the time, or a counter both report ("vmhwm_kB" ...).
+// A line of the table: the benchmark of the program, the one of its floor, and the counter
+// compared: by default "us", the median of the iterations' times in microseconds; any other
+// "..._us" is a part's time, "..._kB" memory.
 struct SummaryRow {
     std::string figure;
     std::string program;
     std::string baseline;
     double target; // 0: for reading, no target
-    std::string counter = {};
-    std::string baselineCounter = {};
+    std::string counter = "us";
+    std::string baselineCounter = "us";
 };
 
 // The table's lines for the rows whose benchmarks ran; a failed one is reported on stderr and

@@ -29,6 +29,7 @@
 #include "sheetprofile.h"
 #include "sheetwindow.h"
 #include "sortgrid.h"
+#include "tableline.h"
 #include "teamfilename.h"
 #include "teamops.h"
 
@@ -118,6 +119,40 @@ void countPaints(benchmark::State &state, const PaintCounter &counter)
         benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 
+// Each iteration's time, so that a repetition reports their median in microseconds: counter
+// "us" for the whole iteration, and one per part timed ("save_us" ...). A moment in which a
+// busy machine takes the processor away moves a median far less than the mean Google
+// Benchmark reports, and the table reads these.
+class Timings
+{
+public:
+    explicit Timings(benchmark::State &state)
+        : state_(state)
+    {}
+    Timings(const Timings &) = delete;
+    Timings &operator=(const Timings &) = delete;
+    ~Timings()
+    {
+        for (auto &[counter, seconds] : series_)
+            state_.counters[counter] = tableline::quantile(seconds, 0.5) * 1e6;
+    }
+
+    void iteration(Clock::time_point start)
+    {
+        const double seconds = secondsSince(start);
+        state_.SetIterationTime(seconds);
+        series_["us"].push_back(seconds);
+    }
+    void part(const char *counter, Clock::time_point from, Clock::time_point to)
+    {
+        series_[counter].push_back(std::chrono::duration<double>(to - from).count());
+    }
+
+private:
+    benchmark::State &state_;
+    std::map<std::string, std::vector<double>> series_;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Key: on row 13's at bats ("72"), a "1" (making "721") and a Backspace, one per iteration, so
 // each figure is one key. "painted" processes the events the key posted until the cells it
@@ -183,11 +218,16 @@ void keyProgram(benchmark::State &state, bool painted)
 
     bool digit = true;
     bool unpainted = false;
-    for (auto _ : state) {
-        QTest::keyClick(&view, digit ? Qt::Key_1 : Qt::Key_Backspace);
-        if (painted)
-            unpainted |= !processUntilPainted(paints, changed);
-        digit = !digit;
+    {
+        Timings timings(state);
+        for (auto _ : state) {
+            const Clock::time_point start = Clock::now();
+            QTest::keyClick(&view, digit ? Qt::Key_1 : Qt::Key_Backspace);
+            if (painted)
+                unpainted |= !processUntilPainted(paints, changed);
+            timings.iteration(start);
+            digit = !digit;
+        }
     }
     countPaints(state, paints);
     state.counters["cells"] = double(changes.size());
@@ -244,11 +284,16 @@ void keyBare(benchmark::State &state, bool painted)
 
     bool digit = true;
     bool unpainted = false;
-    for (auto _ : state) {
-        QTest::keyClick(sheet.view, digit ? Qt::Key_1 : Qt::Key_Backspace);
-        if (painted)
-            unpainted |= !processUntilPainted(paints, changed);
-        digit = !digit;
+    {
+        Timings timings(state);
+        for (auto _ : state) {
+            const Clock::time_point start = Clock::now();
+            QTest::keyClick(sheet.view, digit ? Qt::Key_1 : Qt::Key_Backspace);
+            if (painted)
+                unpainted |= !processUntilPainted(paints, changed);
+            timings.iteration(start);
+            digit = !digit;
+        }
     }
     countPaints(state, paints);
     state.counters["cells"] = double(changes.size());
@@ -304,13 +349,16 @@ void sortProgram(benchmark::State &state, const SortCase &sort)
     Grid &grid = program.shownSheet(sort.kind).grid();
     const Rows reversed = worstOrder(sort);
     int passes = 0;
-    for (auto _ : state) {
-        setPlayerRows(grid, reversed);
-        settle();
-        const Clock::time_point start = Clock::now();
-        passes =
-            SortGrid(grid, sort.column, sort.direction, Grid::FirstPlayerRow, Grid::LastPlayerRow);
-        state.SetIterationTime(secondsSince(start));
+    {
+        Timings timings(state);
+        for (auto _ : state) {
+            setPlayerRows(grid, reversed);
+            settle();
+            const Clock::time_point start = Clock::now();
+            passes = SortGrid(grid, sort.column, sort.direction, Grid::FirstPlayerRow,
+                              Grid::LastPlayerRow);
+            timings.iteration(start);
+        }
     }
     state.counters["passes"] = passes;
     if (passes != Grid::LastPlayerRow - Grid::FirstPlayerRow)
@@ -329,6 +377,7 @@ void sortBare(benchmark::State &state, const SortCase &sort)
     };
     Rows rows;
     std::vector<Keyed> keyed;
+    Timings timings(state);
     for (auto _ : state) {
         rows = reversed;
         const Clock::time_point begin = Clock::now();
@@ -340,7 +389,7 @@ void sortBare(benchmark::State &state, const SortCase &sort)
         });
         for (std::size_t index = 0; index < keyed.size(); ++index)
             rows[qsizetype(index)] = std::move(keyed[index].row);
-        state.SetIterationTime(secondsSince(begin));
+        timings.iteration(begin);
         benchmark::DoNotOptimize(rows.data());
     }
     if (rows != sortedPlayers(reversed, sort))
@@ -353,8 +402,7 @@ void sortBare(benchmark::State &state, const SortCase &sort)
 bool timePaintedSorts(benchmark::State &state, PaintCounter &paints, const QRegion &moved,
                       const std::function<void()> &reset, const std::function<void()> &sort)
 {
-    double sorting = 0;
-    double total = 0;
+    Timings timings(state);
     bool painted = true;
     for (auto _ : state) {
         reset();
@@ -363,14 +411,10 @@ bool timePaintedSorts(benchmark::State &state, PaintCounter &paints, const QRegi
         sort();
         const Clock::time_point sorted = Clock::now();
         painted &= processUntilPainted(paints, moved);
-        const double seconds = secondsSince(start);
-        state.SetIterationTime(seconds);
-        sorting += std::chrono::duration<double>(sorted - start).count();
-        total += seconds;
+        timings.iteration(start);
+        timings.part("sort_us", start, sorted);
+        timings.part("paint_us", sorted, Clock::now());
     }
-    const double n = double(state.iterations());
-    state.counters["sort_us"] = sorting / n * 1e6;
-    state.counters["paint_us"] = (total - sorting) / n * 1e6;
     return painted;
 }
 
@@ -472,18 +516,6 @@ struct TeamFiles {
     QString baseName(int variant) const { return QStringLiteral("team%1").arg(variant); }
 };
 
-struct SplitTimes {
-    double save = 0;
-    double load = 0;
-
-    void report(benchmark::State &state) const
-    {
-        const double n = double(state.iterations());
-        state.counters["save_us"] = save / n * 1e6;
-        state.counters["load_us"] = load / n * 1e6;
-    }
-};
-
 void saveLoadProgram(benchmark::State &state, Folder where)
 {
     TeamFiles files(where);
@@ -496,22 +528,23 @@ void saveLoadProgram(benchmark::State &state, Folder where)
     LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[0]));
     settle();
     const TeamFileName scratch = TeamFileName::fromChosenPath(files.scratch);
-    SplitTimes split;
     bool failed = false;
     int next = 1;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        failed |= SaveTeam(workbook, scratch).has_value();
-        const Clock::time_point saved = Clock::now();
-        failed |= LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[next])).has_value();
-        const Clock::time_point loaded = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(loaded - start).count());
-        split.save += std::chrono::duration<double>(saved - start).count();
-        split.load += std::chrono::duration<double>(loaded - saved).count();
-        next = 1 - next;
-        settle();
+    {
+        Timings timings(state);
+        for (auto _ : state) {
+            const Clock::time_point start = Clock::now();
+            failed |= SaveTeam(workbook, scratch).has_value();
+            const Clock::time_point saved = Clock::now();
+            failed |=
+                LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[next])).has_value();
+            timings.iteration(start);
+            timings.part("save_us", start, saved);
+            timings.part("load_us", saved, Clock::now());
+            next = 1 - next;
+            settle();
+        }
     }
-    split.report(state);
     if (failed || !program.desktop.quiet())
         state.SkipWithError("a save or a load failed");
 }
@@ -533,24 +566,24 @@ void saveLoadBare(benchmark::State &state, Folder where)
     const std::unique_ptr<BareWindow> bare = bareWithTeam(FullTeam);
     // The bare save must write what the program writes.
     const bool sameBytes = bare->teamText() == fileBytes(files.teams[0]);
-    SplitTimes split;
     bool failed = false;
     int next = 1;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        failed |= !writeSafely(files.scratch, bare->teamText());
-        const Clock::time_point saved = Clock::now();
-        QFile in(files.teams[next]);
-        failed |= !in.open(QIODevice::ReadOnly);
-        failed |= !bare->loadTeamText(in.readAll(), files.baseName(next));
-        const Clock::time_point loaded = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(loaded - start).count());
-        split.save += std::chrono::duration<double>(saved - start).count();
-        split.load += std::chrono::duration<double>(loaded - saved).count();
-        next = 1 - next;
-        settle();
+    {
+        Timings timings(state);
+        for (auto _ : state) {
+            const Clock::time_point start = Clock::now();
+            failed |= !writeSafely(files.scratch, bare->teamText());
+            const Clock::time_point saved = Clock::now();
+            QFile in(files.teams[next]);
+            failed |= !in.open(QIODevice::ReadOnly);
+            failed |= !bare->loadTeamText(in.readAll(), files.baseName(next));
+            timings.iteration(start);
+            timings.part("save_us", start, saved);
+            timings.part("load_us", saved, Clock::now());
+            next = 1 - next;
+            settle();
+        }
     }
-    split.report(state);
     if (!sameBytes)
         state.SkipWithError("the bare save writes other bytes than SaveTeam");
     else if (failed)
@@ -568,6 +601,7 @@ void firstLoadProgram(benchmark::State &state)
 {
     TeamFiles files(Folder::Temp);
     bool failed = false;
+    Timings timings(state);
     for (auto _ : state) {
         std::optional<Program> program;
         program.emplace();
@@ -578,7 +612,7 @@ void firstLoadProgram(benchmark::State &state)
         const Clock::time_point start = Clock::now();
         batting.loadTeamFile(files.teams[0]);
         failed |= !processUntilPainted(paints, cells);
-        state.SetIterationTime(secondsSince(start));
+        timings.iteration(start);
         for (const SheetKind kind : FullTeam) {
             SheetWindow *sheet = program->window->existingSheet(kind);
             failed |= !sheet || gridRows(sheet->grid()) != sheetRows(kind, true, 0);
@@ -594,6 +628,7 @@ void firstLoadBare(benchmark::State &state)
 {
     TeamFiles files(Folder::Temp);
     bool failed = false;
+    Timings timings(state);
     for (auto _ : state) {
         auto bare = std::make_unique<BareWindow>();
         const BareSheet &batting =
@@ -612,7 +647,7 @@ void firstLoadBare(benchmark::State &state)
         batting.window->showMaximized();
         batting.window->mdiArea()->setActiveSubWindow(batting.window);
         failed |= !processUntilPainted(paints, cells);
-        state.SetIterationTime(secondsSince(start));
+        timings.iteration(start);
         failed |= bare->sheet(SheetKind::Stolen)->playerRows()
                   != sheetRows(SheetKind::Stolen, true, 0).mid(Grid::FirstPlayerRow);
         bare.reset();
@@ -624,19 +659,20 @@ void firstLoadBare(benchmark::State &state)
 
 // ---------------------------------------------------------------------------------------------
 // Start-up in this process: the main window built, shown maximised and exposed with the
-// batting sheet in it. Taking the window down again is outside the time. The floor: a bare
-// QMainWindow with a QMdiArea holding a table view shaped as the batting sheet, with its
-// headings. bench/startup_harness measures the start of a fresh process from outside.
+// batting sheet in it. Taking the window down again is outside the time. The floor: the bare
+// window with its icon bar and the sheet's menus, holding a table view shaped as the empty
+// batting sheet. bench/startup_harness measures the start of a fresh process from outside.
 
 void startupProgram(benchmark::State &state)
 {
     bool failed = false;
+    Timings timings(state);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         FakeDesktop desktop;
         auto window = std::make_unique<MainWindow>(desktop);
         failed |= !showAndWaitExposed(*window);
-        state.SetIterationTime(secondsSince(start));
+        timings.iteration(start);
         failed |= !desktop.quiet();
         window.reset();
         settle();
@@ -649,12 +685,13 @@ void startupBare(benchmark::State &state)
 {
     const Rows batting = sheetRows(SheetKind::Batting, false);
     bool failed = false;
+    Timings timings(state);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         auto bare = std::make_unique<BareWindow>();
         bare->addSheet(SheetKind::Batting, batting);
         failed |= !showAndWaitExposed(bare->window());
-        state.SetIterationTime(secondsSince(start));
+        timings.iteration(start);
         bare.reset();
         settle();
     }
@@ -766,12 +803,14 @@ void registerBenchmarks()
     using benchmark::RegisterBenchmark;
     for (const bool painted : {true, false}) {
         const std::string suffix = painted ? "/painted" : "";
-        RegisterBenchmark(("Key/program" + suffix).c_str(), [painted](benchmark::State &s) {
-            keyProgram(s, painted);
-        })->Unit(benchmark::kMicrosecond);
-        RegisterBenchmark(("Key/bare" + suffix).c_str(), [painted](benchmark::State &s) {
-            keyBare(s, painted);
-        })->Unit(benchmark::kMicrosecond);
+        RegisterBenchmark(("Key/program" + suffix).c_str(),
+                          [painted](benchmark::State &s) { keyProgram(s, painted); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        RegisterBenchmark(("Key/bare" + suffix).c_str(),
+                          [painted](benchmark::State &s) { keyBare(s, painted); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
     }
     for (const SortCase &sort : SortCases) {
         const std::string name = std::string("Sort/") + sort.name;
