@@ -9,7 +9,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # fuzzer runtime for the fuzz tests, Google Benchmark for bench/, clang-format for the style;
 # the desktop's own readers of what is installed (MIME database, gio, xdg-mime, desktop entry
 # and AppStream validators, man) and lintian for the package.
-packages=(g++ make cmake qt6-base-dev libgl-dev fonts-dejavu-core
+packages=(g++ make cmake poppler-utils qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev fonts-dejavu-core
           clang libclang-rt-14-dev libbenchmark-dev clang-format dpkg-dev
           shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl desktop-file-utils
           appstream groff-base man-db lintian)

@@ -1,6 +1,8 @@
 #include "fakedesktop.h"
 
+#include <QBuffer>
 #include <QDialog>
+#include <QPdfWriter>
 
 namespace {
 
@@ -80,6 +82,23 @@ bool FakeDesktop::printLines(const QStringList &lines)
         return false;
     printedLineJobs << lines;
     return true;
+}
+
+bool FakeDesktop::printDocument(const DocumentPainter &paint)
+{
+    events << QStringLiteral("printdocument");
+    if (printerFails)
+        return false;
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        QPdfWriter writer(&buffer);
+        painted = paint(writer);
+    }
+    printedDocuments << pdf;
+    return painted;
 }
 
 QString FakeDesktop::clipboardText()

@@ -35,6 +35,7 @@ public:
     QStringList printTitles;
     QList<QImage> printedImages;        // one per print job
     QList<QStringList> printedLineJobs; // one per print job
+    QList<QByteArray> printedDocuments; // each job painted into a PDF, one per job
     QList<HelpCall> helpCalls;
     QStringList modalWindows;
     QString clipboard;
@@ -60,6 +61,7 @@ public:
     std::optional<int> printDialog(QWidget *parent, const QString &title) override;
     bool printImage(const QImage &image) override;
     bool printLines(const QStringList &lines) override;
+    bool printDocument(const DocumentPainter &paint) override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
     void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;

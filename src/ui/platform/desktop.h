@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QPagedPaintDevice;
 class QWidget;
 
 // What a file dialog is asked to show. The filter is written as the sheets give it,
@@ -16,7 +18,11 @@ class QWidget;
 struct FileDialogRequest {
     QString title;
     QString filter;
+    QString defaultSuffix = QStringLiteral("dat"); // added to a name typed without one
 };
+
+// Paints a document onto the pages of a printer that is set up; false when it could not.
+using DocumentPainter = std::function<bool(QPagedPaintDevice &device)>;
 
 // The one door to everything modal or physical: message and input boxes, beeps, file and
 // print dialogs, the printer, the clipboard, the help viewer and modal windows. QtDesktop is
@@ -52,6 +58,8 @@ public:
     // One print job holding the lines in the printer's default font, breaking pages only
     // when one is full; false on a printer error.
     virtual bool printLines(const QStringList &lines) = 0;
+    // One print job holding the pages that paint draws, at the printer's resolution.
+    virtual bool printDocument(const DocumentPainter &paint) = 0;
 
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;

@@ -89,7 +89,7 @@ std::optional<QString> QtDesktop::saveFileName(QWidget *parent, const FileDialog
     QFileDialog dialog(parent, request.title, QString(), qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     return runFileDialog(dialog);
 }
@@ -123,6 +123,11 @@ bool QtDesktop::printImage(const QImage &image)
 bool QtDesktop::printLines(const QStringList &lines)
 {
     return printer_ && pageprinter::printLines(*printer_, lines);
+}
+
+bool QtDesktop::printDocument(const DocumentPainter &paint)
+{
+    return printer_ && paint(*printer_);
 }
 
 QString QtDesktop::clipboardText()

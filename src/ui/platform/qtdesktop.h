@@ -25,6 +25,7 @@ public:
     std::optional<int> printDialog(QWidget *parent, const QString &title) override;
     bool printImage(const QImage &image) override;
     bool printLines(const QStringList &lines) override;
+    bool printDocument(const DocumentPainter &paint) override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
     void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;

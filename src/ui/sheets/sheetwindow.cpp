@@ -85,6 +85,7 @@ SheetWindow::SheetWindow(SheetKind kind, SheetHost &host, QWidget *parent)
     buildEditMenu();
     buildWindowMenu();
     buildSortMenu();
+    buildReportMenu();
     buildHelpMenu();
 
     connect(view_, &GridView::characterTyped, this, &SheetWindow::typeKey);
@@ -138,11 +139,12 @@ QMenu *SheetWindow::addMenu(const QString &name, const QString &caption)
     return menu;
 }
 
+// A sheet's own menus stand after Edit, before the Report and Window menus.
 QMenu *SheetWindow::addSheetMenu(const QString &name, const QString &caption)
 {
     QMenu *menu = addMenu(name, caption);
     menus_.removeLast();
-    menus_.insert(menus_.indexOf(windowMenu_), menu);
+    menus_.insert(menus_.indexOf(reportMenu_ ? reportMenu_ : windowMenu_), menu);
     return menu;
 }
 
@@ -221,6 +223,19 @@ void SheetWindow::buildWindowMenu()
                [this] { host_.tileSheets(); });
     addCommand(windowMenu_, QStringLiteral("arrangeicons"), tr("A&rrange Icons"), {},
                [this] { host_.arrangeIcons(); });
+}
+
+void SheetWindow::buildReportMenu()
+{
+    reportMenu_ = addSheetMenu(QStringLiteral("report"), tr("&Report"));
+    addCommand(reportMenu_, QStringLiteral("seasonreport"), tr("Season &Report"),
+               QKeySequence(Qt::CTRL | Qt::Key_R), [this] { host_.showSeasonReport(kind()); });
+    addCommand(reportMenu_, QStringLiteral("exportcsv"), tr("Export Sheet as &CSV..."), {},
+               [this] { host_.exportSheetCsv(kind()); });
+    addCommand(reportMenu_, QStringLiteral("exportpdf"), tr("Export Report as &PDF..."), {},
+               [this] { host_.exportReportPdf(); });
+    addCommand(reportMenu_, QStringLiteral("exporthtml"), tr("Export Report as &HTML..."), {},
+               [this] { host_.exportReportHtml(); });
 }
 
 void SheetWindow::buildHelpMenu()

@@ -82,6 +82,7 @@ private:
     void buildEditMenu();
     void buildWindowMenu();
     void buildSortMenu();
+    void buildReportMenu();
     void buildHelpMenu();
     void typeKey(int code, const QString &text);
     void deleteCell();
@@ -95,6 +96,7 @@ private:
     QMenu *fileMenu_ = nullptr;
     QMenu *windowMenu_ = nullptr;
     QMenu *sortMenu_ = nullptr;
+    QMenu *reportMenu_ = nullptr;
 };
 
 // The captions and texts the shared commands show.

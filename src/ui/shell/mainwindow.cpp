@@ -6,7 +6,9 @@
 #include "desktop.h"
 #include "gridview.h"
 #include "iconbar.h"
+#include "reportexports.h"
 #include "rusureform.h"
+#include "seasonreportwindow.h"
 #include "sheetfactory.h"
 #include "sheetwindow.h"
 #include "waitcursor.h"
@@ -246,6 +248,31 @@ void MainWindow::confirmExit()
     RUSureForm confirmation(this);
     if (desktop_.runModal(confirmation) == QDialog::Accepted)
         emit exitConfirmed();
+}
+
+void MainWindow::showSeasonReport(SheetKind from)
+{
+    if (!seasonReport_)
+        seasonReport_ = new SeasonReportWindow(workbook_, desktop_, this);
+    seasonReport_->showSheet(from);
+    seasonReport_->show();
+    seasonReport_->raise();
+    seasonReport_->activateWindow();
+}
+
+void MainWindow::exportSheetCsv(SheetKind kind)
+{
+    reportexports::exportSheetCsv(desktop_, &sheet(kind), workbook_, kind);
+}
+
+void MainWindow::exportReportPdf()
+{
+    reportexports::exportReportPdf(desktop_, this, workbook_);
+}
+
+void MainWindow::exportReportHtml()
+{
+    reportexports::exportReportHtml(desktop_, this, workbook_);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

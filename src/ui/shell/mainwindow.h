@@ -1,5 +1,6 @@
 #pragma once
 
+#include "seasonreportwindow.h"
 #include "sheethost.h"
 #include "workbook.h"
 
@@ -45,6 +46,13 @@ public:
     void showHelp() override;
     void showAbout() override;
     void confirmExit() override;
+    void showSeasonReport(SheetKind from) override;
+    void exportSheetCsv(SheetKind kind) override;
+    void exportReportPdf() override;
+    void exportReportHtml() override;
+
+    // The season report's window while it is open.
+    SeasonReportWindow *seasonReport() const { return seasonReport_.data(); }
 
 signals:
     // The user confirmed Exit: the program ends without saving or asking.
@@ -69,6 +77,7 @@ private:
     IconBar *iconBar_ = nullptr;
     QMenu *clickIconMenu_;
     std::array<QPointer<SheetWindow>, 4> sheets_;
+    QPointer<SeasonReportWindow> seasonReport_;
 };
 
 // The help file every Help command opens.

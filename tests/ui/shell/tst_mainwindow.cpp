@@ -107,7 +107,7 @@ private slots:
         for (SheetKind kind : {SheetKind::Fielding, SheetKind::Pitching, SheetKind::Stolen})
             QVERIFY(!started.existingSheet(kind));
         QCOMPARE(menuBarTitles(started),
-                 (QStringList{"&File", "&Edit", "&Sort", "&Window", "&Help"}));
+                 (QStringList{"&File", "&Edit", "&Sort", "&Report", "&Window", "&Help"}));
     }
 
     void sheetGridsHaveTheirColumnWidthsAndFollowTheWindow_data()
@@ -149,11 +149,11 @@ private slots:
     void menuBarFollowsTheActiveSheet()
     {
         window->showSheet(SheetKind::Pitching);
-        QCOMPARE(menuBarTitles(*window),
-                 (QStringList{"&File", "&Edit", "&Sort", "&Innings", "&Window", "&Help"}));
+        QCOMPARE(menuBarTitles(*window), (QStringList{"&File", "&Edit", "&Sort", "&Innings",
+                                                      "&Report", "&Window", "&Help"}));
         window->existingSheet(SheetKind::Pitching)->close();
         QCOMPARE(menuBarTitles(*window),
-                 (QStringList{"&File", "&Edit", "&Sort", "&Window", "&Help"}));
+                 (QStringList{"&File", "&Edit", "&Sort", "&Report", "&Window", "&Help"}));
         window->existingSheet(SheetKind::Batting)->close();
         QTRY_VERIFY(!window->existingSheet(SheetKind::Batting));
         QCOMPARE(menuBarTitles(*window), QStringList{"Click An Icon"});
