@@ -5,10 +5,11 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Build and run: the compiler, CMake, Qt and a font. Tests: clang with its sanitizer and
-# fuzzer runtime for the fuzz tests, Google Benchmark for bench/, clang-format for the style.
-packages=(g++ make cmake qt6-base-dev libgl-dev fonts-dejavu-core
-          clang libclang-rt-14-dev libbenchmark-dev clang-format dpkg-dev)
+# Build and run: the compiler, CMake, Qt, lupdate and lrelease with their CMake functions, Qt's
+# own translations and a font. Tests: clang with its sanitizer and fuzzer runtime for the fuzz
+# tests, Google Benchmark for bench/, clang-format for the style.
+packages=(g++ make cmake qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          fonts-dejavu-core clang libclang-rt-14-dev libbenchmark-dev clang-format dpkg-dev)
 
 missing=()
 for package in "${packages[@]}"; do

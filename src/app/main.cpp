@@ -2,6 +2,7 @@
 #include "openform.h"
 #include "qtdesktop.h"
 #include "sheetwindow.h"
+#include "uilanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,14 +14,15 @@ namespace {
 
 void describeCommandLine(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Keeps a baseball or softball team's season statistics."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Keeps a baseball or softball team's season statistics."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("team"),
-                                 QStringLiteral("A team file (.dat) to load once Tallyhand has "
-                                                "started."),
-                                 QStringLiteral("[team]"));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "team"),
+                                 QCoreApplication::translate("CommandLine",
+                                                             "A team file (.dat) to load once "
+                                                             "Tallyhand has started."),
+                                 QCoreApplication::translate("CommandLine", "[team]"));
 }
 
 void nameTheProgram()
@@ -55,6 +57,7 @@ int main(int argc, char *argv[])
     // --help and --version answer without a display.
     if (asksForHelpOrVersion(argc, argv)) {
         QCoreApplication app(argc, argv);
+        uilanguage::install();
         nameTheProgram();
         QCommandLineParser parser;
         describeCommandLine(parser);
@@ -62,12 +65,18 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (!hasDisplay()) {
-        std::fprintf(stderr, "Tallyhand needs a graphical display; without one, start it as: "
-                             "xvfb-run -a tallyhand\n");
+        QCoreApplication app(argc, argv);
+        uilanguage::install();
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "CommandLine", "Tallyhand needs a graphical display; without one, start "
+                                      "it as: xvfb-run -a tallyhand\n")),
+                   stderr);
         return 1;
     }
 
     QApplication app(argc, argv);
+    // Before any window: the sheets' texts are translated when they are first used.
+    uilanguage::install();
     nameTheProgram();
     QCommandLineParser parser;
     describeCommandLine(parser);
