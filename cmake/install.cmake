@@ -16,7 +16,8 @@ install(CODE "
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:tallyhand>\"
       COMMAND_ERROR_IS_FATAL ANY)
   endif()")
-install(FILES ${resources}/dugbook.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/tallyhand)
+install(FILES ${resources}/dugbook.hlp ${resources}/dugbook_es.hlp
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/tallyhand)
 
 install(FILES ${resources}/desktop/${TALLYHAND_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -2,6 +2,7 @@
 #include "openform.h"
 #include "qtdesktop.h"
 #include "sheetwindow.h"
+#include "uilanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,14 +18,14 @@ namespace {
 void describeCommandLine(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate(
-        "main", "Keeps a baseball or softball team's season statistics."));
+        "CommandLine", "Keeps a baseball or softball team's season statistics."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("team"),
-        QCoreApplication::translate("main", "A team file (.dat) to load once Tallyhand has "
-                                            "started."),
-        QStringLiteral("[team]"));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "team"),
+                                 QCoreApplication::translate("CommandLine",
+                                                             "A team file (.dat) to load once "
+                                                             "Tallyhand has started."),
+                                 QCoreApplication::translate("CommandLine", "[team]"));
 }
 
 void nameTheProgram()
@@ -69,7 +70,7 @@ std::optional<QString> teamFileNamed(const QCoreApplication &app)
     const QStringList teamFiles = parser.positionalArguments();
     if (teamFiles.size() > 1) {
         const QString error = QCoreApplication::translate(
-            "main", "Tallyhand loads one team file at a time; %n were named.", nullptr,
+            "CommandLine", "Tallyhand loads one team file at a time; %n were named.", nullptr,
             int(teamFiles.size()));
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return std::nullopt;
@@ -94,20 +95,25 @@ int main(int argc, char *argv[])
     std::optional<QString> teamFile;
     if (!namesQtWindowOption(argc, argv)) {
         QCoreApplication app(argc, argv);
+        uilanguage::install();
         nameTheProgram();
         teamFile = teamFileNamed(app);
         if (!teamFile)
             return 1;
     }
     if (!hasDisplay()) {
-        const QString advice = QCoreApplication::translate(
-            "main", "Tallyhand needs a graphical display; without one, start it as: "
-                    "xvfb-run -a tallyhand");
-        std::fprintf(stderr, "%s\n", qPrintable(advice));
+        QCoreApplication app(argc, argv);
+        uilanguage::install();
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "CommandLine", "Tallyhand needs a graphical display; without one, start "
+                                      "it as: xvfb-run -a tallyhand\n")),
+                   stderr);
         return 1;
     }
 
     QApplication app(argc, argv);
+    // Before any window: the sheets' texts are translated when they are first used.
+    uilanguage::install();
     nameTheProgram();
     // Lets a Wayland desktop match the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyhand.Tallyhand"));

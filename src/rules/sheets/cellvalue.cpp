@@ -1,8 +1,9 @@
 #include "cellvalue.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -81,10 +82,12 @@ namespace {
 QString rateMaskFromDigits(double value, int decimals)
 {
     const bool negative = std::signbit(value);
-    const int length = std::snprintf(nullptr, 0, "%.120f", std::fabs(value));
-    std::string digits(std::size_t(length) + 1, '\0');
-    std::snprintf(digits.data(), digits.size(), "%.120f", std::fabs(value));
-    digits.resize(std::size_t(length));
+    // to_chars, unlike printf, writes a point whatever the user's locale: a Spanish desktop
+    // must not turn a mask into "0,250".
+    char buffer[512]; // the largest double has 309 digits before the point, here 120 after
+    const std::to_chars_result end = std::to_chars(std::begin(buffer), std::end(buffer),
+                                                   std::fabs(value), std::chars_format::fixed, 120);
+    std::string digits(buffer, end.ptr);
     const auto point = digits.find('.');
     std::string whole = digits.substr(0, point);
     std::string fraction = digits.substr(point + 1);

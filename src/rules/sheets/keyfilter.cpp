@@ -4,6 +4,8 @@
 #include "grid.h"
 #include "sheetprofile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isDigitCode(int code)
@@ -77,12 +79,14 @@ KeyOutcome typeInCountCell(Grid &grid, int code)
 
 Notice lockedColumnNotice()
 {
-    return {QStringLiteral("Can Not Input In This Column"), shortCaption()};
+    return {QCoreApplication::translate("KeyFilter", "Can Not Input In This Column"),
+            shortCaption()};
 }
 
 Notice countRangeNotice()
 {
-    return {QStringLiteral("All input must be between 0 and 999"), longCaption()};
+    return {QCoreApplication::translate("KeyFilter", "All input must be between 0 and 999"),
+            longCaption()};
 }
 
 KeyOutcome applyKey(Grid &grid, const SheetProfile &profile, int code, const QString &text)

@@ -2,6 +2,7 @@
 
 #include "sheetprofile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringView>
 
@@ -151,11 +152,13 @@ QString Problem::describe() const
     const QString sheet = sheetProfile(section).caption;
     switch (kind) {
     case Kind::EndsInsideRecord:
-        return QStringLiteral("the file ends inside the record that starts at line %1 (%2)")
+        return QCoreApplication::translate(
+                   "TeamFile", "the file ends inside the record that starts at line %1 (%2)")
             .arg(line)
             .arg(sheet);
     case Kind::TooManyRecords:
-        return QStringLiteral("the %1 section holds more than %2 players (line %3)")
+        return QCoreApplication::translate("TeamFile",
+                                           "the %1 section holds more than %2 players (line %3)")
             .arg(sheet)
             .arg(RecordsPerSection)
             .arg(line);

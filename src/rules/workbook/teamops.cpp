@@ -6,6 +6,7 @@
 #include "wholefile.h"
 #include "workbook.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -24,13 +25,15 @@ QString shownPath(const TeamFileName &file)
 Notice loadFailed(const TeamFileName &file, const QString &reason)
 {
     return fileNotice(
-        QStringLiteral("The team file %1 could not be loaded: %2.").arg(shownPath(file), reason));
+        QCoreApplication::translate("TeamOps", "The team file %1 could not be loaded: %2.")
+            .arg(shownPath(file), reason));
 }
 
 Notice saveFailed(const TeamFileName &file, const QString &reason)
 {
     return fileNotice(
-        QStringLiteral("The team file %1 could not be saved: %2.").arg(shownPath(file), reason));
+        QCoreApplication::translate("TeamOps", "The team file %1 could not be saved: %2.")
+            .arg(shownPath(file), reason));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -18,16 +19,20 @@ struct ButtonPlace {
     const char *name;
     int leftTwips;
     IconSubject subject;
-    const char *tip;
+    const char *tip; // translated when shown
 };
 
 constexpr ButtonPlace Places[] = {
-    {IconAction::Batting, "Image1", 0, IconSubject::Batter, "Batting Stats"},
-    {IconAction::Fielding, "Image2", 480, IconSubject::Glove, "Fielding Stats"},
-    {IconAction::Pitching, "Image3", 960, IconSubject::PitchBall, "Pitching Stats"},
-    {IconAction::Stolen, "Image4", 1440, IconSubject::Shoe, "Stolen Base Stats"},
-    {IconAction::Help, "Image6", 1920, IconSubject::Question, "Help"},
-    {IconAction::Exit, "Image7", 2400, IconSubject::Exit, "Exit"},
+    {IconAction::Batting, "Image1", 0, IconSubject::Batter,
+     QT_TRANSLATE_NOOP("IconBar", "Batting Stats")},
+    {IconAction::Fielding, "Image2", 480, IconSubject::Glove,
+     QT_TRANSLATE_NOOP("IconBar", "Fielding Stats")},
+    {IconAction::Pitching, "Image3", 960, IconSubject::PitchBall,
+     QT_TRANSLATE_NOOP("IconBar", "Pitching Stats")},
+    {IconAction::Stolen, "Image4", 1440, IconSubject::Shoe,
+     QT_TRANSLATE_NOOP("IconBar", "Stolen Base Stats")},
+    {IconAction::Help, "Image6", 1920, IconSubject::Question, QT_TRANSLATE_NOOP("IconBar", "Help")},
+    {IconAction::Exit, "Image7", 2400, IconSubject::Exit, QT_TRANSLATE_NOOP("IconBar", "Exit")},
 };
 
 } // namespace
@@ -108,8 +113,9 @@ IconBar::IconBar(QWidget *parent)
         const ButtonPlace &place = Places[index];
         auto *button = new IconButton(place.subject, this);
         button->setObjectName(QString::fromLatin1(place.name));
-        button->setToolTip(QString::fromLatin1(place.tip));
-        button->setAccessibleName(QString::fromLatin1(place.tip));
+        const QString tip = QCoreApplication::translate("IconBar", place.tip);
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
         setGeometryTwips(*button, place.leftTwips, 0, ButtonTwips, ButtonTwips);
         const IconAction action = place.action;
         connect(button, &IconButton::activated, this, [this, action] { emit activated(action); });

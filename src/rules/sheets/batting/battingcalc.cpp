@@ -3,13 +3,16 @@
 #include "cellvalue.h"
 #include "grid.h"
 
+#include <QCoreApplication>
+
 using namespace batting;
 using cellvalue::countMask;
 using cellvalue::rateMask;
 
 Notice batting::countsDoNotAddUpNotice()
 {
-    return {QStringLiteral("You numbers do not add up corectly"), longCaption()};
+    return {QCoreApplication::translate("BattingCalc", "You numbers do not add up corectly"),
+            longCaption()};
 }
 
 namespace {
