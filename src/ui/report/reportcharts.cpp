@@ -43,9 +43,8 @@ std::unique_ptr<QChart> barChart(const QString &title, const QList<Bars> &sets)
         for (auto point = sets.first().points.crbegin(); point != sets.first().points.crend();
              ++point)
             names << point->name;
-    series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(3);
+    // The tables beside the charts hold the exact figures; the bars show the order.
+    series->setLabelsVisible(false);
     chart->addSeries(series);
 
     auto *players = new QBarCategoryAxis;

@@ -71,8 +71,8 @@ public:
     void chart(QChart &chart, qreal height);
 
 private:
-    void tableRow(const QStringList &cells, const QList<qreal> &widths, const QFont &font,
-                  bool lineAbove);
+    void tableRow(const QStringList &cells, const QList<qreal> &widths, const QList<bool> &numeric,
+                  const QFont &font, bool lineAbove);
 
     QPagedPaintDevice &device_;
     QPainter &painter_;
@@ -98,7 +98,7 @@ void PageWriter::table(const season::ReportTable &table)
         const auto widen = [&](const QStringList &cells, const QFontMetricsF &metrics) {
             for (int column = 0; column < cells.size() && column < widths.size(); ++column)
                 widths[column] =
-                    qMax(widths[column], metrics.horizontalAdvance(cells.at(column)) + points(8));
+                    qMax(widths[column], metrics.horizontalAdvance(cells.at(column)) + points(5));
         };
         widen(table.headings, strong);
         widen(table.totalRow, strong);
@@ -112,22 +112,22 @@ void PageWriter::table(const season::ReportTable &table)
     }
     QFont bold = font;
     bold.setBold(true);
-    tableRow(table.headings, widths, bold, false);
+    const QList<bool> numeric = season::numericColumns(table);
+    tableRow(table.headings, widths, numeric, bold, false);
     for (const QStringList &row : table.rows) {
         if (y_ + QFontMetricsF(font, &device_).height() * 1.3 > page_.bottom()) {
             newPage();
-            tableRow(table.headings, widths, bold, false);
+            tableRow(table.headings, widths, numeric, bold, false);
         }
-        tableRow(row, widths, font, false);
+        tableRow(row, widths, numeric, font, false);
     }
     if (!table.totalRow.isEmpty())
-        tableRow(table.totalRow, widths, bold, true);
+        tableRow(table.totalRow, widths, numeric, bold, true);
     skip(points(14));
 }
 
-// The first column (names, categories) reads from the left, the numbers line up on the right.
-void PageWriter::tableRow(const QStringList &cells, const QList<qreal> &widths, const QFont &font,
-                          bool lineAbove)
+void PageWriter::tableRow(const QStringList &cells, const QList<qreal> &widths,
+                          const QList<bool> &numeric, const QFont &font, bool lineAbove)
 {
     const QFontMetricsF metrics(font, &device_);
     const qreal height = metrics.height() * 1.3;
@@ -138,7 +138,7 @@ void PageWriter::tableRow(const QStringList &cells, const QList<qreal> &widths, 
     qreal x = page_.left();
     for (int column = 0; column < widths.size(); ++column) {
         const QRectF cell(x + points(2), y_, widths.at(column) - points(4), height);
-        const Qt::Alignment align = column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        const Qt::Alignment align = numeric.value(column) ? Qt::AlignRight : Qt::AlignLeft;
         painter_.drawText(cell, align | Qt::AlignVCenter, cells.value(column));
         x += widths.at(column);
     }

@@ -53,11 +53,12 @@ void fill(QTableWidget &table, const season::ReportTable &data)
     table.setHorizontalHeaderLabels(data.headings);
     const int rows = int(data.rows.size()) + (data.totalRow.isEmpty() ? 0 : 1);
     table.setRowCount(rows);
-    const auto putRow = [&table](int row, const QStringList &cells, bool bold) {
+    const QList<bool> numeric = season::numericColumns(data);
+    const auto putRow = [&table, &numeric](int row, const QStringList &cells, bool bold) {
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells.at(column));
-            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                               : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment((numeric.value(column) ? Qt::AlignRight : Qt::AlignLeft)
+                                   | Qt::AlignVCenter);
             if (bold) {
                 QFont font = item->font();
                 font.setBold(true);

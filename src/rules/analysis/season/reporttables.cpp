@@ -224,4 +224,18 @@ SeasonReport seasonReport(const SeasonInput &input)
     return seasonReport(stats, seasonLeaders(stats));
 }
 
+// Numbers line up on the right; a column of names or categories reads from the left.
+QList<bool> numericColumns(const season::ReportTable &table)
+{
+    QList<bool> numeric(table.headings.size(), true);
+    for (const QStringList &row : table.rows)
+        for (int column = 0; column < row.size() && column < numeric.size(); ++column) {
+            const QString cell = row.at(column).trimmed();
+            if (!cell.isEmpty() && !cell.at(0).isDigit() && cell.at(0) != u'-'
+                && cell.at(0) != u'.')
+                numeric[column] = false;
+        }
+    return numeric;
+}
+
 } // namespace season

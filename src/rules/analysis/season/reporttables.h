@@ -37,4 +37,8 @@ ReportTable leadersTable(const SeasonLeaders &leaders);
 SeasonReport seasonReport(const SeasonStats &stats, const SeasonLeaders &leaders);
 SeasonReport seasonReport(const SeasonInput &input);
 
+// For each column, whether it holds numbers (shown on the right) rather than names or
+// categories (shown on the left).
+QList<bool> numericColumns(const ReportTable &table);
+
 } // namespace season
