@@ -204,6 +204,16 @@ void EditingTest::typing_data()
     QTest::newRow("counts agree again")
         << SheetKind::Batting << 5 << QStringList{"2=10", "3=3", "4=2", "5=2"} << "\b"
         << QStringList{"5=", "12=0.300", "13=0.200", "14=0.200"} << quiet;
+    // Exact halves at the last decimal round up in every column: 3/80, 1 × 6/80, 7/80.
+    QTest::newRow("3 singles in 80 at bats")
+        << SheetKind::Batting << 4 << QStringList{"2=80", "3=3"} << "3"
+        << QStringList{"12=0.038", "13=0.038", "14=0.038"} << quiet;
+    QTest::newRow("fielding half") << SheetKind::Fielding << 4 << QStringList{"2=7"} << "73"
+                                   << QStringList{"5=80", "6=0.088"} << quiet;
+    QTest::newRow("era half with 6 innings") << SheetKind::Pitching << 2 << QStringList{"6=1"}
+                                             << "80" << QStringList{"2=80", "10=0.08"} << quiet;
+    QTest::newRow("stolen half") << SheetKind::Stolen << 3 << QStringList{"2=7"} << "73"
+                                 << QStringList{"4=0.088"} << quiet;
 }
 
 void EditingTest::typing()
