@@ -610,6 +610,24 @@ void EditingTest::pasteField_data()
         << SheetKind::Batting << QStringList{"1=Old"} << 1 << "\nAl" << QStringList{"1="};
     QTest::newRow("empty clipboard")
         << SheetKind::Fielding << QStringList{"3=4"} << 3 << "" << QStringList{"3="};
+    // A cell keeps at most 255 characters, the longest value a team file takes.
+    const QString longName = QString(250, u'n') + QStringLiteral("abcdefgh");
+    QTest::newRow("255 characters kept")
+        << SheetKind::Batting << QStringList{} << 1 << longName.left(255)
+        << QStringList{"1=" + longName.left(255)};
+    QTest::newRow("256 characters cut") << SheetKind::Batting << QStringList{} << 1 << longName
+                                        << QStringList{"1=" + longName.left(255)};
+    QTest::newRow("first line, then cut")
+        << SheetKind::Stolen << QStringList{} << 1 << QString(300, u'x') + QStringLiteral("\nAl")
+        << QStringList{"1=" + QString(255, u'x')};
+    // A character beyond U+FFFF is one character, never cut in two.
+    const QString emoji = QStringView(u"\U0001F600").toString();
+    QTest::newRow("255 characters beyond U+FFFF")
+        << SheetKind::Pitching << QStringList{} << 1 << emoji.repeated(256)
+        << QStringList{"1=" + emoji.repeated(255)};
+    QTest::newRow("the 255th character beyond U+FFFF")
+        << SheetKind::Pitching << QStringList{} << 1 << QString(254, u'n') + emoji + emoji
+        << QStringList{"1=" + QString(254, u'n') + emoji};
 }
 
 void EditingTest::pasteField()
