@@ -95,14 +95,16 @@ void PitchingSheet::chooseInnings(int index)
     const int innings = InningsChoices.at(std::size_t(index));
     applyInnings(innings);
     const std::optional<QString> failure = inningssetting::write(innings);
-    Notice saving{QStringLiteral("Saving Innings setting"), shortCaption()};
-    saving.beep = false;
-    tell(saving);
-    if (failure)
+    if (!failure) {
+        Notice saving{QStringLiteral("Saving Innings setting"), shortCaption()};
+        saving.beep = false;
+        tell(saving);
+    } else {
         tell({QStringLiteral("The innings setting could not be saved to %1: %2\n"
                              "It applies until Tallyhand is closed.")
                   .arg(QDir::toNativeSeparators(
                            QDir::current().absoluteFilePath(inningssetting::fileName())),
                        *failure),
               shortCaption(), NoticeIcon::Warning});
+    }
 }
