@@ -211,37 +211,41 @@ void CellValueTest::ratioMask()
     QCOMPARE(cellvalue::ratioMask(numerator, denominator, decimals), masked);
 }
 
-// Every ratio of two counts the coach can type, and their sums as the sheets form them: the
-// denominators of the batting and stolen-base rates reach 1998, the numerators of slugging
-// and the era about 10000.
+// The numerators and denominators the sheets form from counts the coach can type: up to
+// 9990 (slugging) over up to 2997 (chances). Every exact half among them at either number of
+// decimals, where the rounding rule shows, and an even spread of the rest, negatives too. The
+// sheets' recalculations are held against the same model over every pair of typed counts.
 void CellValueTest::ratioMaskOverTheTypedRange()
 {
-    int checked = 0;
-    for (qint64 denominator = 1; denominator <= 1998; ++denominator) {
-        for (qint64 numerator = 0; numerator <= 1998; ++numerator) {
-            for (const int decimals : {2, 3}) {
-                const QString masked = cellvalue::ratioMask(numerator, denominator, decimals);
-                if (masked != exactratio::maskOf(numerator, denominator, decimals))
-                    QFAIL(qPrintable(
-                        QStringLiteral("%1/%2 with %3 decimals: %4 instead of %5")
-                            .arg(numerator)
-                            .arg(denominator)
-                            .arg(decimals)
-                            .arg(masked, exactratio::maskOf(numerator, denominator, decimals))));
-                ++checked;
+    const auto check = [](qint64 numerator, qint64 denominator, int decimals) {
+        const QString masked = cellvalue::ratioMask(numerator, denominator, decimals);
+        const QString wanted = exactratio::maskOf(numerator, denominator, decimals);
+        if (masked == wanted)
+            return true;
+        qWarning("%lld/%lld with %d decimals: %s instead of %s", numerator, denominator, decimals,
+                 qPrintable(masked), qPrintable(wanted));
+        return false;
+    };
+    int halves = 0;
+    for (qint64 denominator = 1; denominator <= 2997; ++denominator) {
+        for (qint64 numerator = 0; numerator <= 9990; ++numerator) {
+            for (const qint64 scale : {100, 1000}) {
+                // An exact half: twice the ratio in units of the last decimal is odd.
+                const qint64 doubled = 2 * scale * numerator;
+                if (doubled % denominator != 0 || (doubled / denominator) % 2 == 0)
+                    continue;
+                const int decimals = scale == 100 ? 2 : 3;
+                QVERIFY(check(numerator, denominator, decimals));
+                QVERIFY(check(-numerator, denominator, decimals));
+                ++halves;
             }
         }
-    }
-    for (qint64 denominator = 1; denominator <= 999; ++denominator) {
-        for (qint64 numerator = 1999; numerator <= 9990; numerator += 7) {
-            QCOMPARE(cellvalue::ratioMask(numerator, denominator, 2),
-                     exactratio::maskOf(numerator, denominator, 2));
-            QCOMPARE(cellvalue::ratioMask(-numerator, denominator, 3),
-                     exactratio::maskOf(-numerator, denominator, 3));
-            ++checked;
+        for (qint64 numerator = denominator % 89; numerator <= 9990; numerator += 89) {
+            QVERIFY(check(numerator, denominator, 3));
+            QVERIFY(check(-numerator, denominator, 2));
         }
     }
-    QVERIFY(checked > 8000000);
+    QVERIFY(halves > 1000);
 }
 
 void CellValueTest::countRatioMask_data()
