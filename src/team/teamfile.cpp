@@ -156,7 +156,8 @@ QString Problem::describe() const
             .arg(RecordsPerSection)
             .arg(line);
     case Kind::ValueTooLong:
-        return QStringLiteral("line %1 holds a value longer than %2 characters (%3)")
+        return tr(QT_TRANSLATE_NOOP("TeamFile",
+                                    "line %1 holds a value longer than %2 characters (%3)"))
             .arg(line)
             .arg(MaxValueLength)
             .arg(sheet);
