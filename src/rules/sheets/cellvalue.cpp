@@ -1,5 +1,6 @@
 #include "cellvalue.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -137,6 +138,40 @@ QString rateMask(double value, int decimals)
     if (const std::optional<QString> mask = rateMaskFromScaled(value, decimals))
         return *mask;
     return rateMaskFromDigits(value, decimals);
+}
+
+QString ratioMask(qint64 numerator, qint64 denominator, int decimals)
+{
+    if (denominator == 0)
+        return QString();
+    // 128 bits hold any 64-bit magnitude times 10^9, so nothing is lost before the division.
+    using Wide = unsigned __int128;
+    const auto magnitude = [](qint64 n) { return n < 0 ? Wide(-(n + 1)) + 1 : Wide(n); };
+    decimals = std::clamp(decimals, 0, 9);
+    quint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const Wide divisor = magnitude(denominator);
+    const Wide scaled = magnitude(numerator) * scale;
+    Wide units = scaled / divisor;
+    if (2 * (scaled % divisor) >= divisor)
+        ++units; // half or more of the last shown decimal: away from zero
+    const bool negative = (numerator < 0) != (denominator < 0) && units != 0;
+    QString text = QString::number(quint64(units / scale));
+    if (decimals > 0)
+        text += u'.' + QString::number(quint64(units % scale)).rightJustified(decimals, u'0');
+    return negative ? u'-' + text : text;
+}
+
+QString countRatioMask(double numerator, double denominator, int decimals)
+{
+    constexpr double LargestExact = 9007199254740992.0; // 2^53
+    const auto isExactWhole = [](double n) {
+        return std::fabs(n) <= LargestExact && n == std::trunc(n);
+    };
+    if (isExactWhole(numerator) && isExactWhole(denominator))
+        return ratioMask(qint64(numerator), qint64(denominator), decimals);
+    return rateMask(numerator / denominator, decimals);
 }
 
 } // namespace cellvalue

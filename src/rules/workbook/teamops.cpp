@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -59,18 +58,10 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
         }
     } battingHome{workbook};
 
-    QFile in(file.filePath());
-    if (!in.open(QIODevice::ReadOnly))
-        return loadFailed(file, in.errorString());
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return loadFailed(file, in.errorString());
-    in.close();
-
     // Nothing in the workbook changes until the whole file has been read and found sound.
-    const teamfile::ReadResult read = teamfile::readTeamText(bytes);
+    const teamfile::FileReadResult read = teamfile::readTeamFile(file.filePath());
     if (!read.ok())
-        return loadFailed(file, read.problem->describe());
+        return loadFailed(file, *read.refusal);
 
     // Every sheet is created and gets the team's caption, whether or not its section held
     // any players.

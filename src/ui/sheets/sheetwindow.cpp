@@ -5,6 +5,7 @@
 #include "gridview.h"
 #include "keyfilter.h"
 #include "sheethost.h"
+#include "teamfile.h"
 #include "teamops.h"
 #include "waitcursor.h"
 #include "workbook.h"
@@ -319,7 +320,7 @@ void SheetWindow::pasteField()
     const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (lineBreak >= 0)
         text.truncate(lineBreak);
-    grid_->setCurrentText(text);
+    grid_->setCurrentText(teamfile::clippedValue(text));
 }
 
 void SheetWindow::newTeam()

@@ -15,9 +15,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include <grp.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -29,9 +30,6 @@ using namespace teamtexts;
 namespace {
 
 using namespace faulttesting;
-
-// The rights a save runs with when this test runs as root, so that permission bits count.
-constexpr uid_t Nobody = 65534;
 
 // The new team written under the disk-full fault is larger than this.
 constexpr rlim_t FileSizeLimit = 1024;
@@ -47,16 +45,6 @@ void fillPlayers(Workbook &book, int players)
             for (int column = Grid::NameColumn; column <= grid.lastColumn(); ++column)
                 grid.setText(row, column, QStringLiteral("%1.%2").arg(row).arg(column));
     }
-}
-
-// As root, gives the process an ordinary user's rights; the reason when it cannot.
-QByteArray dropRootRights()
-{
-    if (::geteuid() != 0)
-        return {};
-    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
-        return "the test runs as root and cannot take an ordinary user's rights";
-    return {};
 }
 
 QString savedNoticeStart(const TeamFileName &file)
@@ -75,6 +63,7 @@ private slots:
     void failedSaveKeepsTheOldTeam_data();
     void failedSaveKeepsTheOldTeam();
     void killedSaveLeavesOldOrNewTeam();
+    void nextSaveRemovesWhatKilledSavesLeft();
 };
 
 void SaveFaultsTest::failedSaveKeepsTheOldTeam_data()
@@ -116,11 +105,7 @@ void SaveFaultsTest::failedSaveKeepsTheOldTeam()
         QVERIFY(QFileInfo(free.filePath()).size() > qint64(FileSizeLimit));
     }
 
-    struct Restore {
-        QString path;
-        QFileDevice::Permissions permissions;
-        ~Restore() { QFile::setPermissions(path, permissions); }
-    } restore{folder, QFile::permissions(folder)};
+    const PermissionsGuard restore(folder);
     if (fault == ReadOnlyFolder)
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
                                                   | QFile::ExeOther));
@@ -220,6 +205,71 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
             QVERIFY2(!name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive), qPrintable(name));
     qInfo("300 kills: first team %d times, second team %d times, %lld files left beside it",
           foundFirst, foundSecond, static_cast<long long>(left.size() - 1));
+}
+
+// Where the system cannot keep a temporary file nameless, a killed save leaves a full copy of
+// the team beside it, <name>.dat.XXXXXX. The next save of that team removes those of its own
+// that nobody has written to for a minute, and nothing else.
+void SaveFaultsTest::nextSaveRemovesWhatKilledSavesLeft()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir folder(dir.path());
+    const QByteArray team = fixture(QStringLiteral("tigers.dat"));
+    QVERIFY(!team.isEmpty());
+    QVERIFY(writeFile(folder.filePath("sox.dat"), team));
+    QVERIFY(writeFile(folder.filePath("notes.txt"), "notes"));
+
+    enum Kind { File, Folder, Link };
+    struct Entry {
+        const char *name;
+        Kind kind;
+        int minutesOld;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"sox.dat.Ab3dEf", File, 10, true},
+        {"sox.dat.x1Y2z3", File, 2, true},
+        {"sox.dat.Qr5tUv", File, 0, false}, // a save that may still be running
+        {"cubs.dat.Ab3dEf", File, 10, false},
+        {"SOX.DAT.Ab3dEf", File, 10, false},
+        {"sox.dat.notes", File, 10, false},
+        {"sox.dat.Ab3dEfG", File, 10, false},
+        {"sox.dat.Ab-3Ef", File, 10, false},
+        {"sox.datXAb3dEf", File, 10, false},
+        {"sox.dat.Fo1dEr", Folder, 10, false},
+        {"sox.dat.L1nkEd", Link, 10, false},
+        // A copy the coach made by hand, not a save's leftover.
+        {"sox.dat.backup", File, 10, false},
+        {"sox.dat.BEFORE", File, 10, false},
+        {"sox.dat.123456", File, 10, false},
+    };
+    for (const Entry &entry : entries) {
+        const QString path = folder.filePath(QLatin1String(entry.name));
+        switch (entry.kind) {
+        case File: QVERIFY(writeFile(path, team)); break;
+        case Folder: QVERIFY(folder.mkdir(QLatin1String(entry.name))); break;
+        case Link: QVERIFY(QFile::link(folder.filePath("notes.txt"), path)); break;
+        }
+        const timespec when{::time(nullptr) - entry.minutesOld * 60, 0};
+        const timespec times[2] = {when, when};
+        QCOMPARE(
+            ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW),
+            0);
+    }
+
+    Workbook book;
+    fillPlayers(book, 3);
+    QCOMPARE(SaveTeam(book, TeamFileName::fromChosenPath(folder.filePath("sox.dat"))),
+             std::nullopt);
+
+    for (const Entry &entry : entries) {
+        const QFileInfo info(folder.filePath(QLatin1String(entry.name)));
+        QVERIFY2((info.exists() || info.isSymLink()) != entry.removed, entry.name);
+    }
+    QVERIFY(readFile(folder.filePath("sox.dat")) != team);
+    QCOMPARE(readFile(folder.filePath("notes.txt")), QByteArray("notes"));
+    QCOMPARE(readFile(folder.filePath("sox.dat.Qr5tUv")), team);
 }
 
 TALLYHAND_TEST(SaveFaultsTest)

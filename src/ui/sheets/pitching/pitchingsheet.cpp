@@ -50,14 +50,17 @@ void PitchingSheet::chooseInnings(int index)
 {
     const std::optional<QString> failure =
         ChooseInnings(workbook(), InningsChoices.at(std::size_t(index)));
-    Notice saving{tr("Saving Innings setting"), shortCaption()};
-    saving.beep = false;
-    tell(saving);
-    if (failure)
+    // Said once: that it was saved, or why it could not be.
+    if (!failure) {
+        Notice saving{tr("Saving Innings setting"), shortCaption()};
+        saving.beep = false;
+        tell(saving);
+    } else {
         tell({tr("The innings setting could not be saved to %1: %2\n"
                  "It applies until Tallyhand is closed.")
                   .arg(QDir::toNativeSeparators(
                            QDir::current().absoluteFilePath(inningssetting::fileName())),
                        *failure),
               shortCaption(), NoticeIcon::Warning});
+    }
 }
