@@ -286,7 +286,8 @@ void BattingOrderTest::sortMenuItems_data()
     const QStringList battingItems{"sortbattingorder=Sort by &Batting Order",
                                    "sortbyavg=Sort by &Avg.", "sortbyobp=Sort by &Obp%",
                                    "sortbyslg=Sort by &Slg%",
-                                   "computerorder=&Computer Batting Order"};
+                                   "computerorder=&Computer Batting Order", "=",
+                                   "bestbattingorder=&Best Batting Order..."};
     const QStringList fieldingItems{"sortfielding=Sort by &Fielding %",
                                     "sortbychances=Sort by &Chances"};
     const QStringList pitchingItems{"sortbyera=Sort by &ERA", "sortwins=Sort by &Wins",

@@ -2,6 +2,7 @@
 
 #include "battingcalc.h"
 #include "battingorder.h"
+#include "bestorderdialog.h"
 #include "cellvalue.h"
 #include "desktop.h"
 #include "gridview.h"
@@ -57,6 +58,18 @@ void BattingSheet::addBattingOrderSorts()
     sort->insertAction(first, byOrder);
     addCommand(sort, QStringLiteral("computerorder"), tr("&Computer Batting Order"), {},
                [this] { computerBattingOrder(); });
+    sort->addSeparator();
+    addCommand(sort, QStringLiteral("bestbattingorder"), tr("&Best Batting Order..."), {},
+               [this] { showBestOrder(); });
+}
+
+void BattingSheet::showBestOrder()
+{
+    if (!bestOrder_)
+        bestOrder_ = new BestOrderDialog(workbook(), desktop(), this);
+    bestOrder_->show();
+    bestOrder_->raise();
+    bestOrder_->activateWindow();
 }
 
 void BattingSheet::sortByBattingOrder()

@@ -2,6 +2,9 @@
 
 #include "sheetwindow.h"
 
+#include <QPointer>
+
+class BestOrderDialog;
 class QLineEdit;
 
 // The batting sheet, MainForm: the shared sheet plus the double-click add, the batting-order
@@ -18,9 +21,13 @@ public:
     void sortByBattingOrder();
     void computerBattingOrder();
     void printBattingOrder();
+    // The best batting order of the players the coach picks, in a window of its own.
+    void showBestOrder();
+    BestOrderDialog *bestOrder() const { return bestOrder_.data(); }
 
 private:
     void addBattingOrderSorts();
 
     QLineEdit *lineupName_; // TNAME: starts empty, heads the printed batting order
+    QPointer<BestOrderDialog> bestOrder_;
 };
