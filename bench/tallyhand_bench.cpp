@@ -105,6 +105,11 @@ public:
     void setClipboardText(const QString &text) override { clipboard_ = text; }
     void showHelp(QWidget *, const QString &, int, int) override {}
     int runModal(QDialog &) override { return QDialog::Rejected; }
+    std::optional<int> chooseVersion(QWidget *, const QString &,
+                                     const QList<TeamVersion> &) override
+    {
+        return std::nullopt;
+    }
 
     bool quiet() const { return beeps == 0 && messages == 0; }
 
@@ -1119,6 +1124,10 @@ int main(int argc, char **argv)
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());
 
+    // Saves keep the files they replace among the team's earlier versions, in the user's data
+    // folder: here a temporary one.
+    QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     QApplication app(count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;

@@ -22,7 +22,8 @@ public:
     };
 
     // What happens, in order: "beep", "message:<text>", "input:<prompt>", "open:<title>",
-    // "save:<title>", "print:<title>", "yesno:<text>", "modal:<objectName>", "help".
+    // "save:<title>", "print:<title>", "yesno:<text>", "modal:<objectName>", "help",
+    // "versions:<team base name>".
     QStringList events;
 
     int beeps = 0;
@@ -37,6 +38,7 @@ public:
     QList<QStringList> printedLineJobs; // one per print job
     QList<HelpCall> helpCalls;
     QStringList modalWindows;
+    QList<QList<TeamVersion>> versionLists; // one per version dialog
     QString clipboard;
 
     QQueue<std::optional<QString>> inputAnswers;
@@ -44,6 +46,7 @@ public:
     QQueue<std::optional<QString>> saveAnswers;
     QQueue<std::optional<int>> printAnswers;
     QQueue<bool> yesNoAnswers;
+    QQueue<std::optional<int>> versionAnswers;
     bool printerInstalled = true;
     bool printerFails = false;
     // Runs a modal window; by default it is rejected (as when closed by its frame).
@@ -64,6 +67,8 @@ public:
     void setClipboardText(const QString &text) override;
     void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;
     int runModal(QDialog &dialog) override;
+    std::optional<int> chooseVersion(QWidget *parent, const QString &teamBaseName,
+                                     const QList<TeamVersion> &versions) override;
 
     // The texts of the messages shown so far.
     QStringList messageTexts() const;
