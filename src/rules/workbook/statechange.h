@@ -71,6 +71,6 @@ private:
     QList<Sheet> sheets_;
     std::optional<Pair<QString>> teamName_;
     // Kept when it changed, or when the pitching sheet changed: its earned run averages follow
-    // the innings, so they come back together.
+    // the innings, so they come back together (and to the settings file: RestoreInnings).
     std::optional<Pair<int>> innings_;
 };
