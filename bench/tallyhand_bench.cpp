@@ -1073,6 +1073,10 @@ int main(int argc, char **argv)
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());
 
+    // Saves keep the files they replace among the team's earlier versions, in the user's data
+    // folder: here a temporary one.
+    QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     QApplication app(count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;

@@ -127,6 +127,14 @@ int FakeDesktop::runModal(QDialog &dialog)
     return QDialog::Rejected;
 }
 
+std::optional<int> FakeDesktop::chooseVersion(QWidget *, const QString &teamBaseName,
+                                              const QList<TeamVersion> &versions)
+{
+    versionLists << versions;
+    events << QStringLiteral("versions:") + teamBaseName;
+    return takeOr(versionAnswers, std::optional<int>());
+}
+
 QStringList FakeDesktop::messageTexts() const
 {
     QStringList texts;
@@ -150,4 +158,5 @@ void FakeDesktop::clearRecords()
     printedLineJobs.clear();
     helpCalls.clear();
     modalWindows.clear();
+    versionLists.clear();
 }

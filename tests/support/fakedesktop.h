@@ -22,7 +22,8 @@ public:
     };
 
     // What happens, in order: "beep", "message:<text>", "input:<prompt>", "open:<title>",
-    // "save:<title>", "print:<title>", "yesno:<text>", "modal:<objectName>", "help".
+    // "save:<title>", "print:<title>", "yesno:<text>", "modal:<objectName>", "help",
+    // "versions:<team base name>".
     QStringList events;
 
     int beeps = 0;
@@ -38,6 +39,7 @@ public:
     QList<QByteArray> printedDocuments; // each job painted into a PDF, one per job
     QList<HelpCall> helpCalls;
     QStringList modalWindows;
+    QList<QList<TeamVersion>> versionLists; // one per version dialog
     QString clipboard;
 
     QQueue<std::optional<QString>> inputAnswers;
@@ -45,6 +47,7 @@ public:
     QQueue<std::optional<QString>> saveAnswers;
     QQueue<std::optional<int>> printAnswers;
     QQueue<bool> yesNoAnswers;
+    QQueue<std::optional<int>> versionAnswers;
     bool printerInstalled = true;
     bool printerFails = false;
     // Runs a modal window; by default it is rejected (as when closed by its frame).
@@ -66,6 +69,8 @@ public:
     void setClipboardText(const QString &text) override;
     void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;
     int runModal(QDialog &dialog) override;
+    std::optional<int> chooseVersion(QWidget *parent, const QString &teamBaseName,
+                                     const QList<TeamVersion> &versions) override;
 
     // Nothing beeped and no message shown: what a benchmark's figure must keep to.
     bool quiet() const { return beeps == 0 && messages.isEmpty(); }

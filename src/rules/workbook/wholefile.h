@@ -5,9 +5,10 @@
 
 #include <optional>
 
-// Whether a file may be written in place when its folder takes no temporary file beside it.
-// Written in place, a write cut short leaves a cut-off file, so only a file that is cheap to
-// lose (a setting) may be.
+// Whether a file may be written in place when its folder takes no temporary file beside it (a
+// shared folder, say) but the file itself may be written. Written in place, a write cut short
+// leaves a cut-off file: only a setting, or a team file whose earlier version was just kept,
+// may be.
 enum class InPlaceWrite { Never, WhenFolderIsLocked };
 
 // Replaces a file as a whole: the bytes go to a temporary file beside it, which takes the

@@ -9,6 +9,10 @@
 #include <memory>
 
 class Grid;
+class WorkbookHistory;
+
+// A sheet's grid as it is made: headings written, row numbers, the cursor on row 1, column 1.
+std::unique_ptr<Grid> newSheetGrid(SheetKind kind);
 
 // The team as the program holds it: the four sheets' grids, each made on first use, their
 // captions, the team name and the innings per game. Windows show it; nothing reaches the
@@ -44,6 +48,9 @@ public:
     bool inningsChoiceUnstored() const { return inningsChoiceUnstored_; }
     void setInningsChoiceUnstored(bool unstored) { inningsChoiceUnstored_ = unstored; }
 
+    // Undo and redo: one history for the whole workbook.
+    WorkbookHistory &history() { return *history_; }
+
 signals:
     void gridCreated(SheetKind kind);
     // Emitted before the grid goes, while it is still whole.
@@ -57,4 +64,6 @@ private:
     QString teamName_;
     int inningsPerGame_;
     bool inningsChoiceUnstored_ = false;
+    std::array<bool, 4> discarding_{};
+    std::unique_ptr<WorkbookHistory> history_; // last: it watches the grids
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "notice.h"
+#include "teamversions.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +71,11 @@ public:
 
     // Runs a modal window to its end and returns its result code.
     virtual int runModal(QDialog &dialog) = 0;
+
+    // Lists a team's kept versions (newest first, as given) for one to be chosen; its index,
+    // or nothing when cancelled.
+    virtual std::optional<int> chooseVersion(QWidget *parent, const QString &teamBaseName,
+                                             const QList<TeamVersion> &versions) = 0;
 };
 
 // Shows a notice as the sheets do: a beep (where the notice asks for one), then the box.

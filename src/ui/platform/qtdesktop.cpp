@@ -2,6 +2,7 @@
 
 #include "helpviewer.h"
 #include "pageprinter.h"
+#include "versiondialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,4 +150,13 @@ void QtDesktop::showHelp(QWidget *owner, const QString &helpFile, int command, i
 int QtDesktop::runModal(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+std::optional<int> QtDesktop::chooseVersion(QWidget *parent, const QString &teamBaseName,
+                                            const QList<TeamVersion> &versions)
+{
+    VersionDialog dialog(teamBaseName, versions, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
 }

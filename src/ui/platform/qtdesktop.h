@@ -30,6 +30,8 @@ public:
     void setClipboardText(const QString &text) override;
     void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;
     int runModal(QDialog &dialog) override;
+    std::optional<int> chooseVersion(QWidget *parent, const QString &teamBaseName,
+                                     const QList<TeamVersion> &versions) override;
 
 private:
     std::unique_ptr<QPrinter> printer_;

@@ -3,9 +3,13 @@
 #include "cellvalue.h"
 #include "desktop.h"
 #include "gridview.h"
+#include "history.h"
+#include "historyitems.h"
 #include "keyfilter.h"
+#include "restoreversion.h"
 #include "sheethost.h"
 #include "teamfile.h"
+#include "stepnames.h"
 #include "teamops.h"
 #include "waitcursor.h"
 #include "workbook.h"
@@ -89,8 +93,13 @@ SheetWindow::SheetWindow(SheetKind kind, SheetHost &host, QWidget *parent)
     buildReportMenu();
     buildHelpMenu();
 
-    connect(view_, &GridView::characterTyped, this, &SheetWindow::typeKey);
-    connect(view_, &GridView::deleteReleased, this, &SheetWindow::deleteCell);
+    // Each command is one undo step; the keys typed into one cell are one between them.
+    connect(view_, &GridView::characterTyped, this, [this](int code, const QString &text) {
+        workbook().history().typing(this->kind(), stepname::typing(grid_->row()),
+                                    [&] { typeKey(code, text); });
+    });
+    connect(view_, &GridView::deleteReleased, this,
+            [this] { recordStep(stepname::deleting(grid_->row()), [this] { deleteCell(); }); });
     connect(&workbook(), &Workbook::captionChanged, this,
             [this](SheetKind changed, const QString &caption) {
                 if (changed == this->kind())
@@ -104,7 +113,7 @@ SheetWindow::~SheetWindow()
     qDeleteAll(menus_);
     // The view goes before the grid it shows.
     delete view_;
-    workbook().discardGrid(kind());
+    recordStep(stepname::closeSheet(kind()), [this] { workbook().discardGrid(kind()); });
 }
 
 Workbook &SheetWindow::workbook() const
@@ -160,11 +169,25 @@ QAction *SheetWindow::addCommand(QMenu *menu, const QString &name, const QString
     return item;
 }
 
+QAction *SheetWindow::addStepCommand(QMenu *menu, const QString &name, const QString &caption,
+                                     const QKeySequence &shortcut, std::function<void()> command)
+{
+    return addCommand(menu, name, caption, shortcut,
+                      [this, step = stepname::command(caption), command = std::move(command)] {
+                          recordStep(step, command);
+                      });
+}
+
+void SheetWindow::recordStep(const QString &name, const std::function<void()> &change)
+{
+    workbook().history().step(name, kind(), change);
+}
+
 QAction *SheetWindow::addFileCommand(const QString &name, const QString &caption,
                                      const QKeySequence &shortcut, std::function<void()> command)
 {
     QAction *item = addCommand(fileMenu_, name, caption, shortcut, std::move(command));
-    fileMenu_->insertAction(action(profile_.names.exit), item);
+    fileMenu_->insertAction(action(QStringLiteral("restoreversion")), item);
     return item;
 }
 
@@ -172,8 +195,8 @@ void SheetWindow::buildSortMenu()
 {
     sortMenu_ = addSheetMenu(profile_.names.sortMenu, tr("&Sort"));
     for (const SortCommand &command : profile_.sortCommands)
-        addCommand(sortMenu_, command.name, command.caption, {},
-                   [this, command] { sortRows(command.column, command.direction); });
+        addStepCommand(sortMenu_, command.name, command.caption, {},
+                       [this, command] { sortRows(command.column, command.direction); });
 }
 
 void SheetWindow::sortRows(int column, SortDirection direction, int first, int last)
@@ -187,13 +210,15 @@ void SheetWindow::buildFileMenu()
     const SheetMenuNames &names = profile_.names;
     QMenu *file = fileMenu_ = addMenu(names.fileMenu, tr("&File"));
     addCommand(file, names.newItem, profile_.newItemCaption, QKeySequence(Qt::CTRL | Qt::Key_N),
-               [this] { newTeam(); });
-    addCommand(file, names.load, tr("&Load Team Stats"), QKeySequence(Qt::CTRL | Qt::Key_L),
-               [this] { loadTeam(); });
+               [this] { recordStep(stepname::newTeam(), [this] { newTeam(); }); });
+    addStepCommand(file, names.load, tr("&Load Team Stats"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                   [this] { loadTeam(); });
     addCommand(file, names.save, tr("&Save Team Stats"), QKeySequence(Qt::CTRL | Qt::Key_S),
                [this] { saveTeam(); });
     addCommand(file, names.print, profile_.printItemCaption, QKeySequence(Qt::CTRL | Qt::Key_P),
                [this] { printSheet(); });
+    addCommand(file, QStringLiteral("restoreversion"), tr("&Restore Earlier Version..."), {},
+               [this] { restoreEarlierVersion(host_, this, kind()); });
     addCommand(file, names.exit, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
                [this] { host_.confirmExit(); });
 }
@@ -201,12 +226,13 @@ void SheetWindow::buildFileMenu()
 void SheetWindow::buildEditMenu()
 {
     QMenu *edit = addMenu(QStringLiteral("edit"), tr("&Edit"));
-    addCommand(edit, profile_.names.addItem, tr("Add To Field"), QKeySequence(Qt::Key_F2),
-               [this] { addToField(); });
+    addStepCommand(edit, profile_.names.addItem, tr("Add To Field"), QKeySequence(Qt::Key_F2),
+                   [this] { addToField(); });
     addCommand(edit, QStringLiteral("copyitem"), tr("Copy Field"),
                QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyField(); });
-    addCommand(edit, QStringLiteral("pasteitem"), tr("Paste Field"),
-               QKeySequence(Qt::CTRL | Qt::Key_V), [this] { pasteField(); });
+    addStepCommand(edit, QStringLiteral("pasteitem"), tr("Paste Field"),
+                   QKeySequence(Qt::CTRL | Qt::Key_V), [this] { pasteField(); });
+    addHistoryItems(*edit, workbook().history());
 }
 
 void SheetWindow::buildWindowMenu()

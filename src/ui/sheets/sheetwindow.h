@@ -69,7 +69,12 @@ protected:
     QMenu *sortMenu() const { return sortMenu_; }
     QAction *addCommand(QMenu *menu, const QString &name, const QString &caption,
                         const QKeySequence &shortcut, std::function<void()> command);
-    // A File menu item of the sheet's own, placed before Exit.
+    // A menu item whose command is one undo step, named by the caption ("Sort by Avg.").
+    QAction *addStepCommand(QMenu *menu, const QString &name, const QString &caption,
+                            const QKeySequence &shortcut, std::function<void()> command);
+    // One undo step around a change; undoing it shows this sheet.
+    void recordStep(const QString &name, const std::function<void()> &change);
+    // A File menu item of the sheet's own, placed before Restore Earlier Version and Exit.
     QAction *addFileCommand(const QString &name, const QString &caption,
                             const QKeySequence &shortcut, std::function<void()> command);
     // SortGrid over rows first to last, with the hourglass.

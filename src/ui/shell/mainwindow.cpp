@@ -5,6 +5,7 @@
 #include "artwork.h"
 #include "desktop.h"
 #include "gridview.h"
+#include "history.h"
 #include "iconbar.h"
 #include "reportexports.h"
 #include "rusureform.h"
@@ -54,6 +55,10 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
     buildHiddenPanel();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::showSheetMenus);
     connect(&workbook_, &Workbook::gridCreated, this, &MainWindow::createSheetWindow);
+    // Undo and redo open and close sheets with their grids, and show the sheet of the step.
+    connect(&workbook_, &Workbook::gridDiscarded, this,
+            [this](SheetKind kind) { delete existingSheet(kind); });
+    connect(&workbook_.history(), &WorkbookHistory::sheetRestored, this, &MainWindow::showSheet);
 
     setWindowState(windowState() | Qt::WindowMaximized);
     showSheet(SheetKind::Batting);
@@ -65,6 +70,7 @@ MainWindow::~MainWindow()
     // The sheets go first, while the window they report to is still whole.
     disconnect(mdiArea_, nullptr, this, nullptr);
     disconnect(&workbook_, nullptr, this, nullptr);
+    disconnect(&workbook_.history(), nullptr, this, nullptr);
     for (QPointer<SheetWindow> &sheet : sheets_)
         delete sheet.data();
 }

@@ -362,6 +362,8 @@ void TeamOpsTest::failedSaveKeepsOldFileInReadOnlyFolder()
     QVERIFY(QDir(dir.path()).mkdir("locked"));
     const QByteArray old = fixture(QStringLiteral("tigers.dat"));
     QVERIFY(writeFile(folder + "/tigers.dat", old));
+    // A file that may be written is written in place (tst_savefaults, the shared folder).
+    QVERIFY(QFile::setPermissions(folder + "/tigers.dat", QFileDevice::ReadOwner));
 
     const QFileDevice::Permissions open = QFile::permissions(folder);
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));

@@ -30,9 +30,9 @@ void PitchingSheet::buildInningsMenu()
     inningsItems_ = new QActionGroup(menu);
     inningsItems_->setExclusive(true);
     for (int index = 0; index < int(InningsChoices.size()); ++index) {
-        QAction *item = addCommand(menu, QStringLiteral("innings"),
-                                   tr("%1 Innings per Game").arg(InningsChoices.at(index)), {},
-                                   [this, index] { chooseInnings(index); });
+        QAction *item = addStepCommand(menu, QStringLiteral("innings"),
+                                       tr("%1 Innings per Game").arg(InningsChoices.at(index)), {},
+                                       [this, index] { chooseInnings(index); });
         item->setProperty("index", index);
         item->setCheckable(true);
         inningsItems_->addAction(item);
