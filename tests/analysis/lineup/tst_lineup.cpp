@@ -123,6 +123,7 @@ private slots:
     void identicalBattersTieEveryOrder();
     void refusesWhatCannotBeValued_data();
     void refusesWhatCannotBeValued();
+    void triesEveryOrderOnlyUpToTen();
     void teamWithoutPlateAppearancesScoresNothing();
     void valuesOnlyWholeOrders_data();
     void valuesOnlyWholeOrders();
@@ -387,6 +388,17 @@ void LineupTest::refusesWhatCannotBeValued()
     QVERIFY(!result.proven);
     QVERIFY(result.bestFive.isEmpty());
     QCOMPARE(lineup::lineupSearchVerdict(result), lineup::lineupProblemText(model.problem()));
+}
+
+void LineupTest::triesEveryOrderOnlyUpToTen()
+{
+    const LineupModel eleven(lineupteams::randomTeam(11, 4));
+    for (const LineupSearchResult &result :
+         {lineup::exhaustiveSearch(eleven, 9), lineup::bruteForceSearch(eleven, 9)}) {
+        QCOMPARE(result.problem, LineupProblem::TooManyToTryEveryOrder);
+        QCOMPARE(result.ordersEvaluated, quint64(0));
+        QVERIFY(result.bestFive.isEmpty());
+    }
 }
 
 void LineupTest::teamWithoutPlateAppearancesScoresNothing()

@@ -33,6 +33,7 @@ struct Move {
 struct GroupedMoves {
     BaseSet sets[BaseStates * OutcomeCount] = {};
     int setCount = 0;
+    int everyState = -1; // the set of all eight, whose sum is the chance still in play
     Move moves[BaseStates * OutcomeCount] = {};
     int moveCount = 0;
 };
@@ -63,10 +64,13 @@ constexpr GroupedMoves Grouped = [] {
             if (index == grouped.setCount)
                 grouped.sets[grouped.setCount++] = set;
             grouped.moves[grouped.moveCount++] = {outcome, to, index};
+            if (set.count == BaseStates)
+                grouped.everyState = index;
         }
     }
     return grouped;
 }();
+static_assert(Grouped.everyState >= 0, "a home run clears the bases from every state");
 
 } // namespace
 
@@ -87,14 +91,15 @@ BatterStep BatterStep::of(const BatterProbabilities &probabilities)
 HalfInning halfInning(const BatterStep *const *sequence, int batters)
 {
     HalfInning inning;
-    double state[OutsPerHalfInning][BaseStates] = {};
-    state[0][0] = 1;
+    double buffers[2][OutsPerHalfInning][BaseStates] = {};
+    buffers[0][0][0] = 1;
+    double(*state)[BaseStates] = buffers[0];
+    double(*next)[BaseStates] = buffers[1];
     int place = 0; // of the batter up, counted from the leadoff
     for (int plateAppearances = 0;; ++plateAppearances) {
         const double *chance = sequence[place]->chance.data();
         const double *runsFrom = sequence[place]->runs.data();
         const double out = sequence[place]->out;
-        double next[OutsPerHalfInning][BaseStates];
         double open = 0;
         double ended = 0;
         for (int outs = 0; outs < OutsPerHalfInning; ++outs) {
@@ -120,12 +125,10 @@ HalfInning halfInning(const BatterStep *const *sequence, int batters)
                 to[m.to] += chance[m.outcome] * sums[m.set];
             }
             double runs = 0;
-            double mass = 0;
 #pragma GCC unroll 8
-            for (int bases = 0; bases < BaseStates; ++bases) {
+            for (int bases = 0; bases < BaseStates; ++bases)
                 runs += level[bases] * runsFrom[bases];
-                mass += level[bases];
-            }
+            const double mass = sums[Grouped.everyState];
             inning.runs += runs;
             open += mass;
             if (outs == OutsPerHalfInning - 1)
@@ -134,7 +137,7 @@ HalfInning halfInning(const BatterStep *const *sequence, int batters)
         place = place + 1 == batters ? 0 : place + 1;
         inning.nextLeadoff[place] += ended;
         open -= ended;
-        std::copy(&next[0][0], &next[0][0] + OutsPerHalfInning * BaseStates, &state[0][0]);
+        std::swap(state, next);
         if (open < OpenProbability)
             break;
         if (plateAppearances + 1 == MaxPlateAppearances) {

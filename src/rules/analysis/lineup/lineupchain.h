@@ -10,6 +10,9 @@
 namespace lineup {
 
 inline constexpr int MaxBatters = 25;
+// Up to this many batters every order is valued and the best is proven; beyond it a local
+// search gives the best it finds.
+inline constexpr int MaxExhaustiveBatters = 10;
 
 // One batter's plate appearance as the chain uses it: the chance of each outcome, of an out,
 // and the runs he is expected to drive in from each base state.

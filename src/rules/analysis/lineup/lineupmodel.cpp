@@ -15,6 +15,10 @@ QString lineupProblemText(LineupProblem problem)
     case LineupProblem::TooManyBatters:
         return QCoreApplication::translate("Lineup", "A batting order holds at most %1 batters.")
             .arg(MaxBatters);
+    case LineupProblem::TooManyToTryEveryOrder:
+        return QCoreApplication::translate("Lineup",
+                                           "Every order can be tried for at most %1 batters.")
+            .arg(MaxExhaustiveBatters);
     case LineupProblem::NoOuts:
         return QCoreApplication::translate(
             "Lineup", "The team has made no outs, so its innings would never end.");

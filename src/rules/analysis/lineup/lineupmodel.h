@@ -14,6 +14,8 @@ enum class LineupProblem {
     None,
     NoBatters,
     TooManyBatters,
+    // More batters than every order can be tried for (MaxExhaustiveBatters).
+    TooManyToTryEveryOrder,
     // Nobody ever makes an out, so an inning would never end: refused rather than capped.
     NoOuts,
 };

@@ -25,7 +25,10 @@ quint64 factorial(int n)
 
 LineupProblem everyOrderProblem(const LineupModel &model)
 {
-    return model.size() > MaxExhaustiveBatters ? LineupProblem::TooManyBatters : model.problem();
+    if (model.problem() != LineupProblem::None)
+        return model.problem();
+    return model.size() > MaxExhaustiveBatters ? LineupProblem::TooManyToTryEveryOrder
+                                               : LineupProblem::None;
 }
 
 struct CycleUnit {

@@ -10,9 +10,6 @@
 // The search for the batting order with the most expected runs per game.
 namespace lineup {
 
-// Up to this many batters every order is valued and the best is proven; beyond it a local
-// search gives the best it finds.
-inline constexpr int MaxExhaustiveBatters = 10;
 inline constexpr int BestOrdersKept = 5;
 
 struct RankedOrder {
