@@ -15,6 +15,7 @@
 // Run it on the offscreen platform: QT_QPA_PLATFORM=offscreen tallyhand_bench
 
 #include "battingcalc.h"
+#include "benchmarkarguments.h"
 #include "cellvalue.h"
 #include "fakedesktop.h"
 #include "fieldingcalc.h"
@@ -1038,24 +1039,6 @@ void filterMessages(QtMsgType type, const QMessageLogContext &context, const QSt
     defaultMessageHandler(type, context, message);
 }
 
-// Flags given on the command line win; these are the defaults when they are not.
-std::vector<std::string> defaultFlags(int argc, char **argv)
-{
-    const std::vector<std::string> defaults = {"--benchmark_repetitions=5",
-                                               "--benchmark_enable_random_interleaving=true",
-                                               "--benchmark_display_aggregates_only=true"};
-    std::vector<std::string> missing;
-    for (const std::string &flag : defaults) {
-        const std::string name = flag.substr(0, flag.find('='));
-        bool given = false;
-        for (int index = 1; index < argc; ++index)
-            given |= std::strncmp(argv[index], name.c_str(), name.size()) == 0;
-        if (!given)
-            missing.push_back(flag);
-    }
-    return missing;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -1065,20 +1048,18 @@ int main(int argc, char **argv)
         if (std::strncmp(argv[index], "--child=", 8) == 0)
             return runChild(argc, argv, QByteArray(argv[index] + 8));
 
-    std::vector<std::string> flags = defaultFlags(argc, argv);
-    std::vector<char *> arguments(argv, argv + argc);
-    for (std::string &flag : flags)
-        arguments.insert(arguments.begin() + 1, flag.data());
-    int count = int(arguments.size());
-    arguments.push_back(nullptr);
-    benchmark::Initialize(&count, arguments.data());
+    BenchmarkArguments arguments(argc, argv,
+                                 {"--benchmark_repetitions=5",
+                                  "--benchmark_enable_random_interleaving=true",
+                                  "--benchmark_display_aggregates_only=true"});
+    benchmark::Initialize(&arguments.count, arguments.values());
 
     // Saves keep the files they replace among the team's earlier versions, in the user's data
     // folder: here a temporary one.
     QTemporaryDir dataFolder;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
-    QApplication app(count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    QApplication app(arguments.count, arguments.values());
+    if (benchmark::ReportUnrecognizedArguments(arguments.count, arguments.values()))
         return 1;
     registerBenchmarks();
 

@@ -118,9 +118,9 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
 
     // Written beside the old file and put in its place only when complete, so a failed save
     // leaves the earlier file as it was; in place only where nothing unkept can be lost.
-    if (const std::optional<QString> reason =
-            writeWholeFile(file.filePath(), bytes,
-                           kept.mayWriteInPlace() ? InPlaceWrite::WhenFolderIsLocked : InPlaceWrite::Never))
+    if (const std::optional<QString> reason = writeWholeFile(
+            file.filePath(), bytes,
+            kept.mayWriteInPlace() ? InPlaceWrite::WhenFolderIsLocked : InPlaceWrite::Never))
         return saveFailed(file, *reason);
     if (kept.old == teamversions::OldFile::NotKept)
         return versionNotKept(file, kept.reason);

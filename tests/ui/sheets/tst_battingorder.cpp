@@ -284,9 +284,11 @@ void BattingOrderTest::sortMenuItems_data()
     QTest::addColumn<bool>("ascending");
 
     const QStringList battingItems{"sortbattingorder=Sort by &Batting Order",
-                                   "sortbyavg=Sort by &Avg.", "sortbyobp=Sort by &Obp%",
+                                   "sortbyavg=Sort by &Avg.",
+                                   "sortbyobp=Sort by &Obp%",
                                    "sortbyslg=Sort by &Slg%",
-                                   "computerorder=&Computer Batting Order", "=",
+                                   "computerorder=&Computer Batting Order",
+                                   "=",
                                    "bestbattingorder=&Best Batting Order..."};
     const QStringList fieldingItems{"sortfielding=Sort by &Fielding %",
                                     "sortbychances=Sort by &Chances"};

@@ -1,6 +1,7 @@
 #include "batting/battingsheet.h"
-#include "bestorderdialog.h"
+#include "batting/bestorderdialog.h"
 #include "grid.h"
+#include "history.h"
 #include "shownmainwindow.h"
 #include "testregistry.h"
 
@@ -143,10 +144,11 @@ void BestOrderTest::findsAndAppliesTheOrder()
     QList<int> sorted = best;
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(sorted, (QList<int>{1, 2, 3, 4, 5}));
-    const QString shown = dialog.findChild<QTextBrowser *>(QStringLiteral("result"))->toPlainText();
-    for (const char *part : {"Best order", "Your bo order", "Computer Batting Order",
-                             "Worst order", "The best five"})
-        QVERIFY2(shown.contains(QLatin1String(part)), part);
+    const QString answer =
+        dialog.findChild<QTextBrowser *>(QStringLiteral("result"))->toPlainText();
+    for (const char *part :
+         {"Best order", "Your bo order", "Computer Batting Order", "Worst order", "The best five"})
+        QVERIFY2(answer.contains(QLatin1String(part)), part);
     // The weak hitters do not lead off an order built to score.
     QVERIFY(best.first() == 2 || best.first() == 4);
 
@@ -159,6 +161,14 @@ void BestOrderTest::findsAndAppliesTheOrder()
     QCOMPARE(batting->column(), 3);
     QVERIFY(!dialog.isStale());
     QVERIFY(shown.desktop->messages.isEmpty());
+
+    // One step: undo puts back every bo number as it was.
+    QCOMPARE(shown.window->workbook().history().undoText(),
+             QStringLiteral("Apply Best Batting Order"));
+    shown.window->workbook().history().undo();
+    for (int row = 1; row <= 5; ++row)
+        QCOMPARE(batting->text(row, BattingOrderColumn), QString::number(row));
+    QCOMPARE(batting->text(6, BattingOrderColumn), QStringLiteral("7"));
 }
 
 void BestOrderTest::changedSheetMakesTheAnswerStale()

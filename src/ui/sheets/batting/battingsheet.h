@@ -1,10 +1,10 @@
 #pragma once
 
+#include "bestorderdialog.h"
 #include "sheetwindow.h"
 
 #include <QPointer>
 
-class BestOrderDialog;
 class QLineEdit;
 
 // The batting sheet, MainForm: the shared sheet plus the double-click add, the batting-order

@@ -5,6 +5,7 @@
 #include "cellvalue.h"
 #include "desktop.h"
 #include "grid.h"
+#include "history.h"
 #include "lineupmodel.h"
 #include "seasonstats.h"
 #include "workbook.h"
@@ -19,9 +20,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -31,6 +32,12 @@ constexpr int DefaultBatters = 9;
 constexpr int LeastBatters = 2;
 
 enum PlayerColumn { PlayerName, PlateAppearances, Average, OnBase, Slugging };
+
+// A count as the model takes it: pasted numbers beyond its range are held at its end.
+int modelCount(qint64 count)
+{
+    return int(qBound<qint64>(0, count, qint64(1) << 30));
+}
 
 QString runsText(double runs)
 {
@@ -113,10 +120,9 @@ void BestOrderDialog::buildPlayerTable()
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         name->setCheckState(Qt::Unchecked);
         players_->setItem(index, PlayerName, name);
-        const QStringList figures = {QString::number(line.plateAppearances()),
-                                     season::fixedText(line.average(), 3),
-                                     season::fixedText(line.onBase(), 3),
-                                     season::fixedText(line.slugging(), 3)};
+        const QStringList figures = {
+            QString::number(line.plateAppearances()), season::fixedText(line.average(), 3),
+            season::fixedText(line.onBase(), 3), season::fixedText(line.slugging(), 3)};
         for (int column = PlateAppearances; column <= Slugging; ++column) {
             auto *item = new QTableWidgetItem(figures.at(column - PlateAppearances));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -217,7 +223,8 @@ void BestOrderDialog::setChecked(int row, bool checked)
 {
     const qsizetype index = rows_.indexOf(row);
     if (index >= 0)
-        players_->item(int(index), PlayerName)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        players_->item(int(index), PlayerName)
+            ->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
 int BestOrderDialog::innings() const
@@ -248,12 +255,9 @@ void BestOrderDialog::find()
     QList<lineup::BatterCounts> counts;
     for (const season::BattingLine &line : batting.players)
         if (checked.contains(line.row))
-            counts.append({line.row, int(qBound<qint64>(0, line.atBats, 1 << 30)),
-                           int(qBound<qint64>(0, line.singles, 1 << 30)),
-                           int(qBound<qint64>(0, line.doubles, 1 << 30)),
-                           int(qBound<qint64>(0, line.triples, 1 << 30)),
-                           int(qBound<qint64>(0, line.homeRuns, 1 << 30)),
-                           int(qBound<qint64>(0, line.walks, 1 << 30))});
+            counts.append({line.row, modelCount(line.atBats), modelCount(line.singles),
+                           modelCount(line.doubles), modelCount(line.triples),
+                           modelCount(line.homeRuns), modelCount(line.walks)});
 
     search_ = std::make_unique<Search>();
     search_->model = lineup::LineupModel(counts);
@@ -266,8 +270,9 @@ void BestOrderDialog::find()
     speed_->clear();
     search_->clock.start();
     Search *search = search_.get();
-    watcher_.setFuture(QtConcurrent::run(
-        [search] { return lineup::searchLineup(search->model, search->innings, &search->control); }));
+    watcher_.setFuture(QtConcurrent::run([search] {
+        return lineup::searchLineup(search->model, search->innings, &search->control);
+    }));
     progressTimer_.start();
     updateButtons();
 }
@@ -397,7 +402,7 @@ void BestOrderDialog::apply()
         return;
     Grid &batting = workbook_.grid(SheetKind::Batting);
     std::optional<Notice> firstNotice;
-    {
+    workbook_.history().step(tr("Apply Best Batting Order"), SheetKind::Batting, [&] {
         CurrentCellGuard keepCursor(batting);
         // The dialog's own writes do not make its answer stale.
         disconnect(&batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
@@ -412,7 +417,7 @@ void BestOrderDialog::apply()
                 firstNotice = notice;
         }
         connect(&batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
-    }
+    });
     if (firstNotice)
         tell(desktop_, this, *firstNotice);
 }
