@@ -112,7 +112,7 @@ void BestOrderDialog::buildPlayerTable()
     players_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     players_->verticalHeader()->hide();
     players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    players_->horizontalHeader()->setStretchLastSection(true);
+    players_->horizontalHeader()->setSectionResizeMode(PlayerName, QHeaderView::Stretch);
     for (int index = 0; index < batting.players.size(); ++index) {
         const season::BattingLine &line = batting.players.at(index);
         rows_ << line.row;
