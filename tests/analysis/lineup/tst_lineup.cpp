@@ -566,6 +566,8 @@ void LineupTest::localSearchFindsTheProvenBest()
     QVERIFY(!found.proven);
     QCOMPARE(found.best.rows, proven.best.rows);
     QVERIFY(std::abs(found.best.runsPerGame - proven.best.runsPerGame) < 1e-12);
+    // It looks for the worst order too, as the dialog shows it.
+    QCOMPARE(found.worst.rows, proven.worst.rows);
     QCOMPARE(lineup::lineupSearchVerdict(found), QStringLiteral("best found, not proven"));
 }
 
