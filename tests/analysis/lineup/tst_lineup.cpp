@@ -476,7 +476,7 @@ void LineupTest::agreesWithSimulatedGames()
 
     simulation::GameSimulator simulator(battingOrder, seed);
     simulation::Sample sample;
-    const int games = std::max(gamesInTotal() / 9, 1000);
+    const int games = std::max((gamesInTotal() + 8) / 9, 1000); // nine cases share them
     for (int game = 0; game < games; ++game)
         sample.add(simulator.playGame(innings));
 
