@@ -12,11 +12,16 @@ namespace {
 
 // Restarts looking for the best order and for the worst, each from its own starting order:
 // the first from the batters ranked by their own strength, the others shuffled with a fixed
-// seed, so that the answer does not depend on the run or on the threads.
+// seed, so that the answer does not depend on the run or on the threads. Together they fit
+// in one round of the threads of a machine with 14 cores or more.
 constexpr int BestRestarts = 8;
-constexpr int WorstRestarts = 4;
+constexpr int WorstRestarts = 6;
 // A restart stops at an order no swap or move improves, or after this many passes over them.
 constexpr int MaxPasses = 40;
+// After it settles, a restart is kicked this many times (see improve()); with fewer, the
+// search missed the worst order of some teams of 7 to 9 batters.
+constexpr int Kicks = 2;
+constexpr unsigned KickSeeds = 5000;
 
 // Exchange two places, or take the batter at `from` out and put him in at `to`.
 struct Move {
@@ -53,9 +58,15 @@ RankOrder moved(const RankOrder &order, const Move &move)
     return result;
 }
 
+// The most orders one restart may value: every start of each cycle counts.
+quint64 budget(int batters)
+{
+    return (1 + Kicks) * (1 + quint64(MaxPasses) * neighbourhood(batters).size()) * batters;
+}
+
 struct Restart {
     RankDirection direction;
-    unsigned seed;
+    unsigned seed; // 0: the batters ranked by their strength; else a shuffle
     OrderRanking best;
     OrderRanking worst;
     quint64 evaluated = 0;
@@ -93,42 +104,64 @@ RankOrder startingOrder(const RankedTeam &team, const Restart &restart)
     return order;
 }
 
+// Each order valued is a cycle: its value from every first batter comes at the cost of one,
+// and the search goes on from the best of them.
 void improve(const RankedTeam &team, int innings, Restart &restart, LineupSearchControl *control)
 {
-    const std::vector<Move> moves = neighbourhood(team.size());
+    const int batters = team.size();
+    const std::vector<Move> moves = neighbourhood(batters);
     const OrderRanking &goal =
         restart.direction == RankDirection::HighestFirst ? restart.best : restart.worst;
     ProgressCounter progress(control);
-    RankOrder order = startingOrder(team, restart);
-    double runs = team.runsPerGame(order.data(), innings);
-    restart.best.offer(runs, order.data());
-    restart.worst.offer(runs, order.data());
-    progress.add(1);
-    for (int pass = 0; pass < MaxPasses && !restart.cancelled; ++pass) {
-        bool improved = false;
-        for (const Move &move : moves) {
-            const RankOrder candidate = moved(order, move);
-            const double candidateRuns = team.runsPerGame(candidate.data(), innings);
-            restart.best.offer(candidateRuns, candidate.data());
-            restart.worst.offer(candidateRuns, candidate.data());
-            if (goal.ranksBefore(candidateRuns, candidate.data(), runs, order.data())) {
-                order = candidate;
-                runs = candidateRuns;
-                improved = true;
+    std::array<double, MaxBatters> values{};
+    const auto bestStart = [&](const RankOrder &cycle) {
+        team.runsForEveryStart(cycle, innings, values.data());
+        const int first =
+            offerEveryStart(cycle, values.data(), batters, restart.best, restart.worst, goal);
+        return std::pair(rotated(cycle, first, batters), values[first]);
+    };
+    // Swaps and moves, each taken when it betters the order, until none does.
+    const auto descend = [&](RankOrder &order, double &runs) {
+        for (int pass = 0; pass < MaxPasses && !restart.cancelled; ++pass) {
+            bool improved = false;
+            for (const Move &move : moves) {
+                const auto [candidate, candidateRuns] = bestStart(moved(order, move));
+                if (goal.ranksBefore(candidateRuns, candidate.data(), runs, order.data())) {
+                    order = candidate;
+                    runs = candidateRuns;
+                    improved = true;
+                }
+                if (!progress.add(batters)) {
+                    restart.cancelled = true;
+                    break;
+                }
             }
-            if (!progress.add(1)) {
-                restart.cancelled = true;
+            if (!improved)
                 break;
-            }
         }
-        if (!improved)
-            break;
+    };
+    auto [order, runs] = bestStart(startingOrder(team, restart));
+    progress.add(batters);
+    descend(order, runs);
+    // Then kicked out of where it settled by two random exchanges, to settle again; the
+    // better of the two places is kept.
+    std::mt19937 random(restart.seed + KickSeeds);
+    for (int kick = 0; kick < Kicks && !restart.cancelled && batters > 3; ++kick) {
+        RankOrder kicked = order;
+        for (int exchange = 0; exchange < 2; ++exchange)
+            std::swap(kicked[random() % unsigned(batters)], kicked[random() % unsigned(batters)]);
+        auto [settled, settledRuns] = bestStart(kicked);
+        progress.add(batters);
+        descend(settled, settledRuns);
+        if (goal.ranksBefore(settledRuns, settled.data(), runs, order.data())) {
+            order = settled;
+            runs = settledRuns;
+        }
     }
     restart.evaluated = progress.counted();
     // What this restart did not need comes off the total; a cancelled one keeps it there.
-    const quint64 budget = 1 + quint64(MaxPasses) * moves.size();
     if (control && !restart.cancelled)
-        control->lowerTotal(budget - restart.evaluated);
+        control->lowerTotal(budget(batters) - restart.evaluated);
 }
 
 } // namespace
@@ -141,16 +174,17 @@ LineupSearchResult localSearch(const LineupModel &model, int innings, LineupSear
     const RankedTeam team(model);
     const int batters = team.size();
     std::vector<Restart> restarts;
-    for (unsigned seed = 0; seed < unsigned(BestRestarts + WorstRestarts); ++seed) {
-        const bool forBest = seed < unsigned(BestRestarts);
-        restarts.push_back({forBest ? RankDirection::HighestFirst : RankDirection::LowestFirst,
-                            forBest ? seed : seed - BestRestarts,
-                            OrderRanking(batters, BestOrdersKept),
-                            OrderRanking(batters, 1, RankDirection::LowestFirst)});
-    }
+    const auto addRestarts = [&](RankDirection direction, int count, unsigned firstShuffle) {
+        for (int restart = 0; restart < count; ++restart)
+            restarts.push_back({direction, restart == 0 ? 0 : firstShuffle + restart,
+                                OrderRanking(batters, BestOrdersKept),
+                                OrderRanking(batters, 1, RankDirection::LowestFirst)});
+    };
+    // Shuffles of their own for the worst, so that they start elsewhere than the best.
+    addRestarts(RankDirection::HighestFirst, BestRestarts, 0);
+    addRestarts(RankDirection::LowestFirst, WorstRestarts, BestRestarts);
     if (control)
-        control->setTotal(restarts.size()
-                          * (1 + quint64(MaxPasses) * neighbourhood(batters).size()));
+        control->setTotal(restarts.size() * budget(batters));
     workInParallel(restarts, threads,
                    [&](Restart &restart) { improve(team, innings, restart, control); });
 

@@ -34,6 +34,11 @@ public:
                      const std::int8_t *otherOrder) const;
     // A cheap look at the value alone: false when the order could not be kept.
     bool couldKeep(double runs) const;
+    // The same against one other order: false when it could not rank before it.
+    bool couldLead(double runs, double otherRuns) const
+    {
+        return key(runs) >= key(otherRuns) - TieEpsilon;
+    }
     // Keeps the order if it ranks among the best `keep` seen; an order already kept is not
     // taken twice.
     void offer(double runs, const std::int8_t *order);

@@ -63,30 +63,6 @@ std::vector<CycleUnit> cycleUnits(int batters)
     return units;
 }
 
-// Each half-inning of the cycle once, then the game from each of its batters.
-void valueCycle(const RankedTeam &team, const RankOrder &cycle, int innings, OrderRanking &best,
-                OrderRanking &worst)
-{
-    const int batters = team.size();
-    std::array<const BatterStep *, 2 * MaxBatters> twice{};
-    for (int place = 0; place < batters; ++place)
-        twice[place] = twice[place + batters] = team.step(cycle[place]);
-    std::array<HalfInning, MaxBatters> halves;
-    for (int leadoff = 0; leadoff < batters; ++leadoff)
-        halves[leadoff] = halfInning(&twice[leadoff], batters);
-    std::array<double, MaxBatters> values{};
-    gameRunsForEveryStart(halves.data(), batters, innings, values.data());
-    for (int first = 0; first < batters; ++first) {
-        if (!best.couldKeep(values[first]) && !worst.couldKeep(values[first]))
-            continue;
-        RankOrder order{};
-        std::rotate_copy(cycle.begin(), cycle.begin() + first, cycle.begin() + batters,
-                         order.begin());
-        best.offer(values[first], order.data());
-        worst.offer(values[first], order.data());
-    }
-}
-
 void valueCycles(const RankedTeam &team, int innings, CycleUnit &unit, LineupSearchControl *control)
 {
     const int batters = team.size();
@@ -98,9 +74,11 @@ void valueCycles(const RankedTeam &team, int innings, CycleUnit &unit, LineupSea
             == cycle.begin() + unit.prefixLength)
             rest[restLength++] = std::int8_t(rank);
     ProgressCounter progress(control);
+    std::array<double, MaxBatters> values{};
     do {
         std::copy(rest.begin(), rest.begin() + restLength, cycle.begin() + unit.prefixLength);
-        valueCycle(team, cycle, innings, unit.best, unit.worst);
+        team.runsForEveryStart(cycle, innings, values.data());
+        offerEveryStart(cycle, values.data(), batters, unit.best, unit.worst, unit.best);
         if (!progress.add(batters)) {
             unit.cancelled = true;
             break;

@@ -29,7 +29,8 @@ struct LineupSearchResult {
 };
 
 // Shared with the thread that shows the progress: read evaluated and total at any time, call
-// cancel() to stop the search soon (it returns what it has, not proven).
+// cancel() to stop the search soon (it returns what it has, not proven). One per search; it
+// must outlive it.
 class LineupSearchControl
 {
 public:
@@ -51,7 +52,8 @@ private:
 };
 
 // threads: how many to use, 0 for one per core. innings: 6, 7 or 9 (any number from 1).
-// Ties within TieEpsilon go to the order whose rows, read from the leadoff, come first.
+// Values closer than 1e-12 (TieEpsilon) are a tie, which goes to the order whose rows, read
+// from the leadoff, come first.
 
 // The exhaustive search up to MaxExhaustiveBatters, the local search beyond.
 LineupSearchResult searchLineup(const LineupModel &model, int innings,

@@ -24,6 +24,47 @@ double RankedTeam::runsPerGame(const std::int8_t *order, int innings) const
     return orderRunsPerGame(steps.data(), size_, innings);
 }
 
+void RankedTeam::runsForEveryStart(const RankOrder &cycle, int innings, double *values) const
+{
+    std::array<const BatterStep *, 2 * MaxBatters> twice{};
+    for (int place = 0; place < size_; ++place)
+        twice[place] = twice[place + size_] = steps_[cycle[place]];
+    std::array<HalfInning, MaxBatters> halves;
+    for (int leadoff = 0; leadoff < size_; ++leadoff)
+        halves[leadoff] = halfInning(&twice[leadoff], size_);
+    gameRunsForEveryStart(halves.data(), size_, innings, values);
+}
+
+RankOrder rotated(const RankOrder &cycle, int first, int batters)
+{
+    RankOrder order{};
+    std::rotate_copy(cycle.begin(), cycle.begin() + first, cycle.begin() + batters, order.begin());
+    return order;
+}
+
+int offerEveryStart(const RankOrder &cycle, const double *values, int batters, OrderRanking &best,
+                    OrderRanking &worst, const OrderRanking &goal)
+{
+    int leading = 0;
+    RankOrder leadingOrder = cycle;
+    for (int first = 0; first < batters; ++first) {
+        const bool kept = best.couldKeep(values[first]) || worst.couldKeep(values[first]);
+        const bool leads = first > 0 && goal.couldLead(values[first], values[leading]);
+        if (!kept && !leads)
+            continue;
+        const RankOrder order = rotated(cycle, first, batters);
+        best.offer(values[first], order.data());
+        worst.offer(values[first], order.data());
+        if (leads
+            && goal.ranksBefore(values[first], order.data(), values[leading],
+                                leadingOrder.data())) {
+            leading = first;
+            leadingOrder = order;
+        }
+    }
+    return leading;
+}
+
 RankedOrder RankedTeam::rankedOrder(const RankedCandidate &candidate) const
 {
     RankedOrder ranked;

@@ -22,6 +22,9 @@ public:
     const BatterStep *step(int rank) const { return steps_[rank]; }
     // The order's value, its half-innings worked out each on its own.
     double runsPerGame(const std::int8_t *order, int innings) const;
+    // values[s]: the value of the order that starts at place s of the cyclic order `cycle`
+    // and goes round; each half-inning worked out once for all of them.
+    void runsForEveryStart(const RankOrder &cycle, int innings, double *values) const;
 
     LineupSearchResult result(const OrderRanking &best, const OrderRanking &worst, bool proven,
                               bool cancelled, quint64 evaluated) const;
@@ -41,6 +44,14 @@ inline LineupSearchResult refused(LineupProblem problem)
     result.problem = problem;
     return result;
 }
+
+// The order that starts at place `first` of the cycle and goes round.
+RankOrder rotated(const RankOrder &cycle, int first, int batters);
+
+// Offers the order from every start of the cycle to both rankings; returns the start whose
+// order `goal` ranks first.
+int offerEveryStart(const RankOrder &cycle, const double *values, int batters, OrderRanking &best,
+                    OrderRanking &worst, const OrderRanking &goal);
 
 // The result from units of work that each kept their own best and worst orders.
 template<typename Unit>

@@ -476,7 +476,7 @@ void LineupTest::agreesWithSimulatedGames()
 
     simulation::GameSimulator simulator(battingOrder, seed);
     simulation::Sample sample;
-    const int games = std::max(gamesInTotal() / 9, 1000);
+    const int games = std::max((gamesInTotal() + 8) / 9, 1000); // nine cases share them
     for (int game = 0; game < games; ++game)
         sample.add(simulator.playGame(innings));
 
@@ -566,6 +566,8 @@ void LineupTest::localSearchFindsTheProvenBest()
     QVERIFY(!found.proven);
     QCOMPARE(found.best.rows, proven.best.rows);
     QVERIFY(std::abs(found.best.runsPerGame - proven.best.runsPerGame) < 1e-12);
+    // It looks for the worst order too, as the dialog shows it.
+    QCOMPARE(found.worst.rows, proven.worst.rows);
     QCOMPARE(lineup::lineupSearchVerdict(found), QStringLiteral("best found, not proven"));
 }
 
