@@ -16,9 +16,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -48,6 +51,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
         openingWindow->setWindowTitle(AppTitle);
     setWindowTitle(AppTitle);
     setWindowIcon(mainWindowIcon());
+    setAcceptDrops(true);
 
     clickIconMenu_->setObjectName(QStringLiteral("clickicon"));
     clickIconMenu_->setTitle(tr("Click An Icon"));
@@ -279,6 +283,34 @@ void MainWindow::exportReportPdf()
 void MainWindow::exportReportHtml()
 {
     reportexports::exportReportHtml(desktop_, this, workbook_);
+}
+
+namespace {
+
+// The one local file a drop carries, or an empty text.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1
+        || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    sheet(SheetKind::Batting).loadTeamFile(file);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

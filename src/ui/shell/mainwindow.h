@@ -60,6 +60,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A team file dropped on the window loads as one named on the command line.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildIconBar();

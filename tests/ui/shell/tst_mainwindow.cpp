@@ -7,7 +7,9 @@
 #include "mainwindow.h"
 #include "sheetkind.h"
 #include "sheetwindow.h"
+#include "teamops.h"
 #include "testregistry.h"
+#include "workbook.h"
 
 #include <QAction>
 #include <QDialog>
@@ -15,7 +17,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -352,6 +356,41 @@ private slots:
         click(IconAction::Exit);
         QCOMPARE(desktop->modalWindows, QStringList{"RUSureForm"});
         QCOMPARE(exited.count(), 0); // closed by its frame: carry on
+    }
+
+    // A team file dropped on the window loads as Load Team Stats loads it; a drop of two files,
+    // or of something that is not a file, is not taken.
+    void aDroppedTeamFileLoads()
+    {
+        QTemporaryDir folder;
+        Workbook saved;
+        saved.grid(SheetKind::Batting).setText(1, 1, QStringLiteral("Dropped Player"));
+        const QString path = folder.filePath(QStringLiteral("cubs.dat"));
+        QCOMPARE(SaveTeam(saved, TeamFileName::fromChosenPath(path)), std::nullopt);
+
+        const auto drop = [this](const QList<QUrl> &urls) {
+            QMimeData data;
+            data.setUrls(urls);
+            const QPoint at = window->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &enter);
+            if (!enter.isAccepted())
+                return false;
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &dropped);
+            return true;
+        };
+        const QUrl team = QUrl::fromLocalFile(path);
+        QVERIFY(!drop({team, team}));
+        QVERIFY(!drop({QUrl(QStringLiteral("https://example.org/cubs.dat"))}));
+        QCOMPARE(window->workbook().grid(SheetKind::Batting).text(1, 1), QString());
+
+        QVERIFY(drop({team}));
+        QCOMPARE(window->workbook().grid(SheetKind::Batting).text(1, 1),
+                 QStringLiteral("Dropped Player"));
+        QCOMPARE(window->workbook().caption(SheetKind::Batting),
+                 QStringLiteral("Batting Stats for the CUBS Team"));
+        QVERIFY(desktop->messages.isEmpty());
     }
 };
 
