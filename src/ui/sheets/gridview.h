@@ -15,7 +15,12 @@ public:
     explicit GridView(Grid &grid, QWidget *parent = nullptr);
 
     Grid &grid() const { return grid_; }
+    // The twips width is the column's least: it grows where the font needs more for its
+    // heading or for the widest of the sample texts (set below), and follows font and style.
     void setColumnWidthTwips(int column, int twips);
+    void setColumnSamples(int column, const QStringList &samples);
+    // The width a cell needs to show the text whole, in the view's font and style.
+    int cellWidthFor(const QString &text) const;
     // The part of the view that the grid covers: its headers and cells as far as they reach,
     // without the empty space beside and below them.
     QRect usedArea() const;
@@ -27,6 +32,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -34,9 +40,19 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    struct ColumnFit {
+        int twips = 0;
+        QStringList samples;
+    };
+
     void showGridCursor(int row, int column);
+    ColumnFit *fitOf(int column); // null outside the grid
+    void fitToFont();
+    void fitColumns(int first, int last);
+    void fitColumn(int column);
 
     Grid &grid_;
+    QList<ColumnFit> fits_; // by column
 };
 
 // The character code a key press stands for, or -1 for a key that types nothing

@@ -1,6 +1,7 @@
 #include "sheetwindow.h"
 
 #include "cellvalue.h"
+#include "columnsamples.h"
 #include "desktop.h"
 #include "gridview.h"
 #include "keyfilter.h"
@@ -112,8 +113,11 @@ Workbook &SheetWindow::workbook() const
 
 void SheetWindow::setUpGrid()
 {
-    for (int column = 0; column < profile_.columns; ++column)
+    for (int column = 0; column < profile_.columns; ++column) {
         view_->setColumnWidthTwips(column, profile_.columnWidthTwips(column));
+        if (column > 0)
+            view_->setColumnSamples(column, widestTexts(profile_, column));
+    }
 }
 
 QAction *SheetWindow::action(const QString &objectName) const
