@@ -99,7 +99,7 @@ public:
     }
     bool hasPrinter() override { return false; }
     std::optional<int> printDialog(QWidget *, const QString &) override { return std::nullopt; }
-    bool printImage(const QImage &) override { return false; }
+    bool printPage(const PagePainter &) override { return false; }
     bool printLines(const QStringList &) override { return false; }
     QString clipboardText() override { return clipboard_; }
     void setClipboardText(const QString &text) override { clipboard_ = text; }

@@ -2,13 +2,15 @@
 
 #include "notice.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QPainter;
+class QRect;
 class QWidget;
 
 // What a file dialog is asked to show. The filter is written as the sheets give it,
@@ -17,6 +19,10 @@ struct FileDialogRequest {
     QString title;
     QString filter;
 };
+
+// Paints one printed page through the printer's own painter; page is the printable area in
+// the painter's (device) coordinates.
+using PagePainter = std::function<void(QPainter &painter, const QRect &page)>;
 
 // The one door to everything modal or physical: message and input boxes, beeps, file and
 // print dialogs, the printer, the clipboard, the help viewer and modal windows. QtDesktop is
@@ -47,8 +53,8 @@ public:
     // The print dialog (page range 1 to 1, no print to file); the number of copies chosen,
     // or nothing when cancelled.
     virtual std::optional<int> printDialog(QWidget *parent, const QString &title) = 0;
-    // One print job holding one page with the image scaled to fit; false on a printer error.
-    virtual bool printImage(const QImage &image) = 0;
+    // One print job holding the one page that paint draws; false on a printer error.
+    virtual bool printPage(const PagePainter &paint) = 0;
     // One print job holding the lines in the printer's default font, breaking pages only
     // when one is full; false on a printer error.
     virtual bool printLines(const QStringList &lines) = 0;

@@ -115,9 +115,9 @@ std::optional<int> QtDesktop::printDialog(QWidget *parent, const QString &title)
     return copies;
 }
 
-bool QtDesktop::printImage(const QImage &image)
+bool QtDesktop::printPage(const PagePainter &paint)
 {
-    return printer_ && pageprinter::printImage(*printer_, image);
+    return printer_ && pageprinter::printPage(*printer_, paint);
 }
 
 bool QtDesktop::printLines(const QStringList &lines)

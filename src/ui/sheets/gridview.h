@@ -3,6 +3,7 @@
 #include <QTableView>
 
 class Grid;
+class QPainter;
 
 // The grid as the coach sees it: row 0 and column 0 of the Grid are its fixed headers, and
 // its current cell is the Grid's current cell. It never edits: character keys, the release
@@ -24,6 +25,10 @@ public:
     // The part of the view that the grid covers: its headers and cells as far as they reach,
     // without the empty space beside and below them.
     QRect usedArea() const;
+    // Paints the headers and cells of the used area as the screen shows them, in the view's
+    // coordinates, through the style and the delegate: for printing, where a screen image
+    // would blur.
+    void paintUsedArea(QPainter &painter) const;
 
 signals:
     void characterTyped(int code, const QString &text);

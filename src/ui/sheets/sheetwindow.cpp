@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "gridview.h"
 #include "keyfilter.h"
+#include "pageprinter.h"
 #include "sheethost.h"
 #include "teamops.h"
 #include "waitcursor.h"
@@ -383,8 +384,13 @@ void SheetWindow::printSheet()
     const std::optional<int> copies = desktop().printDialog(this, profile_.printTitle);
     if (!copies)
         return;
-    // The grid as the screen shows it; the empty space beside it would only shrink it on paper.
-    const QImage image = view_->grab(view_->usedArea()).toImage();
+    // The grid as the screen shows it, painted at the printer's resolution; the empty space
+    // beside it would only shrink it on paper.
+    const QRect area = view_->usedArea();
+    const PagePainter paintGrid = [this, area](QPainter &painter, const QRect &page) {
+        pageprinter::paintScaled(painter, page, area.size(),
+                                 [this](QPainter &sheet) { view_->paintUsedArea(sheet); });
+    };
     for (int copy = 0; copy < *copies; ++copy)
-        desktop().printImage(image); // a failed copy does not stop the others
+        desktop().printPage(paintGrid); // a failed copy does not stop the others
 }
