@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStyle>
 
 namespace {
 
@@ -24,6 +26,26 @@ QMessageBox::Icon messageIcon(NoticeIcon icon)
     case NoticeIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The frame's buttons beside a window's caption: its icon, minimise, maximise and close.
+constexpr int TitleBarButtons = 4;
+
+// A window manager cuts a caption short that is wider than its window, so a message box is
+// made at least as wide as its caption in a bold title font, with room for the frame's
+// buttons. The box sizes itself from its layout and ignores a minimum width of its own.
+void widenToCaption(QMessageBox &box)
+{
+    auto *layout = qobject_cast<QGridLayout *>(box.layout());
+    if (!layout)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int buttons =
+        TitleBarButtons * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + buttons;
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    layout->rowCount(), 0, 1, layout->columnCount());
 }
 
 std::optional<QString> runFileDialog(QFileDialog &dialog)
@@ -54,6 +76,7 @@ void QtDesktop::beep()
 void QtDesktop::showMessage(QWidget *parent, const Notice &notice)
 {
     QMessageBox box(messageIcon(notice.icon), notice.caption, notice.text, QMessageBox::Ok, parent);
+    widenToCaption(box);
     box.exec();
 }
 
