@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -354,8 +355,18 @@ void SheetWindow::saveTeam()
         WaitCursor wait;
         failure = SaveTeam(workbook(), file);
     }
+    comeBackToFront();
     if (failure)
         tell(*failure);
+}
+
+// Sheets that a team-wide operation made came up in front, each as it was made; the sheet the
+// command came from goes back in front, active, its grid focused and its cell kept.
+void SheetWindow::comeBackToFront()
+{
+    if (mdiArea() && mdiArea()->activeSubWindow() != this)
+        host_.showSheet(kind());
+    focusGrid();
 }
 
 // The file written is <folder>/<base>.dat. When that is not the file the dialog confirmed

@@ -86,6 +86,7 @@ private:
     void typeKey(int code, const QString &text);
     void deleteCell();
     bool confirmTeamFile(const QString &chosenPath, const QString &teamFilePath);
+    void comeBackToFront();
 
     const SheetProfile &profile_;
     SheetHost &host_;
