@@ -10,6 +10,7 @@
 #include "sheetfactory.h"
 #include "sheetwindow.h"
 #include "waitcursor.h"
+#include "windowshortcuts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -36,6 +37,8 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
     : desktop_(desktop)
     , mdiArea_(new QMdiArea)
     , clickIconMenu_(new QMenu(this))
+    , shortcuts_(new WindowShortcuts(
+          *this, *mdiArea_, [this] { showHelp(); }, [this] { confirmExit(); }))
 {
     WaitCursor wait;
     setObjectName(QStringLiteral("MainWindow"));
@@ -117,6 +120,7 @@ void MainWindow::createSheetWindow(SheetKind kind)
 {
     SheetWindow *created = createSheet(kind, *this);
     created->setWindowIcon(windowIcon());
+    WindowShortcuts::takeCloseKeyFrom(*created);
     sheets_[slotOf(kind)] = created;
     mdiArea_->addSubWindow(created);
     connect(created, &SheetWindow::destroying, this, [this](SheetWindow *gone) {
@@ -146,6 +150,7 @@ void MainWindow::showSheetMenus()
                 active = candidate.data();
     }
     menuBar()->clear();
+    shortcuts_->setSheetOpen(active != nullptr);
     if (!active) {
         menuBar()->addMenu(clickIconMenu_);
         return;
