@@ -50,7 +50,8 @@ int characterCode(const QKeyEvent &event)
     case Qt::Key_Return:
     case Qt::Key_Enter: return keycode::Enter;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return keycode::Tab;
+        return event.modifiers() & Qt::ShiftModifier ? keycode::BackTab : keycode::Tab;
+    case Qt::Key_Backtab: return keycode::BackTab;
     case Qt::Key_Backspace: return keycode::Backspace;
     case Qt::Key_Escape: return keycode::Escape;
     case Qt::Key_Delete: return -1;
@@ -70,6 +71,8 @@ GridView::GridView(Grid &grid, QWidget *parent)
     , grid_(grid)
 {
     setObjectName(QStringLiteral("Grid1"));
+    // Letters composed by an input method (dead keys, compose) arrive as committed text.
+    acceptInputMethod();
     setModel(&grid);
     setRowHidden(0, true);
     setColumnHidden(0, true);
@@ -201,9 +204,23 @@ void GridView::showGridCursor(int row, int column)
     scrollTo(cell);
 }
 
+// The base class takes input method text only into cells it would edit in an editor of its
+// own, and says so again on every focus and cursor move; here the sheet edits every cell.
+void GridView::acceptInputMethod()
+{
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void GridView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    acceptInputMethod();
+}
+
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    acceptInputMethod();
     if (current.isValid() && current.row() > 0 && current.column() > 0)
         grid_.setCurrentCell(current.row(), current.column());
 }

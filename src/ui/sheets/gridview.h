@@ -38,6 +38,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -51,6 +52,7 @@ private:
     };
 
     void showGridCursor(int row, int column);
+    void acceptInputMethod();
     ColumnFit *fitOf(int column); // null outside the grid
     void fitToFont();
     void fitColumns(int first, int last);
@@ -60,6 +62,6 @@ private:
     QList<ColumnFit> fits_; // by column
 };
 
-// The character code a key press stands for, or -1 for a key that types nothing
-// (arrows, function keys, Delete).
+// The character code a key press stands for (Shift+Tab: keycode::BackTab), or -1 for a key
+// that types nothing (arrows, function keys, Delete).
 int characterCode(const QKeyEvent &event);
