@@ -18,6 +18,7 @@ class QWidget;
 struct FileDialogRequest {
     QString title;
     QString filter;
+    QString folder; // where the dialog opens
 };
 
 // Paints one printed page through the printer's own painter; page is the printable area in

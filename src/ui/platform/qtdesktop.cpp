@@ -100,7 +100,7 @@ std::optional<QString> QtDesktop::inputBox(QWidget *parent, const QString &promp
 
 std::optional<QString> QtDesktop::openFileName(QWidget *parent, const FileDialogRequest &request)
 {
-    QFileDialog dialog(parent, request.title, QString(), qtFileFilter(request.filter));
+    QFileDialog dialog(parent, request.title, request.folder, qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -109,7 +109,7 @@ std::optional<QString> QtDesktop::openFileName(QWidget *parent, const FileDialog
 
 std::optional<QString> QtDesktop::saveFileName(QWidget *parent, const FileDialogRequest &request)
 {
-    QFileDialog dialog(parent, request.title, QString(), qtFileFilter(request.filter));
+    QFileDialog dialog(parent, request.title, request.folder, qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("dat"));

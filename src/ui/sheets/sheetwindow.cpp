@@ -323,7 +323,8 @@ void SheetWindow::newTeam()
 
 void SheetWindow::loadTeam()
 {
-    const auto chosen = desktop().openFileName(this, {sheettext::loadTitle(), profile_.loadFilter});
+    const auto chosen =
+        desktop().openFileName(this, teamFileRequest(sheettext::loadTitle(), profile_.loadFilter));
     loadTeamFile(chosen.value_or(QString()));
 }
 
@@ -333,6 +334,7 @@ void SheetWindow::loadTeamFile(const QString &chosenPath)
     if (!chosenPath.isEmpty()) {
         WaitCursor wait;
         failure = LoadTeam(workbook(), TeamFileName::fromChosenPath(chosenPath));
+        rememberTeamFolder(chosenPath);
     }
     grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
     host_.showSheet(kind());
@@ -343,7 +345,8 @@ void SheetWindow::loadTeamFile(const QString &chosenPath)
 
 void SheetWindow::saveTeam()
 {
-    const auto chosen = desktop().saveFileName(this, {sheettext::saveTitle(), profile_.saveFilter});
+    const auto chosen =
+        desktop().saveFileName(this, teamFileRequest(sheettext::saveTitle(), profile_.saveFilter));
     if (!chosen)
         return;
     const TeamFileName file = TeamFileName::fromChosenPath(*chosen);
@@ -355,9 +358,23 @@ void SheetWindow::saveTeam()
         WaitCursor wait;
         failure = SaveTeam(workbook(), file);
     }
+    rememberTeamFolder(*chosen);
     comeBackToFront();
     if (failure)
         tell(*failure);
+}
+
+// The load and save dialogs open where the team file was last loaded or saved, at first in
+// the working folder.
+FileDialogRequest SheetWindow::teamFileRequest(const QString &title, const QString &filter) const
+{
+    const QString folder = workbook().teamFolder();
+    return {title, filter, folder.isEmpty() ? QDir::currentPath() : folder};
+}
+
+void SheetWindow::rememberTeamFolder(const QString &chosenPath)
+{
+    workbook().setTeamFolder(QDir::cleanPath(QFileInfo(chosenPath).absolutePath()));
 }
 
 // Sheets that a team-wide operation made came up in front, each as it was made; the sheet the

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class SheetHost;
 class Workbook;
+struct FileDialogRequest;
 
 // One stat sheet: a child window of the main window that shows one of the workbook's grids in
 // the grid view Grid1, with the menus, editing, file and print commands that the four sheets
@@ -87,6 +88,8 @@ private:
     void deleteCell();
     bool confirmTeamFile(const QString &chosenPath, const QString &teamFilePath);
     void comeBackToFront();
+    FileDialogRequest teamFileRequest(const QString &title, const QString &filter) const;
+    void rememberTeamFolder(const QString &chosenPath);
 
     const SheetProfile &profile_;
     SheetHost &host_;

@@ -2,8 +2,10 @@
 #include "testregistry.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +55,34 @@ private slots:
         QVERIFY2(shown.width() >= needed,
                  qPrintable(QStringLiteral("%1 wide, needs %2").arg(shown.width()).arg(needed)));
         QVERIFY(shown.width() >= QFontMetrics(QApplication::font()).horizontalAdvance(text));
+    }
+
+    void fileDialogsOpenInTheRequestedFolder_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("load") << false;
+        QTest::newRow("save") << true;
+    }
+    void fileDialogsOpenInTheRequestedFolder()
+    {
+        QFETCH(bool, save);
+        QtDesktop desktop;
+        QTemporaryDir folder;
+        QString shownFolder;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                shownFolder = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+
+        const FileDialogRequest request{QStringLiteral("Team Stats"),
+                                        QStringLiteral("Team Data | *.dat"), folder.path()};
+        const std::optional<QString> chosen =
+            save ? desktop.saveFileName(nullptr, request) : desktop.openFileName(nullptr, request);
+
+        QVERIFY(!chosen);
+        QCOMPARE(shownFolder, folder.path());
     }
 
     void fileFiltersBecomeQtFilters_data()
