@@ -29,6 +29,9 @@ public:
     // coordinates, through the style and the delegate: for printing, where a screen image
     // would blur.
     void paintUsedArea(QPainter &painter) const;
+    // Large enough for every column and the first rows, scrolling through the rest: the size
+    // a sheet opens in when it is not maximised.
+    QSize sizeHint() const override;
 
 signals:
     void characterTyped(int code, const QString &text);

@@ -57,6 +57,7 @@ signals:
     void destroying(SheetWindow *sheet);
 
 protected:
+    void changeEvent(QEvent *event) override;
     Desktop &desktop() const;
     SheetHost &host() const { return host_; }
     // Tells the user, beep first, with the sheet as the message box's parent.
@@ -88,6 +89,7 @@ private:
     void deleteCell();
     bool confirmTeamFile(const QString &chosenPath, const QString &teamFilePath);
     void comeBackToFront();
+    void keepWithinArea();
     FileDialogRequest teamFileRequest(const QString &title, const QString &filter) const;
     void rememberTeamFolder(const QString &chosenPath);
 
