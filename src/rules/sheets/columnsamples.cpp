@@ -2,6 +2,7 @@
 
 #include "batting/battingcalc.h"
 #include "fielding/fieldingcalc.h"
+#include "grid.h"
 #include "pitching/pitchingcalc.h"
 #include "sheetprofile.h"
 #include "stolen/stolencalc.h"
@@ -58,7 +59,7 @@ QStringList everyDigitIn(const QString &pattern)
 
 ColumnContent columnContent(const SheetProfile &profile, int column)
 {
-    if (column <= 1)
+    if (column == Grid::NameColumn)
         return ColumnContent::Name;
     for (const ComputedColumn &computed : ComputedColumns)
         if (computed.kind == profile.kind && computed.column == column)

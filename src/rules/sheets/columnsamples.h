@@ -13,6 +13,7 @@ enum class ColumnContent {
     EarnedRunAverage, // "0.00" up to "9999.00"
 };
 
+// Of a player column, from the name column on.
 ColumnContent columnContent(const SheetProfile &profile, int column);
 
 // Texts at least as wide as anything a column of that content shows, whatever the font: every
