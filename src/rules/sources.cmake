@@ -13,7 +13,8 @@ set(tallyhand_rules_sources
   workbook/teamversions.h workbook/wholefile.cpp
   workbook/wholefile.h workbook/workbook.cpp
   workbook/workbook.h sheets/cellvalue.cpp
-  sheets/cellvalue.h sheets/keyfilter.cpp
+  sheets/cellvalue.h sheets/columnsamples.cpp
+  sheets/columnsamples.h sheets/keyfilter.cpp
   sheets/keyfilter.h sheets/sheetkind.h
   sheets/sheetprofile.cpp sheets/sheetprofile.h
   sheets/sortgrid.cpp sheets/sortgrid.h

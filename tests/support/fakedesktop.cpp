@@ -1,7 +1,10 @@
 #include "fakedesktop.h"
 
+#include "recordingpage.h"
+
 #include <QBuffer>
 #include <QDialog>
+#include <QPainter>
 #include <QPdfWriter>
 
 namespace {
@@ -68,11 +71,28 @@ std::optional<int> FakeDesktop::printDialog(QWidget *, const QString &title)
     return takeOr(printAnswers, std::optional<int>());
 }
 
-bool FakeDesktop::printImage(const QImage &image)
+bool FakeDesktop::printPage(const PagePainter &paint)
 {
     if (printerFails)
         return false;
-    printedImages << image;
+    PrintedPage printed;
+    printed.image = QImage(PageSize, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(PageDotsPerInch / 0.0254);
+    printed.image.setDotsPerMeterX(dotsPerMeter);
+    printed.image.setDotsPerMeterY(dotsPerMeter);
+    printed.image.fill(Qt::white);
+    {
+        QPainter painter(&printed.image);
+        paint(painter, printed.image.rect());
+    }
+    RecordingPage recording(PageSize, PageDotsPerInch);
+    {
+        QPainter painter(&recording);
+        paint(painter, QRect(QPoint(), PageSize));
+    }
+    printed.texts = recording.texts();
+    printed.bitmapSizes = recording.bitmapSizes();
+    printedPages << printed;
     return true;
 }
 
@@ -154,7 +174,7 @@ void FakeDesktop::clearRecords()
     inputTitles.clear();
     yesNoQuestions.clear();
     printTitles.clear();
-    printedImages.clear();
+    printedPages.clear();
     printedLineJobs.clear();
     helpCalls.clear();
     modalWindows.clear();

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QQueue>
@@ -14,6 +15,16 @@
 class FakeDesktop : public Desktop
 {
 public:
+    // A printed page: painted once onto an image at the fake printer's resolution, to be
+    // looked at, and once onto a recording page, for what was drawn on it.
+    struct PrintedPage {
+        QImage image;
+        QStringList texts;
+        QList<QSize> bitmapSizes;
+    };
+    static constexpr int PageDotsPerInch = 150;
+    static constexpr QSize PageSize{1200, 1575}; // 8 by 10.5 inches
+
     struct HelpCall {
         QPointer<QWidget> owner;
         QString file;
@@ -34,7 +45,7 @@ public:
     QStringList inputTitles;
     QStringList yesNoQuestions;
     QStringList printTitles;
-    QList<QImage> printedImages;        // one per print job
+    QList<PrintedPage> printedPages;    // one per print job
     QList<QStringList> printedLineJobs; // one per print job
     QList<QByteArray> printedDocuments; // each job painted into a PDF, one per job
     QList<HelpCall> helpCalls;
@@ -62,7 +73,7 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
     bool hasPrinter() override;
     std::optional<int> printDialog(QWidget *parent, const QString &title) override;
-    bool printImage(const QImage &image) override;
+    bool printPage(const PagePainter &paint) override;
     bool printLines(const QStringList &lines) override;
     bool printDocument(const DocumentPainter &paint) override;
     QString clipboardText() override;

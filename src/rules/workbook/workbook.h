@@ -40,6 +40,9 @@ public:
     // The team base name as last loaded; nothing shows it.
     QString teamName() const { return teamName_; }
     void setTeamName(const QString &baseName) { teamName_ = baseName; }
+    // The folder of the team file last loaded or saved; empty before the first.
+    QString teamFolder() const { return teamFolder_; }
+    void setTeamFolder(const QString &folder) { teamFolder_ = folder; }
 
     // Innings per game, one value for the whole program; the earned run averages use it.
     int inningsPerGame() const { return inningsPerGame_; }
@@ -62,6 +65,7 @@ private:
     std::array<std::unique_ptr<Grid>, 4> grids_;
     std::array<QString, 4> captions_;
     QString teamName_;
+    QString teamFolder_;
     int inningsPerGame_;
     bool inningsChoiceUnstored_ = false;
     std::array<bool, 4> discarding_{};

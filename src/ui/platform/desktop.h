@@ -3,7 +3,6 @@
 #include "notice.h"
 #include "teamversions.h"
 
-#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +12,8 @@
 
 class QDialog;
 class QPagedPaintDevice;
+class QPainter;
+class QRect;
 class QWidget;
 
 // What a file dialog is asked to show. The filter is written as the sheets give it,
@@ -20,8 +21,13 @@ class QWidget;
 struct FileDialogRequest {
     QString title;
     QString filter;
+    QString folder;                                // where the dialog opens
     QString defaultSuffix = QStringLiteral("dat"); // added to a name typed without one
 };
+
+// Paints one printed page through the printer's own painter; page is the printable area in
+// the painter's (device) coordinates.
+using PagePainter = std::function<void(QPainter &painter, const QRect &page)>;
 
 // Paints a document onto the pages of a printer that is set up; false when it could not.
 using DocumentPainter = std::function<bool(QPagedPaintDevice &device)>;
@@ -55,8 +61,8 @@ public:
     // The print dialog (page range 1 to 1, no print to file); the number of copies chosen,
     // or nothing when cancelled.
     virtual std::optional<int> printDialog(QWidget *parent, const QString &title) = 0;
-    // One print job holding one page with the image scaled to fit; false on a printer error.
-    virtual bool printImage(const QImage &image) = 0;
+    // One print job holding the one page that paint draws; false on a printer error.
+    virtual bool printPage(const PagePainter &paint) = 0;
     // One print job holding the lines in the printer's default font, breaking pages only
     // when one is full; false on a printer error.
     virtual bool printLines(const QStringList &lines) = 0;

@@ -23,7 +23,7 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
     bool hasPrinter() override;
     std::optional<int> printDialog(QWidget *parent, const QString &title) override;
-    bool printImage(const QImage &image) override;
+    bool printPage(const PagePainter &paint) override;
     bool printLines(const QStringList &lines) override;
     bool printDocument(const DocumentPainter &paint) override;
     QString clipboardText() override;

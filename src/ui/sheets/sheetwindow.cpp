@@ -1,11 +1,13 @@
 #include "sheetwindow.h"
 
 #include "cellvalue.h"
+#include "columnsamples.h"
 #include "desktop.h"
 #include "gridview.h"
 #include "history.h"
 #include "historyitems.h"
 #include "keyfilter.h"
+#include "pageprinter.h"
 #include "restoreversion.h"
 #include "sheethost.h"
 #include "stepnames.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -123,8 +126,11 @@ Workbook &SheetWindow::workbook() const
 
 void SheetWindow::setUpGrid()
 {
-    for (int column = 0; column < profile_.columns; ++column)
+    for (int column = 0; column < profile_.columns; ++column) {
         view_->setColumnWidthTwips(column, profile_.columnWidthTwips(column));
+        if (column > 0)
+            view_->setColumnSamples(column, widestTexts(profile_, column));
+    }
 }
 
 QAction *SheetWindow::action(const QString &objectName) const
@@ -359,7 +365,8 @@ void SheetWindow::newTeam()
 
 void SheetWindow::loadTeam()
 {
-    const auto chosen = desktop().openFileName(this, {sheettext::loadTitle(), profile_.loadFilter});
+    const auto chosen =
+        desktop().openFileName(this, teamFileRequest(sheettext::loadTitle(), profile_.loadFilter));
     loadTeamFile(chosen.value_or(QString()));
 }
 
@@ -369,6 +376,7 @@ void SheetWindow::loadTeamFile(const QString &chosenPath)
     if (!chosenPath.isEmpty()) {
         WaitCursor wait;
         failure = LoadTeam(workbook(), TeamFileName::fromChosenPath(chosenPath));
+        rememberTeamFolder(chosenPath);
     }
     grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
     host_.showSheet(kind());
@@ -379,7 +387,8 @@ void SheetWindow::loadTeamFile(const QString &chosenPath)
 
 void SheetWindow::saveTeam()
 {
-    const auto chosen = desktop().saveFileName(this, {sheettext::saveTitle(), profile_.saveFilter});
+    const auto chosen =
+        desktop().saveFileName(this, teamFileRequest(sheettext::saveTitle(), profile_.saveFilter));
     if (!chosen)
         return;
     const TeamFileName file = TeamFileName::fromChosenPath(*chosen);
@@ -391,8 +400,32 @@ void SheetWindow::saveTeam()
         WaitCursor wait;
         failure = SaveTeam(workbook(), file);
     }
+    rememberTeamFolder(*chosen);
+    comeBackToFront();
     if (failure)
         tell(*failure);
+}
+
+// The load and save dialogs open where the team file was last loaded or saved, at first in
+// the working folder.
+FileDialogRequest SheetWindow::teamFileRequest(const QString &title, const QString &filter) const
+{
+    const QString folder = workbook().teamFolder();
+    return {title, filter, folder.isEmpty() ? QDir::currentPath() : folder};
+}
+
+void SheetWindow::rememberTeamFolder(const QString &chosenPath)
+{
+    workbook().setTeamFolder(QDir::cleanPath(QFileInfo(chosenPath).absolutePath()));
+}
+
+// Sheets that a team-wide operation made came up in front, each as it was made; the sheet the
+// command came from goes back in front, active, its grid focused and its cell kept.
+void SheetWindow::comeBackToFront()
+{
+    if (mdiArea() && mdiArea()->activeSubWindow() != this)
+        host_.showSheet(kind());
+    focusGrid();
 }
 
 // The file written is <folder>/<base>.dat. When that is not the file the dialog confirmed
@@ -421,8 +454,13 @@ void SheetWindow::printSheet()
     const std::optional<int> copies = desktop().printDialog(this, profile_.printTitle);
     if (!copies)
         return;
-    // The grid as the screen shows it; the empty space beside it would only shrink it on paper.
-    const QImage image = view_->grab(view_->usedArea()).toImage();
+    // The grid as the screen shows it, painted at the printer's resolution; the empty space
+    // beside it would only shrink it on paper.
+    const QRect area = view_->usedArea();
+    const PagePainter paintGrid = [this, area](QPainter &painter, const QRect &page) {
+        pageprinter::paintScaled(painter, page, area.size(),
+                                 [this](QPainter &sheet) { view_->paintUsedArea(sheet); });
+    };
     for (int copy = 0; copy < *copies; ++copy)
-        desktop().printImage(image); // a failed copy does not stop the others
+        desktop().printPage(paintGrid); // a failed copy does not stop the others
 }

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class SheetHost;
 class Workbook;
+struct FileDialogRequest;
 
 // One stat sheet: a child window of the main window that shows one of the workbook's grids in
 // the grid view Grid1, with the menus, editing, file and print commands that the four sheets
@@ -56,6 +57,7 @@ signals:
     void destroying(SheetWindow *sheet);
 
 protected:
+    void changeEvent(QEvent *event) override;
     Desktop &desktop() const;
     SheetHost &host() const { return host_; }
     // Tells the user, beep first, with the sheet as the message box's parent.
@@ -92,6 +94,10 @@ private:
     void typeKey(int code, const QString &text);
     void deleteCell();
     bool confirmTeamFile(const QString &chosenPath, const QString &teamFilePath);
+    void comeBackToFront();
+    void keepWithinArea();
+    FileDialogRequest teamFileRequest(const QString &title, const QString &filter) const;
+    void rememberTeamFolder(const QString &chosenPath);
 
     const SheetProfile &profile_;
     SheetHost &host_;

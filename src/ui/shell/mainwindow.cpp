@@ -13,6 +13,7 @@
 #include "sheetfactory.h"
 #include "sheetwindow.h"
 #include "waitcursor.h"
+#include "windowshortcuts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -42,6 +43,8 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
     : desktop_(desktop)
     , mdiArea_(new QMdiArea)
     , clickIconMenu_(new QMenu(this))
+    , shortcuts_(new WindowShortcuts(
+          *this, *mdiArea_, [this] { showHelp(); }, [this] { confirmExit(); }))
 {
     WaitCursor wait;
     setObjectName(QStringLiteral("MainWindow"));
@@ -129,6 +132,7 @@ void MainWindow::createSheetWindow(SheetKind kind)
 {
     SheetWindow *created = createSheet(kind, *this);
     created->setWindowIcon(windowIcon());
+    WindowShortcuts::takeCloseKeyFrom(*created);
     sheets_[slotOf(kind)] = created;
     mdiArea_->addSubWindow(created);
     connect(created, &SheetWindow::destroying, this, [this](SheetWindow *gone) {
@@ -158,6 +162,7 @@ void MainWindow::showSheetMenus()
                 active = candidate.data();
     }
     menuBar()->clear();
+    shortcuts_->setSheetOpen(active != nullptr);
     if (!active) {
         menuBar()->addMenu(clickIconMenu_);
         return;

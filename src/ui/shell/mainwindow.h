@@ -14,6 +14,7 @@ class IconBar;
 class QMdiArea;
 class QMenu;
 class SheetWindow;
+class WindowShortcuts;
 enum class IconAction;
 
 // The multiple-document main window: the icon bar on top, the four sheets below it. It owns
@@ -79,6 +80,7 @@ private:
     QMdiArea *mdiArea_;
     IconBar *iconBar_ = nullptr;
     QMenu *clickIconMenu_;
+    WindowShortcuts *shortcuts_;
     std::array<QPointer<SheetWindow>, 4> sheets_;
     QPointer<SeasonReportWindow> seasonReport_;
 };

@@ -138,9 +138,10 @@ private slots:
         SheetWindow &sheet = window->sheet(kind);
         GridView &view = sheet.view();
         QCOMPARE(sheet.grid().columns(), int(twips.size()) + 1);
+        // The twips are the least width; ColumnWidthTest checks where a column needs more.
         for (int column = 1; column < sheet.grid().columns(); ++column)
-            QCOMPARE(view.columnWidth(column),
-                     qRound(twips.at(column - 1) * view.logicalDpiX() / 1440.0));
+            QVERIFY(view.columnWidth(column)
+                    >= qRound(twips.at(column - 1) * view.logicalDpiX() / 1440.0));
 
         sheet.showNormal();
         sheet.resize(420, 300);
