@@ -3,6 +3,7 @@
 #include "gridview.h"
 #include "mainwindow.h"
 #include "sheetwindow.h"
+#include "shownmainwindow.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -66,19 +67,12 @@ QString addItemName(SheetKind kind)
 
 // Editing through the real grid widget on all four sheets: typed keys, cursor movement,
 // Delete, Add To Field, the batting double-click add, and Copy and Paste Field.
-class EditingTest : public QObject
+class EditingTest
+    : public QObject
+    , private ShownMainWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<MainWindow> window;
-
-    SheetWindow &openSheet(SheetKind kind)
-    {
-        SheetWindow &sheet = window->sheet(kind);
-        window->showSheet(kind);
-        return sheet;
-    }
     void verifyCaptions();
 
 private slots:
@@ -104,20 +98,12 @@ private slots:
 
 void EditingTest::init()
 {
-    // The pitching sheet reads its innings from the current folder: 6 when there is none.
-    QFile::remove(QStringLiteral("pennant.ini"));
-    QDir(QStringLiteral("pennant.ini")).removeRecursively();
-    desktop = std::make_unique<FakeDesktop>();
-    window = std::make_unique<MainWindow>(*desktop);
-    window->resize(1000, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(open()); // without a settings file: the pitching sheet starts at 6 innings
 }
 
 void EditingTest::cleanup()
 {
-    window.reset();
-    desktop.reset();
+    close();
 }
 
 // Every message carries the caption its text belongs to, and no icon.

@@ -4,6 +4,7 @@
 #include "gridview.h"
 #include "mainwindow.h"
 #include "sheetwindow.h"
+#include "shownmainwindow.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -96,12 +97,11 @@ QString eraFor(int innings)
 
 // The innings per game: the menu that sets it, the settings file that keeps it, and the
 // pitching sheet reading it back whenever it is created.
-class PitchingSettingTest : public QObject
+class PitchingSettingTest
+    : public QObject
+    , private ShownMainWindow
 {
     Q_OBJECT
-
-    std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<MainWindow> window;
 
 private slots:
     void init();
@@ -118,17 +118,12 @@ private slots:
 void PitchingSettingTest::init()
 {
     removeSettings();
-    desktop = std::make_unique<FakeDesktop>();
-    window = std::make_unique<MainWindow>(*desktop);
-    window->resize(1000, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(open());
 }
 
 void PitchingSettingTest::cleanup()
 {
-    window.reset();
-    desktop.reset();
+    close();
     removeSettings();
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "sheetkind.h"
 #include "sheetwindow.h"
+#include "shownmainwindow.h"
 #include "teamops.h"
 #include "testregistry.h"
 #include "workbook.h"
@@ -64,28 +65,16 @@ void addSheetKindColumn()
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest
+    : public QObject
+    , private ShownMainWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<MainWindow> window;
-
 private slots:
-    void init()
-    {
-        desktop = std::make_unique<FakeDesktop>();
-        window = std::make_unique<MainWindow>(*desktop);
-        window->resize(1000, 700);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY(open()); }
 
-    void cleanup()
-    {
-        window.reset();
-        desktop.reset();
-    }
+    void cleanup() { close(); }
 
     void startsWithTheEmptyBattingSheetMaximised()
     {
