@@ -67,6 +67,101 @@
         <source>PRINT BATTING ORDER</source>
         <translation>IMPRIMIR ORDEN AL BATE</translation>
     </message>
+    <message>
+        <source>&amp;Best Batting Order...</source>
+        <translation>&amp;Mejor orden al bate...</translation>
+    </message>
+</context>
+<context>
+    <name>BestOrderDialog</name>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Best Batting Order</source>
+        <translation>Mejor orden al bate</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>PRO</translation>
+    </message>
+    <message>
+        <source>OBP</source>
+        <translation>OBP</translation>
+    </message>
+    <message>
+        <source>SLG</source>
+        <translation>SLG</translation>
+    </message>
+    <message>
+        <source>%1 innings</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s counts are joined by 20 plate appearances at the whole team&apos;s rates, so that a few games do not decide his place. The model counts singles, doubles, triples, home runs, walks and outs; no double plays, stolen bases or pitchers. See Help for its rules.</source>
+        <translation>A los números de cada jugador se les suman 20 apariciones al plato con los promedios de todo el equipo, para que unos pocos juegos no decidan su lugar. El modelo cuenta sencillos, dobles, triples, jonrones, bases por bolas y outs; ni dobles plays, ni bases robadas, ni lanzadores. Vea la Ayuda para sus reglas.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Game length:</source>
+        <translation>&amp;Duración del juego:</translation>
+    </message>
+    <message>
+        <source>Players to bat (at least two):</source>
+        <translation>Jugadores que batean (al menos dos):</translation>
+    </message>
+    <message>
+        <source>%L1 orders a second</source>
+        <translation>%L1 órdenes por segundo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Best order&lt;/b&gt;: %1 runs a game of %2 innings&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Mejor orden&lt;/b&gt;: %1 carreras por juego de %2 entradas&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your bo order&lt;/b&gt;: %1 runs a game&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Su orden OB&lt;/b&gt;: %1 carreras por juego&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Computer Batting Order&lt;/b&gt;: %1 runs a game&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Orden al bate por computadora&lt;/b&gt;: %1 carreras por juego&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Worst order&lt;/b&gt;: %1 runs a game&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Peor orden&lt;/b&gt;: %1 carreras por juego&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The best five&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Los cinco mejores&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;The batting sheet has changed since this was found: press Find again.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;La hoja de bateo ha cambiado desde que se encontró esto: pulse Buscar otra vez.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Apply Best Batting Order</source>
+        <translation>Aplicar el mejor orden al bate</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -94,9 +189,9 @@
     </message>
     <message numerus="yes">
         <source>Tallyhand loads one team file at a time; %n were named.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tallyhand carga un solo archivo de equipo a la vez; se indicó %n.</numerusform>
+            <numerusform>Tallyhand carga un solo archivo de equipo a la vez; se indicaron %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -129,6 +224,25 @@
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found. These folders were searched:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Put &lt;b&gt;%1&lt;/b&gt; into one of them and choose Help again.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;La ayuda no está disponible&lt;/h2&gt;&lt;p&gt;No se encontró el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;. Se buscó en estas carpetas:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Ponga &lt;b&gt;%1&lt;/b&gt; en una de ellas y vuelva a elegir Ayuda.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryItems</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
     </message>
 </context>
 <context>
@@ -167,6 +281,33 @@
     <message>
         <source>All input must be between 0 and 999</source>
         <translation>Todos los valores deben estar entre 0 y 999</translation>
+    </message>
+</context>
+<context>
+    <name>Lineup</name>
+    <message>
+        <source>There are no batters to put in order.</source>
+        <translation>No hay bateadores que ordenar.</translation>
+    </message>
+    <message>
+        <source>A batting order holds at most %1 batters.</source>
+        <translation>Un orden al bate tiene como máximo %1 bateadores.</translation>
+    </message>
+    <message>
+        <source>Every order can be tried for at most %1 batters.</source>
+        <translation>Todos los órdenes se pueden probar solo con %1 bateadores como máximo.</translation>
+    </message>
+    <message>
+        <source>The team has made no outs, so its innings would never end.</source>
+        <translation>El equipo no ha hecho ningún out, así que sus entradas no terminarían nunca.</translation>
+    </message>
+    <message>
+        <source>best of all %1 orders, proven</source>
+        <translation>el mejor de los %1 órdenes posibles, comprobado</translation>
+    </message>
+    <message>
+        <source>best found, not proven</source>
+        <translation>el mejor encontrado, sin comprobar</translation>
     </message>
 </context>
 <context>
@@ -249,330 +390,341 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <name>ReportExports</name>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1: %2.</translation>
     </message>
     <message>
         <source>Export Sheet as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la hoja como CSV</translation>
     </message>
     <message>
         <source>CSV file | *.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV | *.csv</translation>
     </message>
     <message>
         <source>Export Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el informe como PDF</translation>
     </message>
     <message>
         <source>PDF document | *.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF | *.pdf</translation>
     </message>
     <message>
         <source>Export Report as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el informe como HTML</translation>
     </message>
     <message>
         <source>Web page | *.html</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web | *.html</translation>
     </message>
     <message>
         <source>PRINT SEASON REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPRIMIR INFORME DE LA TEMPORADA</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreVersion</name>
+    <message>
+        <source>No team has been loaded. Load the team whose earlier version you want, then choose Restore Earlier Version again.</source>
+        <translation>No se ha cargado ningún equipo. Cargue el equipo cuya versión anterior desea y vuelva a elegir Recuperar una versión anterior.</translation>
+    </message>
+    <message>
+        <source>There are no earlier versions of the team file %1.dat.</source>
+        <translation>No hay versiones anteriores del archivo del equipo %1.dat.</translation>
     </message>
 </context>
 <context>
     <name>SeasonReport</name>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>en</source>
         <comment>the report&apos;s language code for HTML</comment>
-        <translation type="unfinished"></translation>
+        <translation>es</translation>
     </message>
     <message>
         <source>AVG</source>
-        <translation type="unfinished"></translation>
+        <translation>PRO</translation>
     </message>
     <message>
         <source>OBP</source>
-        <translation type="unfinished"></translation>
+        <translation>OBP</translation>
     </message>
     <message>
         <source>OPS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPS</translation>
     </message>
     <message>
         <source>HR</source>
-        <translation type="unfinished"></translation>
+        <translation>HR</translation>
     </message>
     <message>
         <source>RBI</source>
-        <translation type="unfinished"></translation>
+        <translation>CI</translation>
     </message>
     <message>
         <source>ERA</source>
-        <translation type="unfinished"></translation>
+        <translation>EFE</translation>
     </message>
     <message>
         <source>WHIP</source>
-        <translation type="unfinished"></translation>
+        <translation>WHIP</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished"></translation>
+        <translation>BR</translation>
     </message>
     <message>
         <source>AVG, OBP and OPS leaders have at least %1 plate appearances, the median of the team&apos;s batters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líderes en PRO, OBP y OPS tienen al menos %1 apariciones al plato, la mediana de los bateadores del equipo.</translation>
     </message>
     <message>
         <source>AVG, OBP and OPS leaders need plate appearances; the team has none yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líderes en PRO, OBP y OPS necesitan apariciones al plato; el equipo aún no tiene ninguna.</translation>
     </message>
     <message>
         <source>ERA and WHIP leaders have pitched at least %1 innings, the median of the team&apos;s pitchers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líderes en EFE y WHIP han lanzado al menos %1 entradas, la mediana de los lanzadores del equipo.</translation>
     </message>
     <message>
         <source>ERA and WHIP leaders need innings pitched; the team has none yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líderes en EFE y WHIP necesitan entradas lanzadas; el equipo aún no tiene ninguna.</translation>
     </message>
     <message>
         <source>HR, RBI, K and SB leaders need no minimum, only a count of 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los líderes en HR, CI, K y BR no necesitan mínimo, solo 1 o más.</translation>
     </message>
     <message>
         <source>Equal values go to the lower row of the sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>En caso de empate gana el jugador que está más arriba en la hoja.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished"></translation>
+        <translation>AP</translation>
     </message>
     <message>
         <source>AB</source>
-        <translation type="unfinished"></translation>
+        <translation>VB</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>1B</source>
-        <translation type="unfinished">3B {1B?}</translation>
+        <translation>1B</translation>
     </message>
     <message>
         <source>2B</source>
-        <translation type="unfinished">3B {2B?}</translation>
+        <translation>2B</translation>
     </message>
     <message>
         <source>3B</source>
-        <translation type="unfinished">3B {3B?}</translation>
+        <translation>3B</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>BT</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation type="unfinished"></translation>
+        <translation>BB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>SLG</source>
-        <translation type="unfinished"></translation>
+        <translation>SLG</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>BB%</source>
-        <translation type="unfinished"></translation>
+        <translation>BB%</translation>
     </message>
     <message>
         <source>K%</source>
-        <translation type="unfinished"></translation>
+        <translation>K%</translation>
     </message>
     <message>
         <source>BB/K</source>
-        <translation type="unfinished"></translation>
+        <translation>BB/K</translation>
     </message>
     <message>
         <source>PO</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>TC</source>
-        <translation type="unfinished"></translation>
+        <translation>OP</translation>
     </message>
     <message>
         <source>FPCT</source>
-        <translation type="unfinished"></translation>
+        <translation>PCT F</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>SO</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>ER</source>
-        <translation type="unfinished"></translation>
+        <translation>CL</translation>
     </message>
     <message>
         <source>W–L</source>
-        <translation type="unfinished"></translation>
+        <translation>G–P</translation>
     </message>
     <message>
         <source>Win%</source>
-        <translation type="unfinished"></translation>
+        <translation>%G</translation>
     </message>
     <message>
         <source>SV</source>
-        <translation type="unfinished"></translation>
+        <translation>JS</translation>
     </message>
     <message>
         <source>K/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>K/%1</translation>
     </message>
     <message>
         <source>BB/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>BB/%1</translation>
     </message>
     <message>
         <source>K/BB</source>
-        <translation type="unfinished"></translation>
+        <translation>K/BB</translation>
     </message>
     <message>
         <source>CS</source>
-        <translation type="unfinished"></translation>
+        <translation>AR</translation>
     </message>
     <message>
         <source>Att</source>
-        <translation type="unfinished"></translation>
+        <translation>Int</translation>
     </message>
     <message>
         <source>SB%</source>
-        <translation type="unfinished"></translation>
+        <translation>BR%</translation>
     </message>
     <message>
         <source>Batting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateo</translation>
     </message>
     <message>
         <source>Fielding</source>
-        <translation type="unfinished"></translation>
+        <translation>Fildeo</translation>
     </message>
     <message>
         <source>Pitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcheo</translation>
     </message>
     <message>
         <source>Stolen Bases</source>
-        <translation type="unfinished">Bases robadas</translation>
+        <translation>Bases robadas</translation>
     </message>
     <message>
         <source>Leaders</source>
-        <translation type="unfinished"></translation>
+        <translation>Líderes</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Season Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la temporada</translation>
     </message>
     <message>
         <source>Season Report for the %1 Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la temporada del equipo %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>OPS per batter</source>
-        <translation type="unfinished"></translation>
+        <translation>OPS por bateador</translation>
     </message>
     <message>
         <source>ERA and WHIP per pitcher</source>
-        <translation type="unfinished"></translation>
+        <translation>EFE y WHIP por lanzador</translation>
     </message>
 </context>
 <context>
     <name>SeasonReportWindow</name>
     <message>
         <source>Batting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateo</translation>
     </message>
     <message>
         <source>Fielding</source>
-        <translation type="unfinished"></translation>
+        <translation>Fildeo</translation>
     </message>
     <message>
         <source>Pitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcheo</translation>
     </message>
     <message>
         <source>Stolen Bases</source>
-        <translation type="unfinished">Bases robadas</translation>
+        <translation>Bases robadas</translation>
     </message>
     <message>
         <source>Leaders</source>
-        <translation type="unfinished"></translation>
+        <translation>Líderes</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Export &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;PDF...</translation>
     </message>
     <message>
         <source>Export &amp;HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;HTML...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -941,23 +1093,54 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informe</translation>
     </message>
     <message>
         <source>Season &amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la &amp;temporada</translation>
     </message>
     <message>
         <source>Export Sheet as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la hoja como &amp;CSV...</translation>
     </message>
     <message>
         <source>Export Report as &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el informe como &amp;PDF...</translation>
     </message>
     <message>
         <source>Export Report as &amp;HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el informe como &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Earlier Version...</source>
+        <translation>&amp;Recuperar una versión anterior...</translation>
+    </message>
+</context>
+<context>
+    <name>StepName</name>
+    <message>
+        <source>Typing in Row %1</source>
+        <translation>Escritura en la fila %1</translation>
+    </message>
+    <message>
+        <source>Delete in Row %1</source>
+        <translation>Borrado en la fila %1</translation>
+    </message>
+    <message>
+        <source>Add To Field</source>
+        <translation>Sumar a la celda</translation>
+    </message>
+    <message>
+        <source>New Team</source>
+        <translation>Nuevo equipo</translation>
+    </message>
+    <message>
+        <source>Restore Earlier Version</source>
+        <translation>Recuperar una versión anterior</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Cerrar %1</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1153,18 @@ Do you want to replace it?</source>
         <source>the %1 section holds more than %2 players (line %3)</source>
         <translation>la sección «%1» tiene más de %2 jugadores (línea %3)</translation>
     </message>
+    <message>
+        <source>line %1 holds a value longer than %2 characters (%3)</source>
+        <translation>la línea %1 tiene un valor de más de %2 caracteres (%3)</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>el archivo ocupa más de 1 MiB</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
 </context>
 <context>
     <name>TeamOps</name>
@@ -980,6 +1175,91 @@ Do you want to replace it?</source>
     <message>
         <source>The team file %1 could not be saved: %2.</source>
         <translation>No se pudo guardar el archivo del equipo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The team file %1 was saved, but its earlier version could not be kept: %2.</source>
+        <translation>Se guardó el archivo del equipo %1, pero no se pudo conservar su versión anterior: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamVersions</name>
+    <message>
+        <source>the system names no folder for the user&apos;s data</source>
+        <translation>el sistema no indica ninguna carpeta para los datos del usuario</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>VersionDialog</name>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> ...</source>
+        <translation> ...</translation>
+    </message>
+    <message>
+        <source>(cannot be read)</source>
+        <translation>(no se puede leer)</translation>
+    </message>
+    <message>
+        <source>Restore Earlier Version</source>
+        <translation>Recuperar una versión anterior</translation>
+    </message>
+    <message>
+        <source>Earlier versions of the team file %1.dat, newest first. The one you choose is loaded into the sheets; the file itself changes only when you save.</source>
+        <translation>Versiones anteriores del archivo del equipo %1.dat, de la más reciente a la más antigua. La que elija se carga en las hojas; el archivo mismo solo cambia cuando guarde.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>First names</source>
+        <translation>Primeros nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 </TS>

@@ -155,19 +155,28 @@ inline const std::vector<ShownText> &table()
          [](MainWindow &window) { return menuBarTitles(window, SheetKind::Pitching); }},
         {"batting File menu",
          "&New  Team|&Load Team Stats|&Save Team Stats|&Print Batting Stats|Print Batting "
-         "&Order|E&xit",
+         "&Order|&Restore Earlier Version...|E&xit",
          "&Nuevo equipo|&Cargar estadísticas del equipo|&Guardar estadísticas del "
-         "equipo|&Imprimir estadísticas de bateo|Imprimir &orden al bate|&Salir",
+         "equipo|&Imprimir estadísticas de bateo|Imprimir &orden al bate|&Recuperar una versión "
+         "anterior...|&Salir",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Batting, QStringLiteral("filemenu"));
          }},
         {"batting Sort menu",
          "Sort by &Batting Order|Sort by &Avg.|Sort by &Obp%|Sort by &Slg%|&Computer Batting "
-         "Order",
+         "Order|&Best Batting Order...",
          "Ordenar según el orden al &bate|Ordenar por &promedio|Ordenar por &OBP|Ordenar por "
-         "&SLG|Orden al bate por &computadora",
+         "&SLG|Orden al bate por &computadora|&Mejor orden al bate...",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Batting, QStringLiteral("options"));
+         }},
+        {"stolen-base Report menu",
+         "Season &Report|Export Sheet as &CSV...|Export Report as &PDF...|Export Report as "
+         "&HTML...",
+         "Informe de la &temporada|Exportar la hoja como &CSV...|Exportar el informe como "
+         "&PDF...|Exportar el informe como &HTML...",
+         [](MainWindow &window) {
+             return menuItems(window, SheetKind::Stolen, QStringLiteral("report"));
          }},
         {"pitching Innings menu", "6 Innings per Game|7 Innings per Game|9 Innings per Game",
          "6 entradas por juego|7 entradas por juego|9 entradas por juego",
@@ -182,8 +191,8 @@ inline const std::vector<ShownText> &table()
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Stolen, QStringLiteral("windowlist"));
          }},
-        {"fielding Edit menu", "Add To Field|Copy Field|Paste Field",
-         "Sumar a la celda|Copiar celda|Pegar celda",
+        {"fielding Edit menu", "Add To Field|Copy Field|Paste Field|&Undo|&Redo",
+         "Sumar a la celda|Copiar celda|Pegar celda|&Deshacer|&Rehacer",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Fielding, QStringLiteral("edit"));
          }},
@@ -274,6 +283,15 @@ inline QChar accelerator(const QString &text)
     return QChar();
 }
 
+// The one pair of English items given with the same letter; Alt+B goes to each in turn.
+inline bool knownEnglishClash(const QString &first, const QString &second)
+{
+    const QString sortByOrder = QStringLiteral("Sort by &Batting Order");
+    const QString bestOrder = QStringLiteral("&Best Batting Order...");
+    return (first == sortByOrder && second == bestOrder)
+           || (first == bestOrder && second == sortByOrder);
+}
+
 // Texts of one menu (or of the menu bar) that share an accelerator, as "menu: a, b".
 inline QStringList clashes(const QString &menuName, const QStringList &texts)
 {
@@ -281,7 +299,8 @@ inline QStringList clashes(const QString &menuName, const QStringList &texts)
     for (qsizetype first = 0; first < texts.size(); ++first)
         for (qsizetype second = first + 1; second < texts.size(); ++second)
             if (!accelerator(texts.at(first)).isNull()
-                && accelerator(texts.at(first)) == accelerator(texts.at(second)))
+                && accelerator(texts.at(first)) == accelerator(texts.at(second))
+                && !knownEnglishClash(texts.at(first), texts.at(second)))
                 found << menuName + QStringLiteral(": ") + texts.at(first) + QStringLiteral(", ")
                              + texts.at(second);
     return found;

@@ -97,11 +97,15 @@ private slots:
     {
         QFETCH(int, index);
         const tsfile::Message &message = messages.at(index);
-        QVERIFY(!message.translation.isEmpty());
-        QCOMPARE(placeholders(message.translation), placeholders(message.source));
-        QCOMPARE(accelerators(message.translation), accelerators(message.source));
-        QCOMPARE(message.translation.count(u'\n'), message.source.count(u'\n'));
-        QCOMPARE(edges(message.translation), edges(message.source));
+        QVERIFY(!message.forms.isEmpty());
+        // Each numerus form stands on its own: every one needs what the source has.
+        for (const QString &form : message.forms) {
+            QVERIFY(!form.isEmpty());
+            QCOMPARE(placeholders(form), placeholders(message.source));
+            QCOMPARE(accelerators(form), accelerators(message.source));
+            QCOMPARE(form.count(u'\n'), message.source.count(u'\n'));
+            QCOMPARE(edges(form), edges(message.source));
+        }
     }
 };
 

@@ -116,7 +116,7 @@ bool isTooLong(QStringView value)
     return value.size() > MaxValueLength && endOfCharacters(value, MaxValueLength) < value.size();
 }
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("TeamFile", text);
 }
@@ -159,8 +159,8 @@ QString Problem::describe() const
             .arg(RecordsPerSection)
             .arg(line);
     case Kind::ValueTooLong:
-        return tr(QT_TRANSLATE_NOOP("TeamFile",
-                                    "line %1 holds a value longer than %2 characters (%3)"))
+        return translated(QT_TRANSLATE_NOOP("TeamFile",
+                                            "line %1 holds a value longer than %2 characters (%3)"))
             .arg(line)
             .arg(MaxValueLength)
             .arg(sheet);
@@ -254,9 +254,10 @@ FileReadResult readTeamFile(const QString &path)
     if (file.failure)
         return refusedFile(*file.failure);
     if (!file.whole)
-        return refusedFile(tr(QT_TRANSLATE_NOOP("TeamFile", "the file is larger than 1 MiB")));
+        return refusedFile(
+            translated(QT_TRANSLATE_NOOP("TeamFile", "the file is larger than 1 MiB")));
     if (withoutByteOrderMark(file.bytes).isEmpty())
-        return refusedFile(tr(QT_TRANSLATE_NOOP("TeamFile", "the file is empty")));
+        return refusedFile(translated(QT_TRANSLATE_NOOP("TeamFile", "the file is empty")));
     ReadResult read = readTeamText(file.bytes);
     if (!read.ok())
         return refusedFile(read.problem->describe());

@@ -21,7 +21,7 @@ namespace {
 
 const QString StampFormat = QStringLiteral("yyyy-MM-ddTHH-mm-ss");
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("TeamVersions", text);
 }
@@ -128,10 +128,13 @@ Keeping keepEarlierVersion(const QString &teamFilePath, const QString &teamBaseN
 
     const QString folder = folderOf(teamBaseName);
     if (folder.isEmpty())
-        return {OldFile::NotKept, tr("the system names no folder for the user's data")};
+        return {OldFile::NotKept,
+                translated(QT_TRANSLATE_NOOP("TeamVersions",
+                                             "the system names no folder for the user's data"))};
     if (!QDir().mkpath(folder))
         return {OldFile::NotKept,
-                tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder))};
+                translated(QT_TRANSLATE_NOOP("TeamVersions", "the folder %1 cannot be made"))
+                    .arg(QDir::toNativeSeparators(folder))};
 
     const QList<Listed> kept = listed(teamBaseName);
     if (!kept.isEmpty() && readWhole(kept.first().path) == old)

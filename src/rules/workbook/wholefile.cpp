@@ -44,7 +44,7 @@ void removeKilledSaves(const QString &path)
     }
 }
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("WholeFile", text);
 }
@@ -67,8 +67,8 @@ std::optional<QString> refusalFor(mode_t mode)
         return std::nullopt;
     for (const Type &type : Refused)
         if ((mode & S_IFMT) == type.bits)
-            return tr(type.reason);
-    return tr(QT_TRANSLATE_NOOP("WholeFile", "it is not a regular file"));
+            return translated(type.reason);
+    return translated(QT_TRANSLATE_NOOP("WholeFile", "it is not a regular file"));
 }
 
 FileBytes failed(const QString &reason)

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("HistoryItems", text);
 }
@@ -50,8 +50,8 @@ const HistoryItem Items[] = {
 QString captionFor(const HistoryItem &item, const QString &step)
 {
     if (step.isEmpty())
-        return tr(item.caption);
-    return tr(item.stepCaption).arg(QString(step).replace(u'&', QLatin1String("&&")));
+        return translated(item.caption);
+    return translated(item.stepCaption).arg(QString(step).replace(u'&', QLatin1String("&&")));
 }
 
 } // namespace

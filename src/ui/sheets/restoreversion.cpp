@@ -13,7 +13,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("RestoreVersion", text);
 }
@@ -22,9 +22,13 @@ Notice noVersions(const QString &teamBaseName)
 {
     const QString text =
         teamBaseName.isEmpty()
-            ? tr("No team has been loaded. Load the team whose earlier version you want, then "
-                 "choose Restore Earlier Version again.")
-            : tr("There are no earlier versions of the team file %1.dat.").arg(teamBaseName);
+            ? translated(QT_TRANSLATE_NOOP(
+                "RestoreVersion", "No team has been loaded. Load the team whose earlier "
+                                  "version you want, then choose Restore Earlier Version again."))
+            : translated(
+                  QT_TRANSLATE_NOOP("RestoreVersion",
+                                    "There are no earlier versions of the team file %1.dat."))
+                  .arg(teamBaseName);
     return {text, shortCaption(), NoticeIcon::Information};
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("StepName", text);
 }
@@ -17,17 +17,17 @@ namespace stepname {
 
 QString typing(int row)
 {
-    return tr("Typing in Row %1").arg(row);
+    return translated(QT_TRANSLATE_NOOP("StepName", "Typing in Row %1")).arg(row);
 }
 
 QString deleting(int row)
 {
-    return tr("Delete in Row %1").arg(row);
+    return translated(QT_TRANSLATE_NOOP("StepName", "Delete in Row %1")).arg(row);
 }
 
 QString addToField()
 {
-    return tr("Add To Field");
+    return translated(QT_TRANSLATE_NOOP("StepName", "Add To Field"));
 }
 
 // "&&" stands for one "&" in a caption; a single "&" marks the mnemonic.
@@ -44,17 +44,17 @@ QString command(const QString &menuCaption)
 
 QString newTeam()
 {
-    return tr("New Team");
+    return translated(QT_TRANSLATE_NOOP("StepName", "New Team"));
 }
 
 QString restoreVersion()
 {
-    return tr("Restore Earlier Version");
+    return translated(QT_TRANSLATE_NOOP("StepName", "Restore Earlier Version"));
 }
 
 QString closeSheet(SheetKind kind)
 {
-    return tr("Close %1").arg(sheetProfile(kind).caption);
+    return translated(QT_TRANSLATE_NOOP("StepName", "Close %1")).arg(sheetProfile(kind).caption);
 }
 
 } // namespace stepname
