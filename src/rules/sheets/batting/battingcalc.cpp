@@ -80,12 +80,11 @@ void CalcAverage(Grid &grid)
     grid.setText(row, Average, atBats >= 1 ? countRatioMask(hits, atBats) : QString());
 }
 
-// CalcRates then CalcAverage; the average is written once, as a second run would change
-// nothing.
+// CalcRates then CalcAverage. Where CalcRates ran CalcAverage already, the second run finds
+// every cell as it would write it and changes nothing.
 std::optional<Notice> RecalcBatting(Grid &grid)
 {
-    std::optional<Notice> notice;
-    checkAndRewriteRates(grid, notice);
+    std::optional<Notice> notice = CalcRates(grid);
     CalcAverage(grid);
     return notice;
 }
