@@ -1,233 +1,73 @@
-// What the coach waits for, each beside the same work done by bare Qt in the same process:
+// What the coach waits for, each beside its floor: the fairest way bare Qt does the same work,
+// in the same process (bench/README says what each figure holds):
 //
-//   Key       a typed key on a full batting sheet, through Grid1 (key filter, recalculation,
-//             repaint) | setting one cell's text in a bare QTableView over a QStandardItemModel
-//   Sort      SortGrid on each sheet, rows in reverse of the sort order | std::stable_sort of
-//             the same 25 rows by the same key
-//   SaveLoad  SaveTeam then LoadTeam of a full team | writing and reading the same bytes with
-//             QFile
-//   Startup   MainWindow built, shown and exposed (and with all four sheets) | a bare
-//             QMainWindow with a QMdiArea and its table views
-//   Memory    peak resident memory of the program with all four sheets open | the bare window,
-//             each in a child process of its own (this program run again with --child=...)
+//   Key        a typed key on a full batting sheet, repaint included | the same key typed into
+//              a bare QTableView that changes the same cells
+//   Sort       a Sort menu command on a shown sheet, repaint included | the same rows ordered
+//              by QStandardItemModel::sort on keys parsed once; and SortGrid alone beside
+//              std::stable_sort on keys parsed once
+//   SaveLoad   SaveTeam then LoadTeam of a full team | the same file written with QSaveFile from
+//              bare models and read back into them
+//   FirstLoad  the first load into a fresh main window, the other three sheets made by it |
+//              the bare window given three more views and filled from the file
+//   Startup    the main window built, shown and exposed | a bare QMainWindow with a QMdiArea and
+//              a table view
+//   Memory     peak resident memory, all four sheets open with a team | the bare window with
+//              four table views, each in a child process of its own
 //
-// A summary table of the ratios against their targets follows Google Benchmark's own output.
+// A table of each ratio against its target follows Google Benchmark's own output.
 // Run it on the offscreen platform: QT_QPA_PLATFORM=offscreen tallyhand_bench
 
 #include "battingcalc.h"
-#include "benchmarkarguments.h"
-#include "cellvalue.h"
+#include "benchsummary.h"
+#include "benchteam.h"
 #include "fakedesktop.h"
-#include "fieldingcalc.h"
 #include "grid.h"
 #include "gridview.h"
 #include "inningssetting.h"
 #include "mainwindow.h"
-#include "pitchingcalc.h"
 #include "sheetprofile.h"
 #include "sheetwindow.h"
 #include "sortgrid.h"
-#include "stolencalc.h"
 #include "teamfilename.h"
 #include "teamops.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPaintEvent>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+using namespace benchteam;
+
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// ---------------------------------------------------------------------------------------------
-// A full team: 25 players on every sheet, every count filled, the derived columns as the
-// sheet's own recalculation writes them. Variant 1 differs from variant 0 in every player
-// cell, so that loading one over the other rewrites the whole workbook.
-
-const char *const FirstNames[] = {"Jake",  "Marcus", "Tyler", "Dominic", "Luis",
-                                  "Ethan", "Carlos", "Owen",  "Brandon", "Sam"};
-const char *const LastNames[] = {"Whitfield", "Okafor", "Delgado",   "Brennan", "Nakamura",
-                                 "Castillo",  "Pryor",  "Lindqvist", "Haddad",  "Moreau"};
-
-QString playerName(int index, int variant)
-{
-    const int first = (index + variant * 3) % 10;
-    const int last = (index / 10 + index * 7 + variant) % 10;
-    return QStringLiteral("%1 %2").arg(QLatin1String(FirstNames[first]),
-                                       QLatin1String(LastNames[last]));
-}
-
-QString number(int value)
-{
-    return QString::number(value);
-}
-
-// Columns 2 to the last of one player's counts; derived columns are left for the recalculation.
-// Each sheet's sort key (avg, fielding%, era, avg) comes out different for every player.
-QStringList counts(SheetKind kind, int index, int variant)
-{
-    const int i = index;
-    const int v = variant;
-    switch (kind) {
-    case SheetKind::Batting: {
-        const int atBats = 60 + i + v;
-        const int hits = 9 + i;
-        const int doubles = i % 5;
-        const int triples = i % 3;
-        const int homeRuns = (i + v) % 4;
-        const int singles = hits - doubles - triples - homeRuns;
-        return {number(atBats),
-                number(hits),
-                number(singles),
-                number(doubles),
-                number(triples),
-                number(homeRuns),
-                number(5 + (i + v) % 11),
-                number(10 + (i * 3) % 20),
-                number(5 + (i * 5 + v) % 30),
-                number(8 + (i * 3 + v) % 25),
-                {},
-                {},
-                {},
-                number(index + 1)};
-    }
-    case SheetKind::Fielding: {
-        const int errors = i + 1 + v;
-        const int putOuts = 60 + i % 10;
-        const int assists = 100 - errors - putOuts;
-        return {number(putOuts), number(assists), number(errors), {}, {}};
-    }
-    case SheetKind::Pitching:
-        return {number(30 + i),
-                number(25 + (i * 7) % 20),
-                number(8 + (i * 3 + v) % 12),
-                number(20 + (i * 5) % 25),
-                number(5 + i + v),
-                number(i % 7),
-                number((i + v) % 5),
-                number(i % 3),
-                {}};
-    case SheetKind::Stolen: return {number(10 + i + v), number(5), {}};
-    }
-    return {};
-}
-
-// Rows 0 to 25, columns 0 to the last, as a grid holds them.
-using Rows = QList<QStringList>;
-
-Rows gridRows(const Grid &grid, int firstRow = 0)
-{
-    Rows rows;
-    for (int row = firstRow; row < Grid::RowCount; ++row) {
-        QStringList texts;
-        for (int column = 0; column <= grid.lastColumn(); ++column)
-            texts << grid.text(row, column);
-        rows << texts;
-    }
-    return rows;
-}
-
-// Writes player rows back from column 1 on (the row numbers stay).
-void setPlayerRows(Grid &grid, const Rows &players)
-{
-    for (int index = 0; index < players.size(); ++index)
-        for (int column = Grid::NameColumn; column <= grid.lastColumn(); ++column)
-            grid.setText(Grid::FirstPlayerRow + index, column, players.at(index).at(column));
-}
-
-void recalculate(SheetKind kind, Grid &grid)
-{
-    sheetProfile(kind).recalc(grid, inningssetting::DefaultInnings);
-}
-
-// A sheet's rows 0 to 25 as a new sheet shows them (headings and row numbers), or with a full
-// team in them, the derived columns as the sheet's recalculation writes them after each row is
-// typed. Made on a bare Grid, without any window, so that a bare window's figures carry nothing
-// of the program's.
-Rows sheetRows(SheetKind kind, bool withTeam, int variant = 0)
-{
-    const SheetProfile &layout = sheetProfile(kind);
-    Grid grid(layout.columns);
-    for (int column = 1; column < layout.columns; ++column)
-        grid.setText(0, column, layout.headings.at(column - 1));
-    for (int index = 0; withTeam && index < Grid::LastPlayerRow; ++index) {
-        const int row = Grid::FirstPlayerRow + index;
-        grid.setText(row, Grid::NameColumn, playerName(index, variant));
-        const QStringList values = counts(kind, index, variant);
-        for (int value = 0; value < values.size(); ++value)
-            grid.setText(row, Grid::NameColumn + 1 + value, values.at(value));
-        grid.setCurrentCell(row, Grid::NameColumn + 1);
-        recalculate(kind, grid);
-    }
-    return gridRows(grid);
-}
 
 // Puts a full team on a sheet of the program.
 void fillSheet(SheetWindow &sheet, int variant)
 {
     setPlayerRows(sheet.grid(), sheetRows(sheet.kind(), true, variant).mid(Grid::FirstPlayerRow));
 }
-
-// ---------------------------------------------------------------------------------------------
-// Showing a window: shown, then events processed until its native window is exposed and once
-// more for what the first paint posted. Qt's own qWaitForWindowExposed sleeps 10 ms between
-// checks, which would swamp what is measured here, so this loop spins instead.
-
-bool showAndWaitExposed(QWidget &window)
-{
-    window.showMaximized();
-    const Clock::time_point start = Clock::now();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
-        if (secondsSince(start) > 5.0)
-            return false;
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
-    return true;
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-const std::vector<SheetKind> AllKinds = {SheetKind::Batting, SheetKind::Fielding,
-                                         SheetKind::Pitching, SheetKind::Stolen};
-const std::vector<SheetKind> &FullTeam = AllKinds;
 
 // The program as the coach starts it, with the team filled in on the sheets asked for.
 struct Program {
@@ -247,135 +87,128 @@ struct Program {
         window.reset();
         settle();
     }
-};
 
-// The bare Qt window the program is measured against: a QMainWindow whose central widget is a
-// QMdiArea holding, per sheet, a maximised sub-window with a QTableView over a
-// QStandardItemModel of the sheet's 26 rows and columns, holding the same texts.
-struct BareWindow {
-    QMainWindow window;
-    QMdiArea *area = new QMdiArea;
-    std::vector<QStandardItemModel *> models;
-    std::vector<QTableView *> views;
-
-    BareWindow() { window.setCentralWidget(area); }
-
-    QTableView &addSheet(const Rows &rows)
+    SheetWindow &shownSheet(SheetKind kind)
     {
-        auto *model = new QStandardItemModel(int(rows.size()), int(rows.first().size()), &window);
-        for (int row = 0; row < rows.size(); ++row)
-            for (int column = 0; column < rows.at(row).size(); ++column)
-                model->setItem(row, column, new QStandardItem(rows.at(row).at(column)));
-        auto *view = new QTableView;
-        view->setModel(model);
-        QMdiSubWindow *sub = area->addSubWindow(view);
-        sub->showMaximized();
-        models.push_back(model);
-        views.push_back(view);
-        return *view;
+        SheetWindow &sheet = window->sheet(kind);
+        window->showSheet(kind);
+        settle();
+        return sheet;
     }
 };
 
-// Counts the paint events a widget gets and the area they repaint, to show that a figure
-// includes the repaint and how much of the view it covers.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    double pixels = 0;
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+const std::vector<SheetKind> FullTeam(AllSheetKinds.begin(), AllSheetKinds.end());
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
-                pixels += double(rect.width()) * rect.height();
-        }
-        return false;
-    }
-};
-
-void countPaints(benchmark::State &state, const PaintCounter &counter, const QTableView &view,
-                 const QModelIndex &cell)
+// A bare window with the sheets asked for, holding a full team, shown.
+std::unique_ptr<BareWindow> bareWithTeam(const std::vector<SheetKind> &kinds, int variant = 0)
 {
-    state.counters["paints/key"] =
+    auto bare = std::make_unique<BareWindow>();
+    for (const SheetKind kind : kinds)
+        bare->addSheet(kind, sheetRows(kind, true, variant));
+    showAndWaitExposed(bare->window());
+    QMdiSubWindow *first = bare->sheets().front().window;
+    first->mdiArea()->setActiveSubWindow(first);
+    settle();
+    return bare;
+}
+
+void countPaints(benchmark::State &state, const PaintCounter &counter)
+{
+    state.counters["paints"] =
         benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
-    // The area repainted, in cells of the size of the one typed in.
-    const QRect typed = view.visualRect(cell);
-    state.counters["cells_painted/key"] =
-        benchmark::Counter(counter.pixels / (double(typed.width()) * typed.height()),
-                           benchmark::Counter::kAvgIterations);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Key: on row 13's at bats ("72"), a "1" (making "721") and a Backspace, one per iteration, so
-// each figure is one key. With "painted", the events the key posted (the repaint of the cells
-// it changed) are processed as part of it.
+// each figure is one key. "painted" processes the events the key posted until the cells it
+// changed have been repainted.
 
 constexpr int KeyRow = 13;
+
+// The cells the "1" changes on the batting sheet (the at bats and the rates figured from them),
+// with their texts before and after, as the sheet's own rules work them out on a bare Grid.
+struct CellChange {
+    int row;
+    int column;
+    QString before;
+    QString after;
+};
+
+std::vector<CellChange> keyChanges()
+{
+    const Rows before = sheetRows(SheetKind::Batting, true);
+    Grid grid(sheetProfile(SheetKind::Batting).columns);
+    for (int row = 0; row < before.size(); ++row)
+        for (int column = 0; column < before.at(row).size(); ++column)
+            grid.setText(row, column, before.at(row).at(column));
+    grid.setCurrentCell(KeyRow, batting::AtBats);
+    grid.setCurrentText(grid.currentText() + u'1');
+    sheetProfile(SheetKind::Batting).recalc(grid, inningssetting::DefaultInnings);
+    const Rows after = gridRows(grid);
+    std::vector<CellChange> changes;
+    for (int row = 0; row < before.size(); ++row)
+        for (int column = 0; column < before.at(row).size(); ++column)
+            if (before.at(row).at(column) != after.at(row).at(column))
+                changes.push_back(
+                    {row, column, before.at(row).at(column), after.at(row).at(column)});
+    return changes;
+}
+
+bool gridHolds(const Grid &grid, const std::vector<CellChange> &changes, bool typed)
+{
+    return std::all_of(changes.begin(), changes.end(), [&](const CellChange &change) {
+        return grid.text(change.row, change.column) == (typed ? change.after : change.before);
+    });
+}
 
 void keyProgram(benchmark::State &state, bool painted)
 {
     Program program({SheetKind::Batting});
-    SheetWindow &sheet = program.window->sheet(SheetKind::Batting);
-    program.window->showSheet(SheetKind::Batting);
+    SheetWindow &sheet = program.shownSheet(SheetKind::Batting);
     Grid &grid = sheet.grid();
     GridView &view = sheet.view();
     grid.setCurrentCell(KeyRow, batting::AtBats);
     settle();
-    const QString before = grid.text(KeyRow, batting::AtBats);
+    // The floor changes exactly these cells; the sheet must change the same.
+    const std::vector<CellChange> changes = keyChanges();
+    QTest::keyClick(&view, Qt::Key_1);
+    const bool typedAsFloor = gridHolds(grid, changes, true);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    const bool undoneAsFloor = gridHolds(grid, changes, false);
+    settle();
     PaintCounter paints(view.viewport());
+    QRegion changed;
+    for (const CellChange &change : changes)
+        changed += view.visualRect(grid.index(change.row, change.column));
 
     bool digit = true;
+    bool unpainted = false;
     for (auto _ : state) {
         QTest::keyClick(&view, digit ? Qt::Key_1 : Qt::Key_Backspace);
         if (painted)
-            QCoreApplication::processEvents();
+            unpainted |= !processUntilPainted(paints, changed);
         digit = !digit;
     }
-    countPaints(state, paints, view, grid.index(KeyRow, batting::AtBats));
-    const QString after = grid.text(KeyRow, batting::AtBats);
+    countPaints(state, paints);
+    state.counters["cells"] = double(changes.size());
     if (!program.desktop.quiet())
         state.SkipWithError("a key showed a message or beeped");
-    else if (after != before && after != before + u'1')
-        state.SkipWithError("the at bats cell does not hold what was typed");
+    else if (!typedAsFloor || !undoneAsFloor)
+        state.SkipWithError("the key changed other cells than the floor's");
+    else if (unpainted)
+        state.SkipWithError("a key was not repainted");
 }
 
-void keyBare(benchmark::State &state, bool painted)
-{
-    BareWindow bare;
-    QTableView &view = bare.addSheet(sheetRows(SheetKind::Batting, true));
-    showAndWaitExposed(bare.window);
-    QStandardItemModel &model = *bare.models.front();
-    const QModelIndex cell = model.index(KeyRow, batting::AtBats);
-    view.setCurrentIndex(cell);
-    settle();
-    const QString before = model.data(cell).toString();
-    const QString typed = before + u'1';
-    PaintCounter paints(view.viewport());
-
-    bool digit = true;
-    for (auto _ : state) {
-        model.setData(cell, digit ? typed : before);
-        if (painted)
-            QCoreApplication::processEvents();
-        digit = !digit;
-    }
-    countPaints(state, paints, view, cell);
-}
-
-// The same key typed into the bare view with QTest::keyClick: an event filter on the view sets
-// the cell's text as the key says (a digit appended, Backspace taking the last character off)
-// and takes the key, so the figure holds the key's delivery and one cell's change, and none of
-// the sheet's rules.
+// The floor: the same key typed into a bare view with QTest::keyClick; an event filter takes
+// it and sets the cells the sheet's key changes to their texts after a "1" or after the
+// Backspace. It holds the key's delivery and the same cells' change and repaint, and none of the
+// sheet's rules.
 class BareTyping : public QObject
 {
 public:
-    BareTyping(QStandardItemModel &model, const QModelIndex &cell)
+    BareTyping(QStandardItemModel &model, std::vector<CellChange> changes)
         : model_(model)
-        , cell_(cell)
+        , changes_(std::move(changes))
     {}
 
 protected:
@@ -383,105 +216,92 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        QString text = model_.data(cell_).toString();
-        if (key->key() == Qt::Key_Backspace)
-            text.chop(1);
-        else
-            text += key->text();
-        model_.setData(cell_, text);
+        const bool typed = static_cast<QKeyEvent *>(event)->key() != Qt::Key_Backspace;
+        for (const CellChange &change : changes_)
+            model_.item(change.row - 1, change.column - 1)
+                ->setText(typed ? change.after : change.before);
         return true;
     }
 
 private:
     QStandardItemModel &model_;
-    QPersistentModelIndex cell_;
+    std::vector<CellChange> changes_;
 };
 
-void keyBareTyped(benchmark::State &state, bool painted)
+void keyBare(benchmark::State &state, bool painted)
 {
-    BareWindow bare;
-    QTableView &view = bare.addSheet(sheetRows(SheetKind::Batting, true));
-    showAndWaitExposed(bare.window);
-    QStandardItemModel &model = *bare.models.front();
-    const QModelIndex cell = model.index(KeyRow, batting::AtBats);
-    view.setCurrentIndex(cell);
-    BareTyping typing(model, cell);
-    view.installEventFilter(&typing);
+    const std::unique_ptr<BareWindow> bare = bareWithTeam({SheetKind::Batting});
+    BareSheet &sheet = bare->sheets().front();
+    sheet.view->setCurrentIndex(sheet.model->index(KeyRow - 1, batting::AtBats - 1));
+    const std::vector<CellChange> changes = keyChanges();
+    BareTyping typing(*sheet.model, changes);
+    sheet.view->installEventFilter(&typing);
     settle();
-    const QString before = model.data(cell).toString();
-    PaintCounter paints(view.viewport());
+    PaintCounter paints(sheet.view->viewport());
+    QRegion changed;
+    for (const CellChange &change : changes)
+        changed += sheet.view->visualRect(sheet.model->index(change.row - 1, change.column - 1));
 
     bool digit = true;
+    bool unpainted = false;
     for (auto _ : state) {
-        QTest::keyClick(&view, digit ? Qt::Key_1 : Qt::Key_Backspace);
+        QTest::keyClick(sheet.view, digit ? Qt::Key_1 : Qt::Key_Backspace);
         if (painted)
-            QCoreApplication::processEvents();
+            unpainted |= !processUntilPainted(paints, changed);
         digit = !digit;
     }
-    countPaints(state, paints, view, cell);
-    const QString after = model.data(cell).toString();
-    if (after != before && after != before + u'1')
-        state.SkipWithError("the cell does not hold what was typed");
+    countPaints(state, paints);
+    state.counters["cells"] = double(changes.size());
+    if (unpainted)
+        state.SkipWithError("a key was not repainted");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Sort: each sheet by its first Sort menu command, its rows first put in the reverse of that
-// order, which makes SortGrid take all of its last - first passes. The rows are put back
+// order, which makes SortGrid take all of its passes. The rows are put back (and repainted)
 // between iterations, outside the time.
 
-struct SortCase {
-    SheetKind kind;
-    const char *name;
-    int column;
-    SortDirection direction;
-};
-
-constexpr SortCase SortCases[] = {
-    {SheetKind::Batting, "batting", batting::Average, SortDirection::Descending},
-    {SheetKind::Fielding, "fielding", fielding::Percentage, SortDirection::Descending},
-    {SheetKind::Pitching, "pitching", pitching::Era, SortDirection::Ascending},
-    {SheetKind::Stolen, "stolen", stolen::Average, SortDirection::Descending},
-};
-
-// The key SortGrid orders by: the cell value in single precision, 0 going last in ascending
-// order.
-float sortKey(const QString &text, SortDirection direction)
+// The sheet's rows after the sort must be what a stable sort gives; the row numbers stay.
+bool sortedAsStableSort(const Rows &got, const Rows &reversed, const SortCase &sort)
 {
-    const float key = float(cellvalue::cellValue(text));
-    return direction == SortDirection::Ascending && key == 0.0f ? NoValueKey : key;
+    Rows expected = sortedPlayers(reversed, sort);
+    for (int index = 0; index < expected.size(); ++index)
+        expected[index][0] = got.at(index).at(0);
+    return got == expected;
 }
 
-// Player rows (1 to 25) of a full team in the reverse of the case's order.
-Rows worstOrder(const SortCase &sort)
+// The player rows (0 for the first) that the sort moves.
+QList<int> movedRows(const SortCase &sort)
 {
-    Rows players = sheetRows(sort.kind, true).mid(Grid::FirstPlayerRow);
-    std::stable_sort(players.begin(), players.end(),
-                     [&](const QStringList &a, const QStringList &b) {
-                         const float ka = sortKey(a.at(sort.column), sort.direction);
-                         const float kb = sortKey(b.at(sort.column), sort.direction);
-                         return sort.direction == SortDirection::Descending ? ka < kb : ka > kb;
-                     });
-    return players;
+    const Rows reversed = worstOrder(sort);
+    const Rows sorted = sortedPlayers(reversed, sort);
+    QList<int> moved;
+    for (int index = 0; index < reversed.size(); ++index)
+        if (reversed.at(index).mid(1) != sorted.at(index).mid(1))
+            moved << index;
+    return moved;
 }
 
-Rows sortedPlayers(Rows players, const SortCase &sort)
+QList<int> shifted(QList<int> rows, int by)
 {
-    std::stable_sort(players.begin(), players.end(),
-                     [&](const QStringList &a, const QStringList &b) {
-                         const float ka = sortKey(a.at(sort.column), sort.direction);
-                         const float kb = sortKey(b.at(sort.column), sort.direction);
-                         return sort.direction == SortDirection::Descending ? ka > kb : ka < kb;
-                     });
-    return players;
+    for (int &row : rows)
+        row += by;
+    return rows;
 }
 
+QAction *sortCommand(const SheetWindow &sheet, const SortCase &sort)
+{
+    for (const SortCommand &command : sheet.profile().sortCommands)
+        if (command.column == sort.column && command.direction == sort.direction)
+            return sheet.action(command.name);
+    return nullptr;
+}
+
+// SortGrid alone, on the grid of a shown sheet; without the repaint.
 void sortProgram(benchmark::State &state, const SortCase &sort)
 {
     Program program;
-    SheetWindow &sheet = program.window->sheet(sort.kind);
-    program.window->showSheet(sort.kind);
-    Grid &grid = sheet.grid();
+    Grid &grid = program.shownSheet(sort.kind).grid();
     const Rows reversed = worstOrder(sort);
     int passes = 0;
     for (auto _ : state) {
@@ -493,51 +313,130 @@ void sortProgram(benchmark::State &state, const SortCase &sort)
         state.SetIterationTime(secondsSince(start));
     }
     state.counters["passes"] = passes;
-    // Row numbers stay where they are; the rest must be what a stable sort gives.
-    Rows expected = sortedPlayers(reversed, sort);
-    Rows got = gridRows(grid, Grid::FirstPlayerRow);
-    for (int index = 0; index < expected.size(); ++index)
-        expected[index][0] = got.at(index).at(0);
     if (passes != Grid::LastPlayerRow - Grid::FirstPlayerRow)
         state.SkipWithError("the rows did not take all of SortGrid's passes");
-    else if (got != expected)
+    else if (!sortedAsStableSort(gridRows(grid, Grid::FirstPlayerRow), reversed, sort))
         state.SkipWithError("SortGrid and std::stable_sort disagree");
 }
 
+// Its floor: std::stable_sort of the same rows, each row's key parsed once before the sort.
 void sortBare(benchmark::State &state, const SortCase &sort)
 {
     const Rows reversed = worstOrder(sort);
-    std::vector<std::vector<QString>> start;
-    for (const QStringList &row : reversed)
-        start.emplace_back(row.begin(), row.end());
-    std::vector<std::vector<QString>> rows;
+    struct Keyed {
+        float key;
+        QStringList row;
+    };
+    Rows rows;
+    std::vector<Keyed> keyed;
     for (auto _ : state) {
-        rows = start;
+        rows = reversed;
         const Clock::time_point begin = Clock::now();
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](const std::vector<QString> &a, const std::vector<QString> &b) {
-                             const float ka = sortKey(a[sort.column], sort.direction);
-                             const float kb = sortKey(b[sort.column], sort.direction);
-                             return sort.direction == SortDirection::Descending ? ka > kb : ka < kb;
-                         });
+        keyed.clear();
+        for (const QStringList &row : rows)
+            keyed.push_back({sortKey(row.at(sort.column), sort.direction), row});
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
+            return sort.direction == SortDirection::Descending ? a.key > b.key : a.key < b.key;
+        });
+        for (std::size_t index = 0; index < keyed.size(); ++index)
+            rows[qsizetype(index)] = std::move(keyed[index].row);
         state.SetIterationTime(secondsSince(begin));
         benchmark::DoNotOptimize(rows.data());
     }
-    const Rows expected = sortedPlayers(reversed, sort);
-    for (int index = 0; index < expected.size(); ++index)
-        if (QStringList(rows[index].begin(), rows[index].end()) != expected.at(index))
-            state.SkipWithError("std::stable_sort gave another order");
+    if (rows != sortedPlayers(reversed, sort))
+        state.SkipWithError("std::stable_sort gave another order");
+}
+
+// Times sort() and the repaint of the cells it moves, the rows put back by reset() (untimed)
+// before each; the sort_us and paint_us counters split the time. False when a sort was not
+// repainted.
+bool timePaintedSorts(benchmark::State &state, PaintCounter &paints, const QRegion &moved,
+                      const std::function<void()> &reset, const std::function<void()> &sort)
+{
+    double sorting = 0;
+    double total = 0;
+    bool painted = true;
+    for (auto _ : state) {
+        reset();
+        settle();
+        const Clock::time_point start = Clock::now();
+        sort();
+        const Clock::time_point sorted = Clock::now();
+        painted &= processUntilPainted(paints, moved);
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        sorting += std::chrono::duration<double>(sorted - start).count();
+        total += seconds;
+    }
+    const double n = double(state.iterations());
+    state.counters["sort_us"] = sorting / n * 1e6;
+    state.counters["paint_us"] = (total - sorting) / n * 1e6;
+    return painted;
+}
+
+// The Sort menu command on the shown sheet, until the grid has been repainted.
+void sortProgramPainted(benchmark::State &state, const SortCase &sort)
+{
+    Program program;
+    SheetWindow &sheet = program.shownSheet(sort.kind);
+    QAction *command = sortCommand(sheet, sort);
+    if (!command) {
+        state.SkipWithError("no Sort menu command sorts so");
+        return;
+    }
+    const Rows reversed = worstOrder(sort);
+    PaintCounter paints(sheet.view().viewport());
+    const QRegion moved = shownCells(sheet.view(), shifted(movedRows(sort), Grid::FirstPlayerRow));
+    const bool painted = timePaintedSorts(
+        state, paints, moved, [&] { setPlayerRows(sheet.grid(), reversed); },
+        [&] { command->trigger(); });
+    if (!painted)
+        state.SkipWithError("the sort was not repainted");
+    else if (!sortedAsStableSort(gridRows(sheet.grid(), Grid::FirstPlayerRow), reversed, sort))
+        state.SkipWithError("the Sort command and std::stable_sort disagree");
+    else if (!program.desktop.quiet())
+        state.SkipWithError("the sort beeped or showed a message");
+}
+
+// Its floor: a bare view over a QStandardItemModel sorted as bare Qt sorts one: each row's key
+// parsed once into a sort role, then QStandardItemModel::sort, until the view has been
+// repainted.
+void sortBarePainted(benchmark::State &state, const SortCase &sort)
+{
+    const std::unique_ptr<BareWindow> bare = bareWithTeam({sort.kind});
+    BareSheet &sheet = bare->sheets().front();
+    constexpr int KeyRole = Qt::UserRole + 1;
+    sheet.model->setSortRole(KeyRole);
+    const int column = sort.column - 1;
+    const Qt::SortOrder order =
+        sort.direction == SortDirection::Descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const Rows reversed = worstOrder(sort);
+    PaintCounter paints(sheet.view->viewport());
+    const QRegion moved = shownCells(*sheet.view, movedRows(sort));
+    const bool painted = timePaintedSorts(
+        state, paints, moved, [&] { sheet.setPlayerRows(reversed); },
+        [&] {
+            for (int row = 0; row < sheet.model->rowCount(); ++row) {
+                QStandardItem *cell = sheet.model->item(row, column);
+                cell->setData(sortKey(cell->text(), sort.direction), KeyRole);
+            }
+            sheet.model->sort(column, order);
+        });
+    if (!painted)
+        state.SkipWithError("the sort was not repainted");
+    else if (!sortedAsStableSort(sheet.playerRows(), reversed, sort))
+        state.SkipWithError("QStandardItemModel::sort and std::stable_sort disagree");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Save and load: two full teams in a temporary folder. Each iteration saves the workbook to a
 // scratch team file, then loads the other team, so that every load rewrites every player cell.
-// The bare figure writes the bytes SaveTeam wrote to a file with QFile and reads the other
-// team's file back with QFile, and the safe one writes with QSaveFile instead (what a save that
-// never destroys the earlier file costs in bare Qt).
+// The floor does the same with the bare window's four models: their cells written as the team
+// file with QSaveFile (unbuffered, as the program writes, so that both flush to the disk before
+// the file takes its place) and the other team's file read back into them.
 
-// Where the files go: QDir::tempPath() (a disk here), or a memory file system, where a save's
-// flush to the device costs nothing and only the program's own work is left.
+// Where the files go: QDir::tempPath() (a disk here), or a memory file system, where the flush
+// to the device costs nothing and only the work of each side is left.
 enum class Folder { Temp, Memory };
 
 QTemporaryDir temporaryFolder(Folder where)
@@ -545,6 +444,13 @@ QTemporaryDir temporaryFolder(Folder where)
     return where == Folder::Memory
                ? QTemporaryDir(QStringLiteral("/dev/shm/tallyhand-bench-XXXXXX"))
                : QTemporaryDir();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }
 
 struct TeamFiles {
@@ -562,14 +468,21 @@ struct TeamFiles {
         }
         scratch = folder.filePath(QStringLiteral("scratch.dat"));
     }
+
+    QString baseName(int variant) const { return QStringLiteral("team%1").arg(variant); }
 };
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
+struct SplitTimes {
+    double save = 0;
+    double load = 0;
+
+    void report(benchmark::State &state) const
+    {
+        const double n = double(state.iterations());
+        state.counters["save_us"] = save / n * 1e6;
+        state.counters["load_us"] = load / n * 1e6;
+    }
+};
 
 void saveLoadProgram(benchmark::State &state, Folder where)
 {
@@ -579,93 +492,143 @@ void saveLoadProgram(benchmark::State &state, Folder where)
         return;
     }
     Program program(FullTeam);
-    LoadTeam(program.window->workbook(), TeamFileName::fromChosenPath(files.teams[0]));
+    Workbook &workbook = program.window->workbook();
+    LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[0]));
     settle();
     const TeamFileName scratch = TeamFileName::fromChosenPath(files.scratch);
-    double saving = 0;
-    double loading = 0;
+    SplitTimes split;
     bool failed = false;
     int next = 1;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        failed |= SaveTeam(program.window->workbook(), scratch).has_value();
+        failed |= SaveTeam(workbook, scratch).has_value();
         const Clock::time_point saved = Clock::now();
-        failed |=
-            LoadTeam(program.window->workbook(), TeamFileName::fromChosenPath(files.teams[next]))
-                .has_value();
+        failed |= LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[next])).has_value();
         const Clock::time_point loaded = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(loaded - start).count());
-        saving += std::chrono::duration<double>(saved - start).count();
-        loading += std::chrono::duration<double>(loaded - saved).count();
+        split.save += std::chrono::duration<double>(saved - start).count();
+        split.load += std::chrono::duration<double>(loaded - saved).count();
         next = 1 - next;
         settle();
     }
-    const double n = double(state.iterations());
-    state.counters["save_us"] = saving / n * 1e6;
-    state.counters["load_us"] = loading / n * 1e6;
-    state.counters["bytes"] = double(fileBytes(files.scratch).size());
+    split.report(state);
     if (failed || !program.desktop.quiet())
         state.SkipWithError("a save or a load failed");
 }
 
-void saveLoadBare(benchmark::State &state, Folder where, bool safeWrite)
+bool writeSafely(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+           && out.write(bytes) == bytes.size() && out.commit();
+}
+
+void saveLoadBare(benchmark::State &state, Folder where)
 {
     TeamFiles files(where);
     if (!files.folder.isValid()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::array<QByteArray, 2> teams = {fileBytes(files.teams[0]), fileBytes(files.teams[1])};
-    double writing = 0;
-    double reading = 0;
+    const std::unique_ptr<BareWindow> bare = bareWithTeam(FullTeam);
+    // The bare save must write what the program writes.
+    const bool sameBytes = bare->teamText() == fileBytes(files.teams[0]);
+    SplitTimes split;
     bool failed = false;
     int next = 1;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        {
-            const QByteArray &bytes = teams[1 - next];
-            if (safeWrite) {
-                // Unbuffered, as the program's save writes.
-                QSaveFile out(files.scratch);
-                failed |= !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-                failed |= out.write(bytes) != bytes.size();
-                failed |= !out.commit();
-            } else {
-                QFile out(files.scratch);
-                failed |= !out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-                failed |= out.write(bytes) != bytes.size();
-                out.close();
-            }
-        }
-        const Clock::time_point written = Clock::now();
-        QByteArray read;
-        {
-            QFile in(files.teams[next]);
-            failed |= !in.open(QIODevice::ReadOnly);
-            read = in.readAll();
-        }
-        benchmark::DoNotOptimize(read.data());
-        const Clock::time_point done = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(done - start).count());
-        writing += std::chrono::duration<double>(written - start).count();
-        reading += std::chrono::duration<double>(done - written).count();
-        failed |= read != teams[next];
+        failed |= !writeSafely(files.scratch, bare->teamText());
+        const Clock::time_point saved = Clock::now();
+        QFile in(files.teams[next]);
+        failed |= !in.open(QIODevice::ReadOnly);
+        failed |= !bare->loadTeamText(in.readAll(), files.baseName(next));
+        const Clock::time_point loaded = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(loaded - start).count());
+        split.save += std::chrono::duration<double>(saved - start).count();
+        split.load += std::chrono::duration<double>(loaded - saved).count();
         next = 1 - next;
+        settle();
     }
-    const double n = double(state.iterations());
-    state.counters["write_us"] = writing / n * 1e6;
-    state.counters["read_us"] = reading / n * 1e6;
-    state.counters["bytes"] = double(teams[0].size());
-    if (failed)
+    split.report(state);
+    if (!sameBytes)
+        state.SkipWithError("the bare save writes other bytes than SaveTeam");
+    else if (failed)
         state.SkipWithError("a write or a read failed");
 }
 
 // ---------------------------------------------------------------------------------------------
-// Start-up: the main window built, shown maximised and exposed with the batting sheet in it;
-// with "allSheets", the other three sheets created too. Taking the window down again is outside
-// the time. The bare window gets the same sheets' table views, with the same headings.
+// The first load: a fresh main window with only its batting sheet, shown (outside the time),
+// then Load Team Stats as it goes once the file dialog has answered: the file read, the other
+// three sheets made for it, every cell filled, the batting sheet in front again, until it has
+// been repainted. The floor: a fresh bare window with one empty view, given three more views
+// and filled from the same file, the first view in front again, until it has been repainted.
 
-void startupProgram(benchmark::State &state, bool allSheets)
+void firstLoadProgram(benchmark::State &state)
+{
+    TeamFiles files(Folder::Temp);
+    bool failed = false;
+    for (auto _ : state) {
+        std::optional<Program> program;
+        program.emplace();
+        SheetWindow &batting = program->shownSheet(SheetKind::Batting);
+        PaintCounter paints(batting.view().viewport());
+        const QRegion cells = shownCells(batting.view());
+        failed |= program->window->existingSheet(SheetKind::Stolen) != nullptr;
+        const Clock::time_point start = Clock::now();
+        batting.loadTeamFile(files.teams[0]);
+        failed |= !processUntilPainted(paints, cells);
+        state.SetIterationTime(secondsSince(start));
+        for (const SheetKind kind : FullTeam) {
+            SheetWindow *sheet = program->window->existingSheet(kind);
+            failed |= !sheet || gridRows(sheet->grid()) != sheetRows(kind, true, 0);
+        }
+        failed |= !program->desktop.quiet();
+        program.reset();
+    }
+    if (failed)
+        state.SkipWithError("the load did not fill four sheets, or it beeped");
+}
+
+void firstLoadBare(benchmark::State &state)
+{
+    TeamFiles files(Folder::Temp);
+    bool failed = false;
+    for (auto _ : state) {
+        auto bare = std::make_unique<BareWindow>();
+        const BareSheet &batting =
+            bare->addSheet(SheetKind::Batting, sheetRows(SheetKind::Batting, false));
+        showAndWaitExposed(bare->window());
+        settle();
+        PaintCounter paints(batting.view->viewport());
+        const QRegion cells = shownCells(*batting.view);
+        const Clock::time_point start = Clock::now();
+        QFile in(files.teams[0]);
+        failed |= !in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        for (const SheetKind kind : {SheetKind::Fielding, SheetKind::Pitching, SheetKind::Stolen})
+            bare->addSheet(kind, sheetRows(kind, false));
+        failed |= !bare->loadTeamText(bytes, files.baseName(0));
+        batting.window->showMaximized();
+        batting.window->mdiArea()->setActiveSubWindow(batting.window);
+        failed |= !processUntilPainted(paints, cells);
+        state.SetIterationTime(secondsSince(start));
+        failed |= bare->sheet(SheetKind::Stolen)->playerRows()
+                  != sheetRows(SheetKind::Stolen, true, 0).mid(Grid::FirstPlayerRow);
+        bare.reset();
+        settle();
+    }
+    if (failed)
+        state.SkipWithError("the bare load failed");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up in this process: the main window built, shown maximised and exposed with the
+// batting sheet in it. Taking the window down again is outside the time. The floor: a bare
+// QMainWindow with a QMdiArea holding a table view shaped as the batting sheet, with its
+// headings. bench/startup_harness measures the start of a fresh process from outside.
+
+void startupProgram(benchmark::State &state)
 {
     bool failed = false;
     for (auto _ : state) {
@@ -673,12 +636,6 @@ void startupProgram(benchmark::State &state, bool allSheets)
         FakeDesktop desktop;
         auto window = std::make_unique<MainWindow>(desktop);
         failed |= !showAndWaitExposed(*window);
-        if (allSheets) {
-            for (const SheetKind kind :
-                 {SheetKind::Fielding, SheetKind::Pitching, SheetKind::Stolen})
-                window->sheet(kind);
-            QCoreApplication::processEvents();
-        }
         state.SetIterationTime(secondsSince(start));
         failed |= !desktop.quiet();
         window.reset();
@@ -688,23 +645,15 @@ void startupProgram(benchmark::State &state, bool allSheets)
         state.SkipWithError("the window was not exposed, or it beeped or showed a message");
 }
 
-void startupBare(benchmark::State &state, bool allSheets)
+void startupBare(benchmark::State &state)
 {
-    std::vector<Rows> sheets;
-    for (const SheetKind kind : AllKinds)
-        if (allSheets || kind == SheetKind::Batting)
-            sheets.push_back(sheetRows(kind, false));
+    const Rows batting = sheetRows(SheetKind::Batting, false);
     bool failed = false;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         auto bare = std::make_unique<BareWindow>();
-        bare->addSheet(sheets.front());
-        failed |= !showAndWaitExposed(bare->window);
-        if (allSheets) {
-            for (std::size_t index = 1; index < sheets.size(); ++index)
-                bare->addSheet(sheets[index]);
-            QCoreApplication::processEvents();
-        }
+        bare->addSheet(SheetKind::Batting, batting);
+        failed |= !showAndWaitExposed(bare->window());
         state.SetIterationTime(secondsSince(start));
         bare.reset();
         settle();
@@ -714,10 +663,9 @@ void startupBare(benchmark::State &state, bool allSheets)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Memory: this program run again as a child with --child=program, --child=bare (one 26 x 16
-// table view) or --child=bare4 (the four sheets' table views); each builds its window with all
-// of a full team in it, shows it, and prints its peak resident set (VmHWM) and the private
-// memory it holds (RssAnon), in kB, and the time its window took to be shown.
+// Memory: this program run again as a child with --child=program or --child=bare4 (the four
+// sheets' table views); each builds its window with all of a full team in it, shows it, and
+// prints its peak resident set (VmHWM) and the private memory it holds (RssAnon), in kB.
 
 long statusKb(const char *field)
 {
@@ -733,27 +681,24 @@ long statusKb(const char *field)
 
 int runChild(int argc, char **argv, const QByteArray &mode)
 {
+    // Saves keep the files they replace among the team's earlier versions, in the user's data
+    // folder: here a temporary one.
+    QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     QApplication app(argc, argv);
-    const Clock::time_point start = Clock::now();
     std::optional<Program> program;
     std::unique_ptr<BareWindow> bare;
     if (mode == "program") {
         program.emplace(FullTeam);
         program->window->showSheet(SheetKind::Batting);
-    } else if (mode == "bare" || mode == "bare4") {
-        bare = std::make_unique<BareWindow>();
-        for (const SheetKind kind : AllKinds)
-            if (mode == "bare4" || kind == SheetKind::Batting)
-                bare->addSheet(sheetRows(kind, true));
-        showAndWaitExposed(bare->window);
+    } else if (mode == "bare4") {
+        bare = bareWithTeam(FullTeam);
     } else {
         std::fprintf(stderr, "unknown child mode %s\n", mode.constData());
         return 2;
     }
     settle();
-    const double shown = secondsSince(start);
-    std::printf("vmhwm_kB=%ld\nrssanon_kB=%ld\nshown_ms=%.3f\n", statusKb("VmHWM"),
-                statusKb("RssAnon"), shown * 1e3);
+    std::printf("vmhwm_kB=%ld\nrssanon_kB=%ld\n", statusKb("VmHWM"), statusKb("RssAnon"));
     std::fflush(stdout);
     return program && !program->desktop.quiet() ? 1 : 0;
 }
@@ -781,245 +726,107 @@ void memory(benchmark::State &state, const char *mode)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The summary: each figure's median beside its baseline's.
+// The table: the coach's figures with a target of 1.1 times their floor, and for reading, the
+// parts they are made of.
 
-struct Measured {
-    double seconds = 0; // real time per iteration
-    std::map<std::string, double> counters;
-    bool failed = false;
-    std::string error;
-};
+constexpr double Target = 1.1;
 
-class SummaryReporter : public benchmark::ConsoleReporter
+std::vector<SummaryRow> tableRows()
 {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.error_occurred) {
-                measured_[name].failed = true;
-                measured_[name].error = run.error_message;
-                continue;
-            }
-            // With repetitions the median counts; a single run stands for itself.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median)
-                continue;
-            if (run.run_type == Run::RT_Iteration && medians_.count(name))
-                continue;
-            if (median)
-                medians_.insert(name);
-            Measured &m = measured_[name];
-            m.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            for (const auto &[counter, value] : run.counters)
-                m.counters[counter] = value.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    const Measured *find(const std::string &name) const
-    {
-        const auto found = measured_.find(name);
-        return found == measured_.end() ? nullptr : &found->second;
-    }
-
-private:
-    std::map<std::string, Measured> measured_;
-    std::set<std::string> medians_;
-};
-
-std::string duration(double seconds)
-{
-    char text[32];
-    if (seconds >= 1e-3)
-        std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
-    else
-        std::snprintf(text, sizeof text, "%.2f us", seconds * 1e6);
-    return text;
-}
-
-std::string kilobytes(double kb)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", kb / 1024.0);
-    return text;
-}
-
-struct Row {
-    std::string figure;
-    std::string program;
-    std::string baseline;
-    double target; // 0: none set
-    // Where the figure is a counter rather than the time.
-    std::string counter = {};
-    std::string baselineCounter = {};
-};
-
-void printSummary(const SummaryReporter &reporter)
-{
-    std::vector<Row> rows = {
-        {"key on a full batting sheet, repaint included", "Key/program/painted", "Key/bare/painted",
-         3.0},
-        {"key on a full batting sheet, without repaint", "Key/program", "Key/bare", 3.0},
-        {"  the same, the bare view also typed into by QTest::keyClick, repaint included",
-         "Key/program/painted", "Key/bare/typed/painted", 0},
-        {"  the same, without repaint", "Key/program", "Key/bare/typed", 0},
+    std::vector<SummaryRow> rows = {
+        {"a typed key on a full batting sheet, repaint included", "Key/program/painted",
+         "Key/bare/painted", Target},
+        {"  the same key, without the repaint", "Key/program", "Key/bare", 0},
     };
     for (const SortCase &sort : SortCases)
-        rows.push_back({std::string("SortGrid worst order, ") + sort.name,
+        rows.push_back({std::string("a Sort menu command, repaint included, ") + sort.name,
+                        std::string("Sort/") + sort.name + "/program/painted",
+                        std::string("Sort/") + sort.name + "/bare/painted", Target});
+    for (const SortCase &sort : SortCases)
+        rows.push_back({std::string("  SortGrid alone vs std::stable_sort, ") + sort.name,
                         std::string("Sort/") + sort.name + "/program",
                         std::string("Sort/") + sort.name + "/bare", 0});
-    rows.push_back({"SaveTeam + LoadTeam vs QFile", "SaveLoad/program", "SaveLoad/bare", 2.0});
-    rows.push_back({"  SaveTeam vs QFile write", "SaveLoad/program", "SaveLoad/bare", 0, "save_us",
-                    "write_us"});
     rows.push_back(
-        {"  LoadTeam vs QFile read", "SaveLoad/program", "SaveLoad/bare", 0, "load_us", "read_us"});
-    rows.push_back({"SaveTeam + LoadTeam vs QSaveFile + QFile", "SaveLoad/program",
-                    "SaveLoad/bare/savefile", 0});
-    rows.push_back({"SaveTeam + LoadTeam vs QFile, files in memory (/dev/shm)",
-                    "SaveLoad/program/memory", "SaveLoad/bare/memory", 0});
-    rows.push_back({"  SaveTeam vs QFile write, in memory", "SaveLoad/program/memory",
-                    "SaveLoad/bare/memory", 0, "save_us", "write_us"});
-    rows.push_back({"  LoadTeam vs QFile read, in memory", "SaveLoad/program/memory",
-                    "SaveLoad/bare/memory", 0, "load_us", "read_us"});
-    rows.push_back({"SaveTeam + LoadTeam vs QSaveFile + QFile, in memory",
-                    "SaveLoad/program/memory", "SaveLoad/bare/savefile/memory", 0});
-    rows.push_back({"  SaveTeam vs QSaveFile write, in memory", "SaveLoad/program/memory",
-                    "SaveLoad/bare/savefile/memory", 0, "save_us", "write_us"});
-    rows.push_back({"start-up to the batting sheet shown", "Startup/program", "Startup/bare", 1.5});
-    rows.push_back({"start-up with all four sheets", "Startup/program/all-sheets",
-                    "Startup/bare/all-sheets", 1.5});
-    rows.push_back({"peak memory (VmHWM), four sheets vs one table view", "Memory/program",
-                    "Memory/bare", 1.2, "vmhwm_kB", "vmhwm_kB"});
-    rows.push_back({"peak memory (VmHWM), four sheets vs four table views", "Memory/program",
-                    "Memory/bare4", 1.2, "vmhwm_kB", "vmhwm_kB"});
-    rows.push_back({"  private memory (RssAnon), vs four table views", "Memory/program",
-                    "Memory/bare4", 0, "rssanon_kB", "rssanon_kB"});
-    rows.push_back({"  cold start in a fresh process, vs four table views", "Memory/program",
-                    "Memory/bare4", 0, "shown_ms", "shown_ms"});
-
-    std::printf("\n| figure | program | baseline | ratio | target | met? |\n");
-    std::printf("|---|---:|---:|---:|---:|---|\n");
-    for (const Row &row : rows) {
-        const Measured *program = reporter.find(row.program);
-        const Measured *baseline = reporter.find(row.baseline);
-        if (!program || !baseline)
-            continue; // filtered out
-        if (program->failed || baseline->failed) {
-            std::printf("| %s | %s | %s | | | FAILED |\n", row.figure.c_str(),
-                        program->failed ? program->error.c_str() : "",
-                        baseline->failed ? baseline->error.c_str() : "");
-            continue;
-        }
-        double p = program->seconds;
-        double b = baseline->seconds;
-        std::string shownP;
-        std::string shownB;
-        if (row.counter.empty()) {
-            shownP = duration(p);
-            shownB = duration(b);
-        } else {
-            p = program->counters.count(row.counter) ? program->counters.at(row.counter) : 0;
-            b = baseline->counters.count(row.baselineCounter)
-                    ? baseline->counters.at(row.baselineCounter)
-                    : 0;
-            if (row.counter.ends_with("_kB")) {
-                shownP = kilobytes(p);
-                shownB = kilobytes(b);
-            } else if (row.counter.ends_with("_ms")) {
-                shownP = duration(p / 1e3);
-                shownB = duration(b / 1e3);
-            } else {
-                shownP = duration(p / 1e6);
-                shownB = duration(b / 1e6);
-            }
-        }
-        const double ratio = b > 0 ? p / b : 0;
-        char target[16] = "-";
-        if (row.target > 0)
-            std::snprintf(target, sizeof target, "%.1fx", row.target);
-        const char *met = row.target > 0 ? (ratio <= row.target ? "yes" : "NO") : "-";
-        std::printf("| %s | %s | %s | %.2fx | %s | %s |\n", row.figure.c_str(), shownP.c_str(),
-                    shownB.c_str(), ratio, target, met);
-    }
-    std::fflush(stdout);
+        {"Save Team then Load Team of a full team", "SaveLoad/program", "SaveLoad/bare", Target});
+    rows.push_back({"  the same, files in memory (/dev/shm)", "SaveLoad/program/memory",
+                    "SaveLoad/bare/memory", Target});
+    rows.push_back({"    the save alone, in memory", "SaveLoad/program/memory",
+                    "SaveLoad/bare/memory", 0, "save_us", "save_us"});
+    rows.push_back({"    the load alone, in memory", "SaveLoad/program/memory",
+                    "SaveLoad/bare/memory", 0, "load_us", "load_us"});
+    rows.push_back({"the first load, three more sheets made, repaint included", "FirstLoad/program",
+                    "FirstLoad/bare", Target});
+    rows.push_back({"start-up in a running process to the batting sheet shown", "Startup/program",
+                    "Startup/bare", Target});
+    rows.push_back({"peak memory (VmHWM), four sheets with a team", "Memory/program",
+                    "Memory/bare4", Target, "vmhwm_kB", "vmhwm_kB"});
+    rows.push_back({"  private memory (RssAnon)", "Memory/program", "Memory/bare4", 0, "rssanon_kB",
+                    "rssanon_kB"});
+    return rows;
 }
 
 void registerBenchmarks()
 {
     using benchmark::RegisterBenchmark;
-    RegisterBenchmark("Key/program", [](benchmark::State &s) {
-        keyProgram(s, false);
-    })->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/bare", [](benchmark::State &s) {
-        keyBare(s, false);
-    })->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/program/painted", [](benchmark::State &s) {
-        keyProgram(s, true);
-    })->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/bare/painted", [](benchmark::State &s) {
-        keyBare(s, true);
-    })->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/bare/typed", [](benchmark::State &s) {
-        keyBareTyped(s, false);
-    })->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Key/bare/typed/painted", [](benchmark::State &s) {
-        keyBareTyped(s, true);
-    })->Unit(benchmark::kMicrosecond);
+    for (const bool painted : {true, false}) {
+        const std::string suffix = painted ? "/painted" : "";
+        RegisterBenchmark(("Key/program" + suffix).c_str(), [painted](benchmark::State &s) {
+            keyProgram(s, painted);
+        })->Unit(benchmark::kMicrosecond);
+        RegisterBenchmark(("Key/bare" + suffix).c_str(), [painted](benchmark::State &s) {
+            keyBare(s, painted);
+        })->Unit(benchmark::kMicrosecond);
+    }
     for (const SortCase &sort : SortCases) {
+        const std::string name = std::string("Sort/") + sort.name;
         // Putting the rows back and repainting them between iterations takes many times the
         // sort itself; a shorter timed total keeps the run's length reasonable.
-        RegisterBenchmark((std::string("Sort/") + sort.name + "/program").c_str(),
+        RegisterBenchmark((name + "/program").c_str(),
                           [&sort](benchmark::State &s) { sortProgram(s, sort); })
             ->UseManualTime()
             ->MinTime(0.1)
             ->Unit(benchmark::kMicrosecond);
-        RegisterBenchmark((std::string("Sort/") + sort.name + "/bare").c_str(),
+        RegisterBenchmark((name + "/bare").c_str(),
                           [&sort](benchmark::State &s) { sortBare(s, sort); })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
+        RegisterBenchmark((name + "/program/painted").c_str(),
+                          [&sort](benchmark::State &s) { sortProgramPainted(s, sort); })
+            ->UseManualTime()
+            ->MinTime(0.2)
+            ->Unit(benchmark::kMicrosecond);
+        RegisterBenchmark((name + "/bare/painted").c_str(),
+                          [&sort](benchmark::State &s) { sortBarePainted(s, sort); })
+            ->UseManualTime()
+            ->MinTime(0.2)
+            ->Unit(benchmark::kMicrosecond);
     }
-    struct SaveLoadCase {
-        const char *name;
-        Folder where;
-        int kind; // 0 the program, 1 QFile, 2 QSaveFile
-    };
-    static constexpr SaveLoadCase saveLoadCases[] = {
-        {"SaveLoad/program", Folder::Temp, 0},
-        {"SaveLoad/bare", Folder::Temp, 1},
-        {"SaveLoad/bare/savefile", Folder::Temp, 2},
-        {"SaveLoad/program/memory", Folder::Memory, 0},
-        {"SaveLoad/bare/memory", Folder::Memory, 1},
-        {"SaveLoad/bare/savefile/memory", Folder::Memory, 2},
-    };
-    for (const SaveLoadCase &c : saveLoadCases)
-        RegisterBenchmark(c.name,
-                          [&c](benchmark::State &s) {
-                              if (c.kind == 0)
-                                  saveLoadProgram(s, c.where);
-                              else
-                                  saveLoadBare(s, c.where, c.kind == 2);
-                          })
-            ->MinTime(c.kind == 0 ? 0.2 : 0.5)
+    for (const Folder where : {Folder::Temp, Folder::Memory}) {
+        const std::string suffix = where == Folder::Memory ? "/memory" : "";
+        RegisterBenchmark(("SaveLoad/program" + suffix).c_str(),
+                          [where](benchmark::State &s) { saveLoadProgram(s, where); })
+            ->MinTime(0.2)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Startup/program", [](benchmark::State &s) { startupProgram(s, false); })
+        RegisterBenchmark(("SaveLoad/bare" + suffix).c_str(),
+                          [where](benchmark::State &s) { saveLoadBare(s, where); })
+            ->MinTime(0.2)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    RegisterBenchmark("FirstLoad/program", firstLoadProgram)
+        ->UseManualTime()
+        ->MinTime(0.2)
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("FirstLoad/bare", firstLoadBare)
+        ->UseManualTime()
+        ->MinTime(0.2)
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Startup/program", startupProgram)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Startup/bare", [](benchmark::State &s) { startupBare(s, false); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Startup/program/all-sheets",
-                      [](benchmark::State &s) { startupProgram(s, true); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Startup/bare/all-sheets", [](benchmark::State &s) { startupBare(s, true); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    for (const char *mode : {"program", "bare", "bare4"})
+    RegisterBenchmark("Startup/bare", startupBare)->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (const char *mode : {"program", "bare4"})
         RegisterBenchmark((std::string("Memory/") + mode).c_str(),
                           [mode](benchmark::State &s) { memory(s, mode); })
             ->Iterations(1)
@@ -1039,6 +846,66 @@ void filterMessages(QtMsgType type, const QMessageLogContext &context, const QSt
     defaultMessageHandler(type, context, message);
 }
 
+// One program window and one bare window made and dropped before the first benchmark, so that
+// the font database and the style, loaded once per process, are in no figure. The start of a
+// fresh process is startup_harness's to measure.
+void warmUp()
+{
+    Program program;
+    const std::unique_ptr<BareWindow> bare = bareWithTeam({SheetKind::Batting});
+}
+
+// Flags given on the command line win; these are the defaults when they are not.
+std::vector<std::string> defaultFlags(int argc, char **argv)
+{
+    const std::vector<std::string> defaults = {"--benchmark_repetitions=9",
+                                               "--benchmark_enable_random_interleaving=true"};
+    std::vector<std::string> missing;
+    for (const std::string &flag : defaults) {
+        const std::string name = flag.substr(0, flag.find('='));
+        bool given = false;
+        for (int index = 1; index < argc; ++index)
+            given |= std::strncmp(argv[index], name.c_str(), name.size()) == 0;
+        if (!given)
+            missing.push_back(flag);
+    }
+    return missing;
+}
+
+// --table_out=FILE: the table's lines, tab-separated, for bench/run-table.sh. Taken off the
+// command line before Google Benchmark reads it.
+std::string takeTableOut(std::vector<char *> &arguments)
+{
+    const char *const prefix = "--table_out=";
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        if (*it && std::strncmp(*it, prefix, std::strlen(prefix)) == 0) {
+            std::string path = *it + std::strlen(prefix);
+            arguments.erase(it);
+            return path;
+        }
+    }
+    return {};
+}
+
+void printTable(const std::vector<tableline::Line> &lines, const std::string &tableOut)
+{
+    std::printf("\n");
+    tableline::printMarkdownHeader(stdout);
+    for (const tableline::Line &line : lines)
+        tableline::printMarkdown(line, stdout);
+    std::fflush(stdout);
+    if (tableOut.empty())
+        return;
+    std::FILE *out = std::fopen(tableOut.c_str(), "w");
+    if (!out) {
+        std::perror(tableOut.c_str());
+        return;
+    }
+    for (const tableline::Line &line : lines)
+        tableline::printTsv(line, out);
+    std::fclose(out);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -1048,25 +915,27 @@ int main(int argc, char **argv)
         if (std::strncmp(argv[index], "--child=", 8) == 0)
             return runChild(argc, argv, QByteArray(argv[index] + 8));
 
-    BenchmarkArguments arguments(argc, argv,
-                                 {"--benchmark_repetitions=5",
-                                  "--benchmark_enable_random_interleaving=true",
-                                  "--benchmark_display_aggregates_only=true"});
-    benchmark::Initialize(&arguments.count, arguments.values());
+    std::vector<std::string> flags = defaultFlags(argc, argv);
+    std::vector<char *> arguments(argv, argv + argc);
+    const std::string tableOut = takeTableOut(arguments);
+    for (std::string &flag : flags)
+        arguments.insert(arguments.begin() + 1, flag.data());
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
 
-    // Saves keep the files they replace among the team's earlier versions, in the user's data
-    // folder: here a temporary one.
-    QTemporaryDir dataFolder;
+    QTemporaryDir dataFolder; // for the earlier versions the saves keep, as in runChild
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
-    QApplication app(arguments.count, arguments.values());
-    if (benchmark::ReportUnrecognizedArguments(arguments.count, arguments.values()))
+    QApplication app(count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     registerBenchmarks();
+    warmUp();
 
     SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
                                                    : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printSummary(reporter);
+    printTable(summarize(reporter, tableRows()), tableOut);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,3 +1,5 @@
+#include "exitonfirstpaint.h"
+#include "gridview.h"
 #include "mainwindow.h"
 #include "openform.h"
 #include "qtdesktop.h"
@@ -86,6 +88,15 @@ bool hasDisplay()
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// For bench/startup_harness, which times the start from outside: with
+// TALLYHAND_BENCH_EXIT_ON_PAINT=1 the main window opens at once, without the opening window, and
+// once the batting sheet's grid has first been painted the program writes "painted" to
+// standard output and ends. Without the variable none of this runs.
+bool benchExitOnPaint()
+{
+    return qEnvironmentVariable("TALLYHAND_BENCH_EXIT_ON_PAINT") == u"1";
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -124,6 +135,12 @@ int main(int argc, char *argv[])
     }
 
     QtDesktop desktop;
+    if (benchExitOnPaint()) {
+        MainWindow window(desktop);
+        window.showMaximized();
+        ExitOnFirstPaint exitOnPaint(*window.sheet(SheetKind::Batting).view().viewport());
+        return app.exec();
+    }
     std::unique_ptr<MainWindow> mainWindow;
     OpenForm openForm;
     QObject::connect(&openForm, &OpenForm::confirmed, [&] {

@@ -126,6 +126,8 @@ Workbook &SheetWindow::workbook() const
 
 void SheetWindow::setUpGrid()
 {
+    // A screen reader names the grid after its sheet, whatever team the caption shows.
+    view_->setAccessibleName(profile_.caption);
     for (int column = 0; column < profile_.columns; ++column) {
         view_->setColumnWidthTwips(column, profile_.columnWidthTwips(column));
         if (column > 0)

@@ -1,11 +1,15 @@
 #include "iconbar.h"
 
 #include "geometry.h"
+#include "iconbuttonaccessible.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QShortcut>
 
 namespace {
 
@@ -19,7 +23,7 @@ struct ButtonPlace {
     const char *name;
     int leftTwips;
     IconSubject subject;
-    const char *tip; // translated when shown
+    const char *tip; // also the button's accessible name
 };
 
 constexpr ButtonPlace Places[] = {
@@ -35,6 +39,9 @@ constexpr ButtonPlace Places[] = {
     {IconAction::Exit, "Image7", 2400, IconSubject::Exit, QT_TRANSLATE_NOOP("IconBar", "Exit")},
 };
 
+// The focus rectangle stands inside the picture's raised border.
+constexpr int FocusInsetPixels = 3;
+
 } // namespace
 
 IconButton::IconButton(IconSubject subject, QWidget *parent)
@@ -43,6 +50,9 @@ IconButton::IconButton(IconSubject subject, QWidget *parent)
     , pressedPicture_(iconPicture(subject, true))
 {
     setPixmap(normal_);
+    // Tab reaches it, a click does not take the focus away from the sheet.
+    setFocusPolicy(Qt::TabFocus);
+    installIconButtonAccessibility();
 }
 
 // The test is made in the button's own units: a release exactly on the right or the bottom
@@ -89,6 +99,55 @@ void IconButton::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
+// Enter acts at once; Space, as on any push button, shows the pressed picture while it is held
+// and acts when it is let go.
+void IconButton::keyPressEvent(QKeyEvent *event)
+{
+    // With Ctrl, Alt or Shift the key belongs to a shortcut elsewhere.
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (!event->isAutoRepeat())
+            activate();
+        return;
+    case Qt::Key_Space:
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            spaceHeld_ = true;
+            showPicture(true);
+        }
+        return;
+    default: QLabel::keyPressEvent(event);
+    }
+}
+
+void IconButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !spaceHeld_) {
+        QLabel::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    spaceHeld_ = false;
+    showPicture(false);
+    activate();
+}
+
+// Leaving the button with Space still held lets it go without acting.
+void IconButton::focusOutEvent(QFocusEvent *event)
+{
+    if (spaceHeld_) {
+        spaceHeld_ = false;
+        showPicture(false);
+    }
+    QLabel::focusOutEvent(event);
+}
+
 // The 32-pixel pictures are stretched to the button pixel for pixel, without smoothing,
 // so they stay as crisp as they were drawn.
 void IconButton::paintEvent(QPaintEvent *)
@@ -96,6 +155,17 @@ void IconButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(rect(), pressed_ ? pressedPicture_ : normal_);
+    if (!hasFocus())
+        return;
+    // A dotted rectangle of black over white, as buttons of the pictures' age showed the focus:
+    // it stays visible over light and dark pixels alike.
+    const QRect focus = rect().adjusted(FocusInsetPixels, FocusInsetPixels, -FocusInsetPixels - 1,
+                                        -FocusInsetPixels - 1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(focus);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(focus);
 }
 
 IconBar::IconBar(QWidget *parent)
@@ -121,6 +191,34 @@ IconBar::IconBar(QWidget *parent)
         connect(button, &IconButton::activated, this, [this, action] { emit activated(action); });
         buttons_[index] = button;
     }
+    // Tab goes left to right along the bar.
+    for (std::size_t index = 1; index < buttons_.size(); ++index)
+        setTabOrder(buttons_[index - 1], buttons_[index]);
+
+    auto *toBar = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    toBar->setObjectName(QStringLiteral("iconbarfocus"));
+    connect(toBar, &QShortcut::activated, this, &IconBar::switchKeyboardFocus);
+    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(leave, &QShortcut::activated, this, &IconBar::returnKeyboardFocus);
+}
+
+void IconBar::switchKeyboardFocus()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused)) {
+        returnKeyboardFocus();
+        return;
+    }
+    focusBefore_ = focused;
+    buttons_.front()->setFocus(Qt::ShortcutFocusReason);
+}
+
+// Back to where the focus was before it came to the bar; with nowhere to go it stays.
+void IconBar::returnKeyboardFocus()
+{
+    if (focusBefore_ && focusBefore_->isVisible())
+        focusBefore_->setFocus(Qt::ShortcutFocusReason);
 }
 
 IconButton *IconBar::button(IconAction action) const

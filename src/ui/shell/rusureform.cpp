@@ -41,6 +41,8 @@ RUSureForm::RUSureForm(QWidget *parent)
     setGeometryTwips(*cancelButton_, 2640, 360, 2055, 735);
     connect(exitButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter confirms what the coach asked for; Tab reaches Cancel, and Esc is Cancel.
+    exitButton_->setDefault(true);
 
     // Closing by the frame or with Esc rejects, as Cancel does: QDialog's own behaviour.
     centreOnScreen(*this);

@@ -3,9 +3,11 @@
 #include "testregistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -115,6 +117,33 @@ private slots:
         const QString shown = viewer->findChild<QTextBrowser *>()->toPlainText();
         QVERIFY2(shown.contains(QStringLiteral("nosuchhelp.hlp")), qPrintable(shown));
         QVERIFY(shown.contains(QDir::toNativeSeparators(QDir::tempPath())));
+    }
+
+    // Without a mouse: Tab goes from link to link, Return follows one, Esc closes the viewer.
+    void keyboardAlone()
+    {
+        CurrentFolder folder(resourcesFolder());
+        QWidget owner;
+        HelpViewer::open(&owner, QStringLiteral("dugbook.hlp"), true);
+        QPointer<QMainWindow> viewer = viewerOf(owner);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowActive(viewer.data()));
+        auto *page = viewer->findChild<QTextBrowser *>();
+        QCOMPARE(QApplication::focusWidget(), page);
+        const auto linkAtCursor = [page] { return page->textCursor().charFormat().anchorHref(); };
+
+        QTest::keyClick(page, Qt::Key_Tab);
+        QCOMPARE(linkAtCursor(), QStringLiteral("#start"));
+        QTest::keyClick(page, Qt::Key_Tab);
+        QCOMPARE(linkAtCursor(), QStringLiteral("#iconbar"));
+        QTest::keyClick(page, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(linkAtCursor(), QStringLiteral("#start"));
+        QTest::keyClick(page, Qt::Key_Return);
+        QCOMPARE(page->source().fragment(), QStringLiteral("start"));
+        QCOMPARE(QApplication::focusWidget(), page);
+
+        QTest::keyClick(page, Qt::Key_Escape);
+        QVERIFY(!viewer || !viewer->isVisible());
     }
 };
 
