@@ -718,6 +718,10 @@ long statusKb(const char *field)
 
 int runChild(int argc, char **argv, const QByteArray &mode)
 {
+    // Saves keep the files they replace among the team's earlier versions, in the user's data
+    // folder: here a temporary one.
+    QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     QApplication app(argc, argv);
     std::optional<Program> program;
     std::unique_ptr<BareWindow> bare;
@@ -959,6 +963,8 @@ int main(int argc, char **argv)
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());
 
+    QTemporaryDir dataFolder; // for the earlier versions the saves keep, as in runChild
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
     QApplication app(count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;

@@ -5,10 +5,16 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Build and run: the compiler, CMake, Qt and a font. Tests: clang with its sanitizer and
-# fuzzer runtime for the fuzz tests, Google Benchmark for bench/, clang-format for the style.
-packages=(g++ make cmake qt6-base-dev libgl-dev fonts-dejavu-core
-          clang libclang-rt-14-dev libbenchmark-dev clang-format dpkg-dev)
+# Build and run: the compiler, CMake, Qt with Qt Charts, lupdate and lrelease with their CMake
+# functions, Qt's own translations and a font. Tests: clang with its sanitizer and fuzzer
+# runtime for the fuzz tests, Google Benchmark for bench/, clang-format for the style, pdftotext
+# for the printed pages; the desktop's own readers of what is installed (MIME database, gio,
+# xdg-mime, desktop entry and AppStream validators, man) and lintian for the package.
+packages=(g++ make cmake qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-tools-dev
+          qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
+          clang libclang-rt-14-dev libbenchmark-dev clang-format dpkg-dev poppler-utils
+          shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl desktop-file-utils
+          appstream groff-base man-db lintian)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,25 +4,30 @@
 #include "openform.h"
 #include "qtdesktop.h"
 #include "sheetwindow.h"
+#include "uilanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
 void describeCommandLine(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Keeps a baseball or softball team's season statistics."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Keeps a baseball or softball team's season statistics."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("team"),
-                                 QStringLiteral("A team file (.dat) to load once Tallyhand has "
-                                                "started."),
-                                 QStringLiteral("[team]"));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "team"),
+                                 QCoreApplication::translate("CommandLine",
+                                                             "A team file (.dat) to load once "
+                                                             "Tallyhand has started."),
+                                 QCoreApplication::translate("CommandLine", "[team]"));
 }
 
 void nameTheProgram()
@@ -31,15 +36,48 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral("3.6"));
 }
 
-bool asksForHelpOrVersion(int argc, char *argv[])
+// Qt's own options: only a QApplication takes them off the command line, and it needs a
+// display, so a command line with one of them is read once the QApplication exists.
+constexpr std::array QtWindowOptions{"platform",        "platformpluginpath",
+                                     "platformtheme",   "plugin",
+                                     "qwindowgeometry", "qwindowicon",
+                                     "qwindowtitle",    "reverse",
+                                     "session",         "display",
+                                     "geometry",        "style",
+                                     "stylesheet",      "widgetcount",
+                                     "qmljsdebugger"};
+
+bool namesQtWindowOption(int argc, char *argv[])
 {
     for (int index = 1; index < argc; ++index) {
-        const QByteArray argument(argv[index]);
-        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-v"
-            || argument == "--version")
+        QByteArray name(argv[index]);
+        if (!name.startsWith('-'))
+            continue;
+        name = name.mid(name.startsWith("--") ? 2 : 1);
+        name.truncate(name.indexOf('=') < 0 ? name.size() : name.indexOf('='));
+        if (std::find(QtWindowOptions.begin(), QtWindowOptions.end(), name)
+            != QtWindowOptions.end())
             return true;
     }
     return false;
+}
+
+// The team file the command line names (empty when none). --help and --version end the
+// program here; an unknown option or a second team file is reported and gives no value.
+std::optional<QString> teamFileNamed(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.process(app);
+    const QStringList teamFiles = parser.positionalArguments();
+    if (teamFiles.size() > 1) {
+        const QString error = QCoreApplication::translate(
+            "CommandLine", "Tallyhand loads one team file at a time; %n were named.", nullptr,
+            int(teamFiles.size()));
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return std::nullopt;
+    }
+    return teamFiles.value(0);
 }
 
 // Without a display Qt would abort; say how to start Tallyhand instead.
@@ -63,27 +101,38 @@ bool benchExitOnPaint()
 
 int main(int argc, char *argv[])
 {
-    // --help and --version answer without a display.
-    if (asksForHelpOrVersion(argc, argv)) {
+    // The command line is read before the display is looked for, so that --help, --version
+    // and a mistake in it answer with or without one.
+    std::optional<QString> teamFile;
+    if (!namesQtWindowOption(argc, argv)) {
         QCoreApplication app(argc, argv);
+        uilanguage::install();
         nameTheProgram();
-        QCommandLineParser parser;
-        describeCommandLine(parser);
-        parser.process(app);
-        return 0;
+        teamFile = teamFileNamed(app);
+        if (!teamFile)
+            return 1;
     }
     if (!hasDisplay()) {
-        std::fprintf(stderr, "Tallyhand needs a graphical display; without one, start it as: "
-                             "xvfb-run -a tallyhand\n");
+        QCoreApplication app(argc, argv);
+        uilanguage::install();
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "CommandLine", "Tallyhand needs a graphical display; without one, start "
+                                      "it as: xvfb-run -a tallyhand\n")),
+                   stderr);
         return 1;
     }
 
     QApplication app(argc, argv);
+    // Before any window: the sheets' texts are translated when they are first used.
+    uilanguage::install();
     nameTheProgram();
-    QCommandLineParser parser;
-    describeCommandLine(parser);
-    parser.process(app);
-    const QString teamFile = parser.positionalArguments().value(0);
+    // Lets a Wayland desktop match the windows to the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyhand.Tallyhand"));
+    if (!teamFile) {
+        teamFile = teamFileNamed(app);
+        if (!teamFile)
+            return 1;
+    }
 
     QtDesktop desktop;
     if (benchExitOnPaint()) {
@@ -101,8 +150,8 @@ int main(int argc, char *argv[])
         openForm.hide();
         // A team named on the command line (a double-clicked team file) loads as Load Team
         // Stats would load it.
-        if (!teamFile.isEmpty())
-            mainWindow->sheet(SheetKind::Batting).loadTeamFile(teamFile);
+        if (!teamFile->isEmpty())
+            mainWindow->sheet(SheetKind::Batting).loadTeamFile(*teamFile);
     });
     openForm.show();
     return app.exec();

@@ -3,14 +3,18 @@
 set(tallyhand_rules_sources
   workbook/appinfo.cpp workbook/appinfo.h
   workbook/grid.cpp workbook/grid.h
+  workbook/history.cpp workbook/history.h
   workbook/inningssetting.cpp workbook/inningssetting.h
-  workbook/notice.h workbook/teamfile.cpp
+  workbook/notice.h workbook/statechange.cpp
+  workbook/statechange.h workbook/teamfile.cpp
   workbook/teamfile.h workbook/teamfilename.cpp
   workbook/teamfilename.h workbook/teamops.cpp
-  workbook/teamops.h workbook/wholefile.cpp
+  workbook/teamops.h workbook/teamversions.cpp
+  workbook/teamversions.h workbook/wholefile.cpp
   workbook/wholefile.h workbook/workbook.cpp
   workbook/workbook.h sheets/cellvalue.cpp
-  sheets/cellvalue.h sheets/keyfilter.cpp
+  sheets/cellvalue.h sheets/columnsamples.cpp
+  sheets/columnsamples.h sheets/keyfilter.cpp
   sheets/keyfilter.h sheets/sheetkind.h
   sheets/sheetprofile.cpp sheets/sheetprofile.h
   sheets/sortgrid.cpp sheets/sortgrid.h

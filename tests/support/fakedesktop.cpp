@@ -1,6 +1,11 @@
 #include "fakedesktop.h"
 
+#include "recordingpage.h"
+
+#include <QBuffer>
 #include <QDialog>
+#include <QPainter>
+#include <QPdfWriter>
 
 namespace {
 
@@ -66,11 +71,28 @@ std::optional<int> FakeDesktop::printDialog(QWidget *, const QString &title)
     return takeOr(printAnswers, std::optional<int>());
 }
 
-bool FakeDesktop::printImage(const QImage &image)
+bool FakeDesktop::printPage(const PagePainter &paint)
 {
     if (printerFails)
         return false;
-    printedImages << image;
+    PrintedPage printed;
+    printed.image = QImage(PageSize, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(PageDotsPerInch / 0.0254);
+    printed.image.setDotsPerMeterX(dotsPerMeter);
+    printed.image.setDotsPerMeterY(dotsPerMeter);
+    printed.image.fill(Qt::white);
+    {
+        QPainter painter(&printed.image);
+        paint(painter, printed.image.rect());
+    }
+    RecordingPage recording(PageSize, PageDotsPerInch);
+    {
+        QPainter painter(&recording);
+        paint(painter, QRect(QPoint(), PageSize));
+    }
+    printed.texts = recording.texts();
+    printed.bitmapSizes = recording.bitmapSizes();
+    printedPages << printed;
     return true;
 }
 
@@ -80,6 +102,23 @@ bool FakeDesktop::printLines(const QStringList &lines)
         return false;
     printedLineJobs << lines;
     return true;
+}
+
+bool FakeDesktop::printDocument(const DocumentPainter &paint)
+{
+    events << QStringLiteral("printdocument");
+    if (printerFails)
+        return false;
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        QPdfWriter writer(&buffer);
+        painted = paint(writer);
+    }
+    printedDocuments << pdf;
+    return painted;
 }
 
 QString FakeDesktop::clipboardText()
@@ -108,6 +147,14 @@ int FakeDesktop::runModal(QDialog &dialog)
     return QDialog::Rejected;
 }
 
+std::optional<int> FakeDesktop::chooseVersion(QWidget *, const QString &teamBaseName,
+                                              const QList<TeamVersion> &versions)
+{
+    versionLists << versions;
+    events << QStringLiteral("versions:") + teamBaseName;
+    return takeOr(versionAnswers, std::optional<int>());
+}
+
 QStringList FakeDesktop::messageTexts() const
 {
     QStringList texts;
@@ -127,8 +174,9 @@ void FakeDesktop::clearRecords()
     inputTitles.clear();
     yesNoQuestions.clear();
     printTitles.clear();
-    printedImages.clear();
+    printedPages.clear();
     printedLineJobs.clear();
     helpCalls.clear();
     modalWindows.clear();
+    versionLists.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QQueue>
@@ -14,6 +15,16 @@
 class FakeDesktop : public Desktop
 {
 public:
+    // A printed page: painted once onto an image at the fake printer's resolution, to be
+    // looked at, and once onto a recording page, for what was drawn on it.
+    struct PrintedPage {
+        QImage image;
+        QStringList texts;
+        QList<QSize> bitmapSizes;
+    };
+    static constexpr int PageDotsPerInch = 150;
+    static constexpr QSize PageSize{1200, 1575}; // 8 by 10.5 inches
+
     struct HelpCall {
         QPointer<QWidget> owner;
         QString file;
@@ -22,7 +33,8 @@ public:
     };
 
     // What happens, in order: "beep", "message:<text>", "input:<prompt>", "open:<title>",
-    // "save:<title>", "print:<title>", "yesno:<text>", "modal:<objectName>", "help".
+    // "save:<title>", "print:<title>", "yesno:<text>", "modal:<objectName>", "help",
+    // "versions:<team base name>".
     QStringList events;
 
     int beeps = 0;
@@ -33,10 +45,12 @@ public:
     QStringList inputTitles;
     QStringList yesNoQuestions;
     QStringList printTitles;
-    QList<QImage> printedImages;        // one per print job
+    QList<PrintedPage> printedPages;    // one per print job
     QList<QStringList> printedLineJobs; // one per print job
+    QList<QByteArray> printedDocuments; // each job painted into a PDF, one per job
     QList<HelpCall> helpCalls;
     QStringList modalWindows;
+    QList<QList<TeamVersion>> versionLists; // one per version dialog
     QString clipboard;
 
     QQueue<std::optional<QString>> inputAnswers;
@@ -44,6 +58,7 @@ public:
     QQueue<std::optional<QString>> saveAnswers;
     QQueue<std::optional<int>> printAnswers;
     QQueue<bool> yesNoAnswers;
+    QQueue<std::optional<int>> versionAnswers;
     bool printerInstalled = true;
     bool printerFails = false;
     // Runs a modal window; by default it is rejected (as when closed by its frame).
@@ -58,12 +73,15 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
     bool hasPrinter() override;
     std::optional<int> printDialog(QWidget *parent, const QString &title) override;
-    bool printImage(const QImage &image) override;
+    bool printPage(const PagePainter &paint) override;
     bool printLines(const QStringList &lines) override;
+    bool printDocument(const DocumentPainter &paint) override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
     void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;
     int runModal(QDialog &dialog) override;
+    std::optional<int> chooseVersion(QWidget *parent, const QString &teamBaseName,
+                                     const QList<TeamVersion> &versions) override;
 
     // Nothing beeped and no message shown: what a benchmark's figure must keep to.
     bool quiet() const { return beeps == 0 && messages.isEmpty(); }

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testregistry.h"
 
 #ifdef TALLYHAND_TEST_WIDGETS
@@ -6,6 +7,7 @@
 #include <QCoreApplication>
 #endif
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +17,8 @@
 // (tst_rules_workbook TeamFileTest [functions...]), as CTest runs them.
 int main(int argc, char **argv)
 {
+    // Saves keep earlier versions in the user's data folder: a temporary one, never the home.
+    const testfiles::TemporaryDataFolder dataFolder;
 #ifdef TALLYHAND_TEST_WIDGETS
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -25,6 +25,30 @@ QStringList snapshot(const Workbook &book)
     return lines;
 }
 
+QStringList everything(const Workbook &book)
+{
+    return snapshot(book) << QStringLiteral("innings=%1").arg(book.inningsPerGame());
+}
+
+QStringList work(const Workbook &book)
+{
+    QStringList lines{QStringLiteral("label=") + book.teamName(),
+                      QStringLiteral("innings=%1").arg(book.inningsPerGame())};
+    for (const SheetKind kind : AllSheetKinds) {
+        const QString name = sheetProfile(kind).windowName;
+        lines << name + QStringLiteral(" caption=") + book.caption(kind);
+        const Grid *grid = book.existingGrid(kind);
+        if (!grid)
+            continue;
+        for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row)
+            for (int column = Grid::NameColumn; column < grid->columns(); ++column)
+                if (!grid->text(row, column).isEmpty())
+                    lines << name + QStringLiteral(" r%1c%2=").arg(row).arg(column)
+                                 + grid->text(row, column);
+    }
+    return lines;
+}
+
 void fillAll(Workbook &book, const QString &tag)
 {
     for (const SheetKind kind : AllSheetKinds) {

@@ -11,6 +11,14 @@ namespace workbooktesting {
 // every cell and every current cell. Two equal snapshots mean nothing changed.
 QStringList snapshot(const Workbook &book);
 
+// The snapshot and the innings per game: all that an undo puts back.
+QStringList everything(const Workbook &book);
+
+// What the coach's work consists of, whatever windows are open: each sheet's caption and the
+// player cells that hold a text (a closed sheet and an empty one read alike), the team name
+// and the innings; no current cells.
+QStringList work(const Workbook &book);
+
 // Puts a recognisable text in every player cell of every sheet: "<tag> <sheet> r<row>c<col>".
 void fillAll(Workbook &book, const QString &tag);
 

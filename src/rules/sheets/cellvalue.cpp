@@ -1,8 +1,10 @@
 #include "cellvalue.h"
 
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -81,10 +83,12 @@ namespace {
 QString rateMaskFromDigits(double value, int decimals)
 {
     const bool negative = std::signbit(value);
-    const int length = std::snprintf(nullptr, 0, "%.120f", std::fabs(value));
-    std::string digits(std::size_t(length) + 1, '\0');
-    std::snprintf(digits.data(), digits.size(), "%.120f", std::fabs(value));
-    digits.resize(std::size_t(length));
+    // to_chars, unlike printf, writes a point whatever the user's locale: a Spanish desktop
+    // must not turn a mask into "0,250".
+    char buffer[512]; // the largest double has 309 digits before the point, here 120 after
+    const std::to_chars_result end = std::to_chars(std::begin(buffer), std::end(buffer),
+                                                   std::fabs(value), std::chars_format::fixed, 120);
+    std::string digits(buffer, end.ptr);
     const auto point = digits.find('.');
     std::string whole = digits.substr(0, point);
     std::string fraction = digits.substr(point + 1);
@@ -134,6 +138,40 @@ QString rateMask(double value, int decimals)
     if (const std::optional<QString> mask = rateMaskFromScaled(value, decimals))
         return *mask;
     return rateMaskFromDigits(value, decimals);
+}
+
+QString ratioMask(qint64 numerator, qint64 denominator, int decimals)
+{
+    if (denominator == 0)
+        return QString();
+    // 128 bits hold any 64-bit magnitude times 10^9, so nothing is lost before the division.
+    using Wide = unsigned __int128;
+    const auto magnitude = [](qint64 n) { return n < 0 ? Wide(-(n + 1)) + 1 : Wide(n); };
+    decimals = std::clamp(decimals, 0, 9);
+    quint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const Wide divisor = magnitude(denominator);
+    const Wide scaled = magnitude(numerator) * scale;
+    Wide units = scaled / divisor;
+    if (2 * (scaled % divisor) >= divisor)
+        ++units; // half or more of the last shown decimal: away from zero
+    const bool negative = (numerator < 0) != (denominator < 0) && units != 0;
+    QString text = QString::number(quint64(units / scale));
+    if (decimals > 0)
+        text += u'.' + QString::number(quint64(units % scale)).rightJustified(decimals, u'0');
+    return negative ? u'-' + text : text;
+}
+
+QString countRatioMask(double numerator, double denominator, int decimals)
+{
+    constexpr double LargestExact = 9007199254740992.0; // 2^53
+    const auto isExactWhole = [](double n) {
+        return std::fabs(n) <= LargestExact && n == std::trunc(n);
+    };
+    if (isExactWhole(numerator) && isExactWhole(denominator))
+        return ratioMask(qint64(numerator), qint64(denominator), decimals);
+    return rateMask(numerator / denominator, decimals);
 }
 
 } // namespace cellvalue

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // How the sheets read a cell as a number and how they write numbers back.
 namespace cellvalue {
@@ -27,5 +28,15 @@ QString countMask(double wholeNumber);
 // The masks "0.000" (decimals 3) and "0.00" (decimals 2): at least one digit before the
 // point and exactly `decimals` after it; an exact half rounds away from zero.
 QString rateMask(double value, int decimals = 3);
+
+// The same masks for the exact ratio of two whole numbers (decimals 0 to 9), an exact half
+// rounding away from zero: 3 / 80 shows 0.038 and 63 / 40 with two decimals 1.58. Empty for a
+// zero denominator.
+QString ratioMask(qint64 numerator, qint64 denominator, int decimals = 3);
+
+// ratioMask for a numerator and denominator made of rounded counts, as the sheets add them up
+// in doubles. Beyond 2^53, where a double no longer holds every whole number (only a number
+// pasted far outside any count gets there), the mask of their binary quotient.
+QString countRatioMask(double numerator, double denominator, int decimals = 3);
 
 } // namespace cellvalue

@@ -4,6 +4,8 @@
 #include "grid.h"
 #include "sheetprofile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isDigitCode(int code)
@@ -11,24 +13,34 @@ bool isDigitCode(int code)
     return code >= '0' && code <= '9';
 }
 
+// Tab moves one cell on along the row, on to the next row's name after the last column;
+// Shift+Tab is its mirror. False where there is no cell to go to.
+bool moveAlongRow(Grid &grid, const SheetProfile &profile, bool back)
+{
+    const int row = grid.row();
+    const int column = grid.column() + (back ? -1 : 1);
+    if (column >= Grid::NameColumn && column <= profile.lastColumn()) {
+        grid.setColumn(column);
+        return true;
+    }
+    const int nextRow = row + (back ? -1 : 1);
+    if (nextRow < Grid::FirstPlayerRow || nextRow > Grid::LastPlayerRow)
+        return false;
+    grid.setCurrentCell(nextRow, back ? profile.lastColumn() : Grid::NameColumn);
+    return true;
+}
+
 // Enter and Tab move the cursor; the other steps then act on the new cell with no key.
 bool moveForEnterOrTab(Grid &grid, const SheetProfile &profile, int code, bool &consumed)
 {
-    const int row = grid.row();
-    const int column = grid.column();
-    if (code == keycode::Enter && row < Grid::LastPlayerRow) {
-        grid.setCurrentCell(row + 1, Grid::NameColumn);
+    if (code == keycode::Enter && grid.row() < Grid::LastPlayerRow) {
+        grid.setCurrentCell(grid.row() + 1, Grid::NameColumn);
         return true;
     }
-    if (code == keycode::Tab) {
+    if (code == keycode::Tab || code == keycode::BackTab) {
         consumed = true;
-        if (column + 1 > profile.lastColumn()) {
-            if (row == Grid::LastPlayerRow)
-                return true;
-            grid.setCurrentCell(row + 1, Grid::NameColumn);
-        } else {
-            grid.setColumn(column + 1);
-        }
+        if (!moveAlongRow(grid, profile, code == keycode::BackTab))
+            return true;
     }
     return false;
 }
@@ -77,12 +89,14 @@ KeyOutcome typeInCountCell(Grid &grid, int code)
 
 Notice lockedColumnNotice()
 {
-    return {QStringLiteral("Can Not Input In This Column"), shortCaption()};
+    return {QCoreApplication::translate("KeyFilter", "Can Not Input In This Column"),
+            shortCaption()};
 }
 
 Notice countRangeNotice()
 {
-    return {QStringLiteral("All input must be between 0 and 999"), longCaption()};
+    return {QCoreApplication::translate("KeyFilter", "All input must be between 0 and 999"),
+            longCaption()};
 }
 
 KeyOutcome applyKey(Grid &grid, const SheetProfile &profile, int code, const QString &text)

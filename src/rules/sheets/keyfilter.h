@@ -15,6 +15,8 @@ inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;
 inline constexpr int Enter = 13;
 inline constexpr int Escape = 27;
+// Shift+Tab has no character of its own; its code lies beyond every character's.
+inline constexpr int BackTab = 0x110000 + Tab;
 } // namespace keycode
 
 // What a typed key did besides changing the grid.

@@ -129,7 +129,10 @@ std::array<SheetProfile, 4> SheetTexts::table()
 
 QString SheetProfile::teamCaption(const QString &teamBaseName) const
 {
-    return teamCaptionStart + teamBaseName.toUpper() + SheetTexts::tr(" Team");
+    // One text for the whole caption, so that a translation can do without the word after
+    // the name. Both parts go in at once: a name holding "%1" stays as it is.
+    return SheetTexts::tr("%1%2 Team", "the caption's start, then the team name in capitals")
+        .arg(teamCaptionStart, teamBaseName.toUpper());
 }
 
 int SheetProfile::columnWidthTwips(int column) const

@@ -25,6 +25,8 @@ public:
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
+    // Every cell, row after row: cell (row, column) is at row * columns() + column.
+    const QVector<QString> &cells() const { return cells_; }
 
     int row() const { return row_; }
     int column() const { return column_; }

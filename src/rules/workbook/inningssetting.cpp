@@ -3,7 +3,7 @@
 #include "cellvalue.h"
 #include "wholefile.h"
 
-#include <QFile>
+#include <QChar>
 
 namespace inningssetting {
 
@@ -23,19 +23,25 @@ QString fileName()
 
 int parse(const QByteArray &contents)
 {
-    // The first number in the file: leading blanks and line ends do not count.
-    const QString text = QString::fromLatin1(contents).trimmed();
-    const double value = cellvalue::cellValue(text);
+    // The first number in the file: blanks, line ends and the byte order mark a text editor
+    // may put first do not count, in whatever order they come before it.
+    QByteArrayView rest(contents);
+    for (;;) {
+        if (rest.startsWith("\xEF\xBB\xBF"))
+            rest = rest.sliced(3);
+        else if (!rest.isEmpty() && QChar::isSpace(char32_t(uchar(rest.front()))))
+            rest = rest.sliced(1);
+        else
+            break;
+    }
+    const double value = cellvalue::cellValue(QString::fromLatin1(rest));
     return isRecognised(value) ? int(value) : DefaultInnings;
 }
 
 int read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return DefaultInnings;
-    // The setting is one short line; a huge file is not ours.
-    return parse(file.read(64));
+    const FileBytes file = readRegularFile(path, MaxFileBytes);
+    return file.failure ? DefaultInnings : parse(file.bytes);
 }
 
 QByteArray line(int innings)
@@ -45,7 +51,9 @@ QByteArray line(int innings)
 
 std::optional<QString> write(int innings, const QString &path)
 {
-    return writeWholeFile(path, line(innings));
+    // Losing the setting to a cut-off write costs only the choice, so where the folder takes no
+    // temporary file the file itself is written.
+    return writeWholeFile(path, line(innings), InPlaceWrite::WhenFolderIsLocked);
 }
 
 } // namespace inningssetting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What a check or an operation wants the user told: a message box, after a beep.
@@ -17,9 +18,9 @@ struct Notice {
 // The two captions the sheets' checks use.
 inline QString shortCaption()
 {
-    return QStringLiteral("Tallyhand");
+    return QCoreApplication::translate("Notice", "Tallyhand");
 }
 inline QString longCaption()
 {
-    return QStringLiteral("Tallyhand by Quorvex Software");
+    return QCoreApplication::translate("Notice", "Tallyhand by Quorvex Software");
 }

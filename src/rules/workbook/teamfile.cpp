@@ -1,7 +1,9 @@
 #include "teamfile.h"
 
 #include "sheetprofile.h"
+#include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringView>
 
@@ -19,92 +21,67 @@ bool isEnclosedInQuotes(QStringView text)
     return text.size() >= 2 && text.front() == u'"' && text.back() == u'"';
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, no sequence cut off
-// at the end. Anything else is taken for an old Windows-1252 file.
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        int length;
-        char32_t code;
-        char32_t smallest;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2, code = lead & 0x1F, smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, code = lead & 0x0F, smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, code = lead & 0x07, smallest = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + length > size)
-            return false;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five bytes it leaves undefined
-// keep their Latin-1 control code, so no byte is lost.
-constexpr char16_t Windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 0x88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98
-};
-
-QString fromWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = QChar(b >= 0x80 && b <= 0x9F ? Windows1252High[b - 0x80] : char16_t(b));
-    }
-    return text;
-}
-
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 {
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
-// QString::fromUtf8 drops a byte order mark at the start of what it is given. Only the file's
-// first three bytes can be its mark; anywhere else, even at the start of a line, U+FEFF is a
-// character of the value. Text that does not start with one reads the same either way, so
-// only such a line pays for a decoder of its own.
-QString fromUtf8(QByteArrayView bytes)
+// One line of the file's bytes and the line end after it: CR LF, LF, a CR alone (old Mac
+// files), or nothing for a last line without one. Neither byte occurs inside a UTF-8
+// sequence, so lines can be cut apart before they are decoded.
+struct RawLine {
+    QByteArrayView text;
+    QByteArrayView end;
+};
+
+RawLine takeLine(QByteArrayView &rest)
 {
-    if (!bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes);
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
+    qsizetype end = 0;
+    while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n')
+        ++end;
+    qsizetype next = end;
+    if (next < rest.size())
+        next += rest[next] == '\r' && next + 1 < rest.size() && rest[next + 1] == '\n' ? 2 : 1;
+    const RawLine line{rest.first(end), rest.sliced(end, next - end)};
+    rest = rest.sliced(next);
+    return line;
 }
 
+// Decodes a line as UTF-8 when it is valid UTF-8 (strict: no overlong forms, no surrogates,
+// no sequence cut off), and as Windows-1252 otherwise. Only the file's first three bytes can
+// be its byte order mark; anywhere else, even at the start of a line, U+FEFF is a character
+// of the value.
+class LineDecoder
+{
+public:
+    QString decode(QByteArrayView line)
+    {
+        if (line.isEmpty())
+            return QString(); // most lines of a team file: no need to allocate anything
+        utf8_.resetState();
+        QString text = utf8_.decode(line);
+        if (!utf8_.hasError())
+            return text;
+        // Windows-1252 as Qt's ICU knows it: the five bytes it leaves undefined keep their
+        // Latin-1 control code, so no byte is lost. Made only once a line needs it.
+        if (!windows1252_)
+            windows1252_.emplace("windows-1252", QStringConverter::Flag::Stateless);
+        return windows1252_->decode(line);
+    }
+
+private:
+    QStringDecoder utf8_{QStringConverter::Utf8, QStringConverter::Flag::Stateless
+                                                     | QStringConverter::Flag::ConvertInitialBom};
+    std::optional<QStringDecoder> windows1252_;
+};
+
 // The file's lines one at a time, each decoded as it is taken, so that reading stops where the
-// team ends however much follows. A line ends at CR LF, at LF, or at a CR alone (old Mac
-// files); the last line needs no line end. Neither byte occurs inside a UTF-8 sequence, so
-// lines can be cut apart before they are decoded.
+// team ends however much follows. The last line needs no line end.
 class LineReader
 {
 public:
     explicit LineReader(const QByteArray &bytes)
         : rest_(withoutByteOrderMark(bytes))
-        , utf8_(isValidUtf8(rest_))
     {}
 
     bool atEnd() const { return rest_.isEmpty(); }
@@ -112,22 +89,42 @@ public:
 
     QString next()
     {
-        qsizetype end = 0;
-        while (end < rest_.size() && rest_[end] != '\r' && rest_[end] != '\n')
-            ++end;
-        const QByteArrayView line = rest_.first(end);
-        if (end < rest_.size())
-            end += rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n' ? 2 : 1;
-        rest_ = rest_.sliced(end);
         ++number_;
-        return utf8_ ? fromUtf8(line) : fromWindows1252(line);
+        return decoder_.decode(takeLine(rest_).text);
     }
 
 private:
     QByteArrayView rest_;
-    bool utf8_;
+    LineDecoder decoder_;
     int number_ = 0;
 };
+
+// Where the first `count` characters of a text end; a surrogate pair is one character.
+qsizetype endOfCharacters(QStringView text, qsizetype count)
+{
+    qsizetype end = 0;
+    for (qsizetype characters = 0; end < text.size() && characters < count; ++characters)
+        end +=
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate()
+                ? 2
+                : 1;
+    return end;
+}
+
+bool isTooLong(QStringView value)
+{
+    return value.size() > MaxValueLength && endOfCharacters(value, MaxValueLength) < value.size();
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("TeamFile", text);
+}
+
+FileReadResult refusedFile(const QString &reason)
+{
+    return {{}, reason};
+}
 
 ReadResult refused(Problem::Kind kind, SheetKind section, int line)
 {
@@ -151,22 +148,37 @@ QString Problem::describe() const
     const QString sheet = sheetProfile(section).caption;
     switch (kind) {
     case Kind::EndsInsideRecord:
-        return QStringLiteral("the file ends inside the record that starts at line %1 (%2)")
+        return QCoreApplication::translate(
+                   "TeamFile", "the file ends inside the record that starts at line %1 (%2)")
             .arg(line)
             .arg(sheet);
     case Kind::TooManyRecords:
-        return QStringLiteral("the %1 section holds more than %2 players (line %3)")
+        return QCoreApplication::translate("TeamFile",
+                                           "the %1 section holds more than %2 players (line %3)")
             .arg(sheet)
             .arg(RecordsPerSection)
             .arg(line);
+    case Kind::ValueTooLong:
+        return translated(QT_TRANSLATE_NOOP("TeamFile",
+                                            "line %1 holds a value longer than %2 characters (%3)"))
+            .arg(line)
+            .arg(MaxValueLength)
+            .arg(sheet);
     }
     return {};
 }
 
 QString decodeText(const QByteArray &bytes)
 {
-    const QByteArrayView body = withoutByteOrderMark(bytes);
-    return isValidUtf8(body) ? fromUtf8(body) : fromWindows1252(body);
+    QByteArrayView rest = withoutByteOrderMark(bytes);
+    LineDecoder decoder;
+    QString text;
+    while (!rest.isEmpty()) {
+        const RawLine line = takeLine(rest);
+        text += decoder.decode(line.text);
+        text += QLatin1String(line.end.data(), line.end.size());
+    }
+    return text;
 }
 
 LineValue readLine(const QString &line)
@@ -197,6 +209,11 @@ QString formatValue(const QString &cell)
     return needsQuotes ? u'"' + value + u'"' : value;
 }
 
+QString clippedValue(const QString &text)
+{
+    return text.left(endOfCharacters(text, MaxValueLength));
+}
+
 ReadResult readTeamText(const QByteArray &bytes)
 {
     LineReader lines(bytes);
@@ -214,17 +231,37 @@ ReadResult readTeamText(const QByteArray &bytes)
                 return refused(Problem::Kind::TooManyRecords, kind, start);
             QStringList record;
             record.reserve(width);
-            record << name.value;
-            while (record.size() < width) {
+            for (LineValue value = name;;) {
+                if (isTooLong(value.value))
+                    return refused(Problem::Kind::ValueTooLong, kind, lines.lineNumber());
+                record << value.value;
+                if (record.size() == width)
+                    break;
                 if (lines.atEnd())
                     return refused(Problem::Kind::EndsInsideRecord, kind, start);
-                record << readLine(lines.next()).value;
+                value = readLine(lines.next());
             }
             section << record;
         }
     }
     // Whatever follows the stolen-base section was never part of the team.
     return result;
+}
+
+FileReadResult readTeamFile(const QString &path)
+{
+    const FileBytes file = readRegularFile(path, MaxFileSize);
+    if (file.failure)
+        return refusedFile(*file.failure);
+    if (!file.whole)
+        return refusedFile(
+            translated(QT_TRANSLATE_NOOP("TeamFile", "the file is larger than 1 MiB")));
+    if (withoutByteOrderMark(file.bytes).isEmpty())
+        return refusedFile(translated(QT_TRANSLATE_NOOP("TeamFile", "the file is empty")));
+    ReadResult read = readTeamText(file.bytes);
+    if (!read.ok())
+        return refusedFile(read.problem->describe());
+    return {std::move(read.records), std::nullopt};
 }
 
 QByteArray writeTeamText(const TeamRecords &records)
@@ -236,8 +273,10 @@ QByteArray writeTeamText(const TeamRecords &records)
         const int width = valuesPerRecord(kind);
         for (int row = 0; row < RecordsPerSection; ++row) {
             const QStringList record = row < section.size() ? section.at(row) : QStringList();
+            // No value longer than a file may hold is written, so that every file written
+            // loads again: only a recalculation of a huge pasted number could make one.
             for (int column = 0; column < width; ++column) {
-                text += formatValue(record.value(column));
+                text += formatValue(clippedValue(record.value(column)));
                 text += LineEnd;
             }
         }

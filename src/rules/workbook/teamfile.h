@@ -17,6 +17,12 @@ namespace teamfile {
 
 inline constexpr int RecordsPerSection = 25;
 
+// The longest value a cell takes, in characters: a file holding a longer one is refused.
+inline constexpr qsizetype MaxValueLength = 255;
+
+// The largest team file read; a full team takes about 6 KB.
+inline constexpr qint64 MaxFileSize = 1024 * 1024;
+
 QString sentinel();
 
 // Lines per record in the section of that sheet.
@@ -40,7 +46,7 @@ struct TeamRecords {
 
 // Why a file's text was refused, and where (line numbers count from 1).
 struct Problem {
-    enum class Kind { EndsInsideRecord, TooManyRecords };
+    enum class Kind { EndsInsideRecord, TooManyRecords, ValueTooLong };
     Kind kind;
     SheetKind section;
     int line;
@@ -66,8 +72,9 @@ struct LineValue {
     friend bool operator==(const LineValue &, const LineValue &) = default;
 };
 
-// The file's bytes as text: a UTF-8 byte order mark is skipped; bytes that are not valid UTF-8
-// mean the file was written by an older program and is read as Windows-1252.
+// The file's bytes as text: a UTF-8 byte order mark is skipped; a line that is not valid UTF-8
+// was written by an older program and is read as Windows-1252, line by line, so that one old
+// name does not garble the others.
 QString decodeText(const QByteArray &bytes);
 
 // Reads one line: blanks (spaces and tabs) at either end do not count, and a value enclosed in
@@ -78,12 +85,29 @@ LineValue readLine(const QString &line);
 // not read back identically otherwise.
 QString formatValue(const QString &cell);
 
+// The first MaxValueLength characters of a text, as a cell keeps it; a character beyond
+// U+FFFF counts once and is never cut in two.
+QString clippedValue(const QString &text);
+
 // Reads the whole text before anything is handed on: either every section it holds, or the
 // first problem.
 ReadResult readTeamText(const QByteArray &bytes);
 
+// A team file read from disk, or why it was refused, in words for a message.
+struct FileReadResult {
+    TeamRecords records;            // empty when the file was refused
+    std::optional<QString> refusal; // set when the file was refused
+
+    bool ok() const { return !refusal.has_value(); }
+};
+
+// Reads and checks the team file at path: only a regular file of at most MaxFileSize bytes
+// that holds more than a byte order mark, and then only a text readTeamText accepts.
+FileReadResult readTeamFile(const QString &path);
+
 // The full file: every section written as 25 records of the sheet's width (missing records and
-// values written empty), each closed by the sentinel; UTF-8, CR LF after every line.
+// values written empty), each closed by the sentinel; UTF-8, CR LF after every line. A value
+// is written clipped to MaxValueLength characters, as a file holds no longer one.
 QByteArray writeTeamText(const TeamRecords &records);
 
 } // namespace teamfile

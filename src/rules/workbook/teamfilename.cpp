@@ -9,10 +9,14 @@ TeamFileName TeamFileName::fromChosenPath(const QString &chosenPath)
     TeamFileName name;
     name.folder_ = chosen.absolutePath();
     name.baseName_ = chosen.completeBaseName();
+    // On a file system that tells capitals apart, TIGERS.DAT and TIGERS.dat are two files:
+    // the one chosen is the one meant.
+    const bool isTeamFile = chosen.suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0;
+    name.fileName_ = isTeamFile ? chosen.fileName() : name.baseName_ + QStringLiteral(".dat");
     return name;
 }
 
 QString TeamFileName::filePath() const
 {
-    return QDir(folder_).filePath(baseName_ + QStringLiteral(".dat"));
+    return QDir(folder_).filePath(fileName_);
 }

@@ -3,11 +3,13 @@
 #include "grid.h"
 #include "sheetprofile.h"
 #include "teamfile.h"
+#include "teamversions.h"
 #include "wholefile.h"
 #include "workbook.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -24,13 +26,23 @@ QString shownPath(const TeamFileName &file)
 Notice loadFailed(const TeamFileName &file, const QString &reason)
 {
     return fileNotice(
-        QStringLiteral("The team file %1 could not be loaded: %2.").arg(shownPath(file), reason));
+        QCoreApplication::translate("TeamOps", "The team file %1 could not be loaded: %2.")
+            .arg(shownPath(file), reason));
 }
 
 Notice saveFailed(const TeamFileName &file, const QString &reason)
 {
     return fileNotice(
-        QStringLiteral("The team file %1 could not be saved: %2.").arg(shownPath(file), reason));
+        QCoreApplication::translate("TeamOps", "The team file %1 could not be saved: %2.")
+            .arg(shownPath(file), reason));
+}
+
+Notice versionNotKept(const TeamFileName &file, const QString &reason)
+{
+    return fileNotice(QCoreApplication::translate("TeamOps",
+                                                  "The team file %1 was saved, but its "
+                                                  "earlier version could not be kept: %2.")
+                          .arg(shownPath(file), reason));
 }
 
 } // namespace
@@ -56,18 +68,10 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
         }
     } battingHome{workbook};
 
-    QFile in(file.filePath());
-    if (!in.open(QIODevice::ReadOnly))
-        return loadFailed(file, in.errorString());
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return loadFailed(file, in.errorString());
-    in.close();
-
     // Nothing in the workbook changes until the whole file has been read and found sound.
-    const teamfile::ReadResult read = teamfile::readTeamText(bytes);
+    const teamfile::FileReadResult read = teamfile::readTeamFile(file.filePath());
     if (!read.ok())
-        return loadFailed(file, read.problem->describe());
+        return loadFailed(file, *read.refusal);
 
     // Every sheet is created and gets the team's caption, whether or not its section held
     // any players.
@@ -106,9 +110,19 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
     }
     const QByteArray bytes = teamfile::writeTeamText(records);
 
+    // The file about to be replaced is kept among the team's earlier versions first.
+    const teamversions::Keeping kept = teamversions::keepEarlierVersion(
+        file.filePath(), file.baseName(), bytes, QDateTime::currentDateTime());
+    if (kept.old == teamversions::OldFile::Same)
+        return std::nullopt;
+
     // Written beside the old file and put in its place only when complete, so a failed save
-    // leaves the earlier file as it was.
-    if (const std::optional<QString> reason = writeWholeFile(file.filePath(), bytes))
+    // leaves the earlier file as it was; in place only where nothing unkept can be lost.
+    if (const std::optional<QString> reason = writeWholeFile(
+            file.filePath(), bytes,
+            kept.mayWriteInPlace() ? InPlaceWrite::WhenFolderIsLocked : InPlaceWrite::Never))
         return saveFailed(file, *reason);
+    if (kept.old == teamversions::OldFile::NotKept)
+        return versionNotKept(file, kept.reason);
     return std::nullopt;
 }

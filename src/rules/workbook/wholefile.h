@@ -5,7 +5,26 @@
 
 #include <optional>
 
+// Whether a file may be written in place when its folder takes no temporary file beside it (a
+// shared folder, say) but the file itself may be written. Written in place, a write cut short
+// leaves a cut-off file: only a setting, or a team file whose earlier version was just kept,
+// may be.
+enum class InPlaceWrite { Never, WhenFolderIsLocked };
+
 // Replaces a file as a whole: the bytes go to a temporary file beside it, which takes the
 // file's place only when every byte is on disk. A failure leaves the earlier file as it was
-// and comes back as the system's reason.
-std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes);
+// and comes back as the system's reason. Temporary files an earlier write was killed before
+// finishing (<name>.XXXXXX, untouched for a minute) are removed first.
+std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes,
+                                      InPlaceWrite inPlace = InPlaceWrite::Never);
+
+// What was read of a file: at most the bytes asked for, or why nothing was.
+struct FileBytes {
+    QByteArray bytes;
+    bool whole = true;              // false when the file holds more than was asked for
+    std::optional<QString> failure; // why the file was not read, for a message
+};
+
+// Reads at most maxBytes of the regular file at path (a link is followed) without waiting on
+// anything: a folder, a named pipe, a device or a socket is refused before it is opened.
+FileBytes readRegularFile(const QString &path, qint64 maxBytes);

@@ -1,6 +1,7 @@
 #include "workbook.h"
 
 #include "grid.h"
+#include "history.h"
 #include "inningssetting.h"
 #include "sheetprofile.h"
 
@@ -10,6 +11,17 @@ Workbook::Workbook(QObject *parent)
 {
     for (const SheetKind kind : AllSheetKinds)
         captions_[slotOf(kind)] = sheetProfile(kind).caption;
+    history_ = std::make_unique<WorkbookHistory>(*this);
+}
+
+std::unique_ptr<Grid> newSheetGrid(SheetKind kind)
+{
+    const SheetProfile &profile = sheetProfile(kind);
+    auto grid = std::make_unique<Grid>(profile.columns);
+    for (int column = 1; column < profile.columns; ++column)
+        grid->setText(0, column, profile.headings.at(column - 1));
+    grid->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
+    return grid;
 }
 
 Workbook::~Workbook() = default;
@@ -24,11 +36,7 @@ Grid &Workbook::grid(SheetKind kind)
     std::unique_ptr<Grid> &slot = grids_[slotOf(kind)];
     if (slot)
         return *slot;
-    const SheetProfile &profile = sheetProfile(kind);
-    slot = std::make_unique<Grid>(profile.columns);
-    for (int column = 1; column < profile.columns; ++column)
-        slot->setText(0, column, profile.headings.at(column - 1));
-    slot->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
+    slot = newSheetGrid(kind);
     emit gridCreated(kind);
     return *slot;
 }
@@ -36,9 +44,12 @@ Grid &Workbook::grid(SheetKind kind)
 void Workbook::discardGrid(SheetKind kind)
 {
     std::unique_ptr<Grid> &slot = grids_[slotOf(kind)];
-    if (!slot)
+    // A window closed while its grid is being discarded asks again; the first call finishes.
+    if (!slot || discarding_[slotOf(kind)])
         return;
+    discarding_[slotOf(kind)] = true;
     emit gridDiscarded(kind);
+    discarding_[slotOf(kind)] = false;
     slot.reset();
     setCaption(kind, sheetProfile(kind).caption);
     if (kind == SheetKind::Batting)

@@ -9,6 +9,10 @@
 #include <memory>
 
 class Grid;
+class WorkbookHistory;
+
+// A sheet's grid as it is made: headings written, row numbers, the cursor on row 1, column 1.
+std::unique_ptr<Grid> newSheetGrid(SheetKind kind);
 
 // The team as the program holds it: the four sheets' grids, each made on first use, their
 // captions, the team name and the innings per game. Windows show it; nothing reaches the
@@ -36,6 +40,9 @@ public:
     // The team base name as last loaded; nothing shows it.
     QString teamName() const { return teamName_; }
     void setTeamName(const QString &baseName) { teamName_ = baseName; }
+    // The folder of the team file last loaded or saved; empty before the first.
+    QString teamFolder() const { return teamFolder_; }
+    void setTeamFolder(const QString &folder) { teamFolder_ = folder; }
 
     // Innings per game, one value for the whole program; the earned run averages use it.
     int inningsPerGame() const { return inningsPerGame_; }
@@ -43,6 +50,9 @@ public:
     // A choice made in this run that could not be stored holds for the rest of the run.
     bool inningsChoiceUnstored() const { return inningsChoiceUnstored_; }
     void setInningsChoiceUnstored(bool unstored) { inningsChoiceUnstored_ = unstored; }
+
+    // Undo and redo: one history for the whole workbook.
+    WorkbookHistory &history() { return *history_; }
 
 signals:
     void gridCreated(SheetKind kind);
@@ -55,6 +65,9 @@ private:
     std::array<std::unique_ptr<Grid>, 4> grids_;
     std::array<QString, 4> captions_;
     QString teamName_;
+    QString teamFolder_;
     int inningsPerGame_;
     bool inningsChoiceUnstored_ = false;
+    std::array<bool, 4> discarding_{};
+    std::unique_ptr<WorkbookHistory> history_; // last: it watches the grids
 };

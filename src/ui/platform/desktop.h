@@ -1,14 +1,19 @@
 #pragma once
 
 #include "notice.h"
+#include "teamversions.h"
 
-#include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QPagedPaintDevice;
+class QPainter;
+class QRect;
 class QWidget;
 
 // What a file dialog is asked to show. The filter is written as the sheets give it,
@@ -16,7 +21,16 @@ class QWidget;
 struct FileDialogRequest {
     QString title;
     QString filter;
+    QString folder;                                // where the dialog opens
+    QString defaultSuffix = QStringLiteral("dat"); // added to a name typed without one
 };
+
+// Paints one printed page through the printer's own painter; page is the printable area in
+// the painter's (device) coordinates.
+using PagePainter = std::function<void(QPainter &painter, const QRect &page)>;
+
+// Paints a document onto the pages of a printer that is set up; false when it could not.
+using DocumentPainter = std::function<bool(QPagedPaintDevice &device)>;
 
 // The one door to everything modal or physical: message and input boxes, beeps, file and
 // print dialogs, the printer, the clipboard, the help viewer and modal windows. QtDesktop is
@@ -47,11 +61,13 @@ public:
     // The print dialog (page range 1 to 1, no print to file); the number of copies chosen,
     // or nothing when cancelled.
     virtual std::optional<int> printDialog(QWidget *parent, const QString &title) = 0;
-    // One print job holding one page with the image scaled to fit; false on a printer error.
-    virtual bool printImage(const QImage &image) = 0;
+    // One print job holding the one page that paint draws; false on a printer error.
+    virtual bool printPage(const PagePainter &paint) = 0;
     // One print job holding the lines in the printer's default font, breaking pages only
     // when one is full; false on a printer error.
     virtual bool printLines(const QStringList &lines) = 0;
+    // One print job holding the pages that paint draws, at the printer's resolution.
+    virtual bool printDocument(const DocumentPainter &paint) = 0;
 
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
@@ -61,6 +77,11 @@ public:
 
     // Runs a modal window to its end and returns its result code.
     virtual int runModal(QDialog &dialog) = 0;
+
+    // Lists a team's kept versions (newest first, as given) for one to be chosen; its index,
+    // or nothing when cancelled.
+    virtual std::optional<int> chooseVersion(QWidget *parent, const QString &teamBaseName,
+                                             const QList<TeamVersion> &versions) = 0;
 };
 
 // Shows a notice as the sheets do: a beep (where the notice asks for one), then the box.

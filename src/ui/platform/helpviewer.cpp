@@ -1,5 +1,7 @@
 #include "helpviewer.h"
 
+#include "uilanguage.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,12 +26,14 @@ const QString IndexAnchor = QStringLiteral("index");
 
 QString fallbackTitle()
 {
-    return QStringLiteral("Tallyhand Help");
+    return QCoreApplication::translate("HelpViewer", "Tallyhand Help");
 }
 
 // The viewer window: a tool bar with Contents, Back and Forward over the page.
 class HelpWindow : public QMainWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(HelpViewer)
+
 public:
     explicit HelpWindow(QWidget *owner)
         : QMainWindow(owner, Qt::Window)
@@ -45,22 +49,22 @@ public:
         browser_->document()->setDocumentMargin(12);
         setCentralWidget(browser_);
 
-        auto *tools = addToolBar(QStringLiteral("Navigation"));
+        auto *tools = addToolBar(tr("Navigation"));
         tools->setObjectName(QStringLiteral("HelpTools"));
         tools->setMovable(false);
         tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        contents_ = tools->addAction(QStringLiteral("&Contents"), this, [this] { showIndex(); });
+        contents_ = tools->addAction(tr("&Contents"), this, [this] { showIndex(); });
         contents_->setObjectName(QStringLiteral("helpcontents"));
         contents_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
-        back_ = tools->addAction(QStringLiteral("&Back"), browser_, &QTextBrowser::backward);
+        back_ = tools->addAction(tr("&Back"), browser_, &QTextBrowser::backward);
         back_->setObjectName(QStringLiteral("helpback"));
         back_->setShortcut(QKeySequence::Back);
         back_->setEnabled(false);
-        forward_ = tools->addAction(QStringLiteral("&Forward"), browser_, &QTextBrowser::forward);
+        forward_ = tools->addAction(tr("&Forward"), browser_, &QTextBrowser::forward);
         forward_->setObjectName(QStringLiteral("helpforward"));
         forward_->setShortcut(QKeySequence::Forward);
         forward_->setEnabled(false);
-        auto *close = new QAction(QStringLiteral("Close"), this);
+        auto *close = new QAction(tr("Close"), this);
         close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
         connect(close, &QAction::triggered, this, &QWidget::close);
         addAction(close);
@@ -92,12 +96,11 @@ public:
         for (const QString &folder : HelpViewer::searchFolders())
             folders +=
                 QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(folder).toHtmlEscaped());
-        browser_->setHtml(
-            QStringLiteral("<h2>Help is not available</h2>"
-                           "<p>The help file <b>%1</b> could not be found. "
-                           "These folders were searched:</p><ul>%2</ul>"
-                           "<p>Put <b>%1</b> into one of them and choose Help again.</p>")
-                .arg(helpFile.toHtmlEscaped(), folders));
+        browser_->setHtml(tr("<h2>Help is not available</h2>"
+                             "<p>The help file <b>%1</b> could not be found. "
+                             "These folders were searched:</p><ul>%2</ul>"
+                             "<p>Put <b>%1</b> into one of them and choose Help again.</p>")
+                              .arg(helpFile.toHtmlEscaped(), folders));
         browser_->clearHistory();
         setWindowTitle(fallbackTitle());
         contents_->setEnabled(false);
@@ -166,14 +169,43 @@ QStringList searchFolders()
     return folders;
 }
 
-QString locate(const QString &helpFile)
+namespace {
+
+// dugbook.hlp in "es_MX": dugbook_es_MX.hlp, dugbook_es.hlp, then dugbook.hlp itself.
+QStringList namesFor(const QString &helpFile, const QString &language)
 {
-    for (const QString &folder : searchFolders()) {
-        const QFileInfo candidate(QDir(folder).filePath(helpFile));
-        if (candidate.isFile())
-            return candidate.absoluteFilePath();
+    QStringList names;
+    const qsizetype dot = helpFile.lastIndexOf(u'.');
+    const QString stem = dot < 0 ? helpFile : helpFile.left(dot);
+    const QString extension = dot < 0 ? QString() : helpFile.mid(dot);
+    QString tag = QString(language).replace(u'-', u'_');
+    while (!tag.isEmpty()) {
+        names << stem + u'_' + tag + extension;
+        const qsizetype cut = tag.lastIndexOf(u'_');
+        tag = cut < 0 ? QString() : tag.left(cut);
+    }
+    names << helpFile;
+    return names;
+}
+
+} // namespace
+
+QString locate(const QString &helpFile, const QString &language)
+{
+    const QStringList folders = searchFolders();
+    for (const QString &name : namesFor(helpFile, language)) {
+        for (const QString &folder : folders) {
+            const QFileInfo candidate(QDir(folder).filePath(name));
+            if (candidate.isFile())
+                return candidate.absoluteFilePath();
+        }
     }
     return QString();
+}
+
+QString locate(const QString &helpFile)
+{
+    return locate(helpFile, uilanguage::current());
 }
 
 void open(QWidget *owner, const QString &helpFile, bool atIndex)

@@ -2,15 +2,18 @@
 
 #include "helpviewer.h"
 #include "pageprinter.h"
+#include "versiondialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStyle>
 
 namespace {
 
@@ -24,6 +27,26 @@ QMessageBox::Icon messageIcon(NoticeIcon icon)
     case NoticeIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The frame's buttons beside a window's caption: its icon, minimise, maximise and close.
+constexpr int TitleBarButtons = 4;
+
+// A window manager cuts a caption short that is wider than its window, so a message box is
+// made at least as wide as its caption in a bold title font, with room for the frame's
+// buttons. The box sizes itself from its layout and ignores a minimum width of its own.
+void widenToCaption(QMessageBox &box)
+{
+    auto *layout = qobject_cast<QGridLayout *>(box.layout());
+    if (!layout)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int buttons =
+        TitleBarButtons * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + buttons;
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    layout->rowCount(), 0, 1, layout->columnCount());
 }
 
 std::optional<QString> runFileDialog(QFileDialog &dialog)
@@ -54,6 +77,7 @@ void QtDesktop::beep()
 void QtDesktop::showMessage(QWidget *parent, const Notice &notice)
 {
     QMessageBox box(messageIcon(notice.icon), notice.caption, notice.text, QMessageBox::Ok, parent);
+    widenToCaption(box);
     box.exec();
 }
 
@@ -77,7 +101,7 @@ std::optional<QString> QtDesktop::inputBox(QWidget *parent, const QString &promp
 
 std::optional<QString> QtDesktop::openFileName(QWidget *parent, const FileDialogRequest &request)
 {
-    QFileDialog dialog(parent, request.title, QString(), qtFileFilter(request.filter));
+    QFileDialog dialog(parent, request.title, request.folder, qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -86,10 +110,10 @@ std::optional<QString> QtDesktop::openFileName(QWidget *parent, const FileDialog
 
 std::optional<QString> QtDesktop::saveFileName(QWidget *parent, const FileDialogRequest &request)
 {
-    QFileDialog dialog(parent, request.title, QString(), qtFileFilter(request.filter));
+    QFileDialog dialog(parent, request.title, request.folder, qtFileFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     return runFileDialog(dialog);
 }
@@ -115,14 +139,19 @@ std::optional<int> QtDesktop::printDialog(QWidget *parent, const QString &title)
     return copies;
 }
 
-bool QtDesktop::printImage(const QImage &image)
+bool QtDesktop::printPage(const PagePainter &paint)
 {
-    return printer_ && pageprinter::printImage(*printer_, image);
+    return printer_ && pageprinter::printPage(*printer_, paint);
 }
 
 bool QtDesktop::printLines(const QStringList &lines)
 {
     return printer_ && pageprinter::printLines(*printer_, lines);
+}
+
+bool QtDesktop::printDocument(const DocumentPainter &paint)
+{
+    return printer_ && paint(*printer_);
 }
 
 QString QtDesktop::clipboardText()
@@ -144,4 +173,13 @@ void QtDesktop::showHelp(QWidget *owner, const QString &helpFile, int command, i
 int QtDesktop::runModal(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+std::optional<int> QtDesktop::chooseVersion(QWidget *parent, const QString &teamBaseName,
+                                            const QList<TeamVersion> &versions)
+{
+    VersionDialog dialog(teamBaseName, versions, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
 }

@@ -23,12 +23,15 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
     bool hasPrinter() override;
     std::optional<int> printDialog(QWidget *parent, const QString &title) override;
-    bool printImage(const QImage &image) override;
+    bool printPage(const PagePainter &paint) override;
     bool printLines(const QStringList &lines) override;
+    bool printDocument(const DocumentPainter &paint) override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
     void showHelp(QWidget *owner, const QString &helpFile, int command, int data) override;
     int runModal(QDialog &dialog) override;
+    std::optional<int> chooseVersion(QWidget *parent, const QString &teamBaseName,
+                                     const QList<TeamVersion> &versions) override;
 
 private:
     std::unique_ptr<QPrinter> printer_;

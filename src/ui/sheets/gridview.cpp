@@ -7,6 +7,42 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QStyleOptionHeader>
+#include <QtMath>
+
+namespace {
+
+// The count columns are narrow; a slightly smaller heading font keeps them narrow.
+constexpr qreal HeadingFontScale = 0.85;
+
+QFont headingFont(const QFont &cellFont)
+{
+    QFont heading = cellFont;
+    if (cellFont.pointSizeF() > 0)
+        heading.setPointSizeF(cellFont.pointSizeF() * HeadingFontScale);
+    else
+        heading.setPixelSize(qMax(1, qRound(cellFont.pixelSize() * HeadingFontScale)));
+    return heading;
+}
+
+// The width a header section needs to show the text whole, as its style lays it out.
+int headerWidthFor(const QHeaderView &header, int section, const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = header.orientation();
+    option.section = section;
+    option.text = text;
+    const QStyle *style = header.style();
+    const int styled =
+        style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
+    const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, &option, &header);
+    return qMax(styled, header.fontMetrics().horizontalAdvance(text) + margins);
+}
+
+} // namespace
 
 int characterCode(const QKeyEvent &event)
 {
@@ -14,7 +50,8 @@ int characterCode(const QKeyEvent &event)
     case Qt::Key_Return:
     case Qt::Key_Enter: return keycode::Enter;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return keycode::Tab;
+        return event.modifiers() & Qt::ShiftModifier ? keycode::BackTab : keycode::Tab;
+    case Qt::Key_Backtab: return keycode::BackTab;
     case Qt::Key_Backspace: return keycode::Backspace;
     case Qt::Key_Escape: return keycode::Escape;
     case Qt::Key_Delete: return -1;
@@ -34,6 +71,8 @@ GridView::GridView(Grid &grid, QWidget *parent)
     , grid_(grid)
 {
     setObjectName(QStringLiteral("Grid1"));
+    // Letters composed by an input method (dead keys, compose) arrive as committed text.
+    acceptInputMethod();
     setModel(&grid);
     setRowHidden(0, true);
     setColumnHidden(0, true);
@@ -47,25 +86,101 @@ GridView::GridView(Grid &grid, QWidget *parent)
     verticalHeader()->setSectionsClickable(false);
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Compact rows, so that a whole team of 25 fits on a screen.
-    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The count columns are narrow; a slightly smaller heading font keeps "runs" whole.
-    QFont headingFont = horizontalHeader()->font();
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 0.85);
-    horizontalHeader()->setFont(headingFont);
+    fitToFont();
 
     connect(&grid, &Grid::currentCellChanged, this, &GridView::showGridCursor);
+    connect(&grid, &Grid::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) {
+                if (orientation == Qt::Horizontal)
+                    fitColumns(first, last);
+                else
+                    fitColumn(0);
+            });
     showGridCursor(grid.row(), grid.column());
 }
 
 void GridView::setColumnWidthTwips(int column, int twips)
 {
-    if (column == 0)
-        verticalHeader()->setFixedWidth(twipsToPixelsX(*this, twips));
-    else
-        setColumnWidth(column, twipsToPixelsX(*this, twips));
+    if (ColumnFit *fit = fitOf(column)) {
+        fit->twips = twips;
+        fitColumn(column);
+    }
+}
+
+void GridView::setColumnSamples(int column, const QStringList &samples)
+{
+    if (ColumnFit *fit = fitOf(column)) {
+        fit->samples = samples;
+        fitColumn(column);
+    }
+}
+
+GridView::ColumnFit *GridView::fitOf(int column)
+{
+    if (column < 0 || column >= grid_.columnCount())
+        return nullptr;
+    if (column >= fits_.size())
+        fits_.resize(column + 1);
+    return &fits_[column];
+}
+
+int GridView::cellWidthFor(const QString &text) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const int styled =
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1);
+    const int measured = qCeil(QFontMetricsF(font()).horizontalAdvance(text)) + margins;
+    // The grid line is drawn inside the cell, at its right edge.
+    const int gridLine = showGrid() ? 1 : 0;
+    return qMax(styled, measured) + gridLine;
+}
+
+// Compact rows, so that a whole team of 25 fits on a screen, and the smaller heading font.
+void GridView::fitToFont()
+{
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setFont(headingFont(font()));
+}
+
+void GridView::fitColumns(int first, int last)
+{
+    for (int column = qMax(first, 0); column <= last && column < fits_.size(); ++column)
+        fitColumn(column);
+}
+
+// The row numbers in column 0 are the vertical header's; the headings are the horizontal one's.
+void GridView::fitColumn(int column)
+{
+    if (column < 0 || column >= fits_.size())
+        return;
+    const ColumnFit &fit = fits_.at(column);
+    int width = twipsToPixelsX(*this, fit.twips);
+    if (column == 0) {
+        for (int row = Grid::FirstPlayerRow; row < grid_.rowCount(); ++row)
+            width = qMax(width, headerWidthFor(*verticalHeader(), row, grid_.text(row, 0)));
+        verticalHeader()->setFixedWidth(width);
+        return;
+    }
+    width = qMax(width, headerWidthFor(*horizontalHeader(), column, grid_.text(0, column)));
+    for (const QString &sample : fit.samples)
+        width = qMax(width, cellWidthFor(sample));
+    setColumnWidth(column, width);
+}
+
+// Widths follow the font and the style, measured once for each change of them.
+void GridView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitToFont();
+        fitColumns(0, int(fits_.size()) - 1);
+    }
 }
 
 QRect GridView::usedArea() const
@@ -89,9 +204,23 @@ void GridView::showGridCursor(int row, int column)
     scrollTo(cell);
 }
 
+// The base class takes input method text only into cells it would edit in an editor of its
+// own, and says so again on every focus and cursor move; here the sheet edits every cell.
+void GridView::acceptInputMethod()
+{
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void GridView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    acceptInputMethod();
+}
+
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    acceptInputMethod();
     if (current.isValid() && current.row() > 0 && current.column() > 0)
         grid_.setCurrentCell(current.row(), current.column());
 }

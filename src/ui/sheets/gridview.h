@@ -3,6 +3,7 @@
 #include <QTableView>
 
 class Grid;
+class QPainter;
 
 // The grid as the coach sees it: row 0 and column 0 of the Grid are its fixed headers, and
 // its current cell is the Grid's current cell. It never edits: character keys, the release
@@ -15,10 +16,22 @@ public:
     explicit GridView(Grid &grid, QWidget *parent = nullptr);
 
     Grid &grid() const { return grid_; }
+    // The twips width is the column's least: it grows where the font needs more for its
+    // heading or for the widest of the sample texts (set below), and follows font and style.
     void setColumnWidthTwips(int column, int twips);
+    void setColumnSamples(int column, const QStringList &samples);
+    // The width a cell needs to show the text whole, in the view's font and style.
+    int cellWidthFor(const QString &text) const;
     // The part of the view that the grid covers: its headers and cells as far as they reach,
     // without the empty space beside and below them.
     QRect usedArea() const;
+    // Paints the headers and cells of the used area as the screen shows them, in the view's
+    // coordinates, through the style and the delegate: for printing, where a screen image
+    // would blur.
+    void paintUsedArea(QPainter &painter) const;
+    // Large enough for every column and the first rows, scrolling through the rest: the size
+    // a sheet opens in when it is not maximised.
+    QSize sizeHint() const override;
 
 signals:
     void characterTyped(int code, const QString &text);
@@ -27,6 +40,8 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -34,11 +49,22 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    struct ColumnFit {
+        int twips = 0;
+        QStringList samples;
+    };
+
     void showGridCursor(int row, int column);
+    void acceptInputMethod();
+    ColumnFit *fitOf(int column); // null outside the grid
+    void fitToFont();
+    void fitColumns(int first, int last);
+    void fitColumn(int column);
 
     Grid &grid_;
+    QList<ColumnFit> fits_; // by column
 };
 
-// The character code a key press stands for, or -1 for a key that types nothing
-// (arrows, function keys, Delete).
+// The character code a key press stands for (Shift+Tab: keycode::BackTab), or -1 for a key
+// that types nothing (arrows, function keys, Delete).
 int characterCode(const QKeyEvent &event);

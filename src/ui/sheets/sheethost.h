@@ -22,4 +22,10 @@ public:
     virtual void showHelp() = 0;
     virtual void showAbout() = 0;
     virtual void confirmExit() = 0;
+
+    // The season report in its window, on the tab of the sheet it was asked from; its exports.
+    virtual void showSeasonReport(SheetKind from) = 0;
+    virtual void exportSheetCsv(SheetKind kind) = 0;
+    virtual void exportReportPdf() = 0;
+    virtual void exportReportHtml() = 0;
 };

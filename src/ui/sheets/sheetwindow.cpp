@@ -1,10 +1,17 @@
 #include "sheetwindow.h"
 
 #include "cellvalue.h"
+#include "columnsamples.h"
 #include "desktop.h"
 #include "gridview.h"
+#include "history.h"
+#include "historyitems.h"
 #include "keyfilter.h"
+#include "pageprinter.h"
+#include "restoreversion.h"
 #include "sheethost.h"
+#include "stepnames.h"
+#include "teamfile.h"
 #include "teamops.h"
 #include "waitcursor.h"
 #include "workbook.h"
@@ -12,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -85,10 +93,16 @@ SheetWindow::SheetWindow(SheetKind kind, SheetHost &host, QWidget *parent)
     buildEditMenu();
     buildWindowMenu();
     buildSortMenu();
+    buildReportMenu();
     buildHelpMenu();
 
-    connect(view_, &GridView::characterTyped, this, &SheetWindow::typeKey);
-    connect(view_, &GridView::deleteReleased, this, &SheetWindow::deleteCell);
+    // Each command is one undo step; the keys typed into one cell are one between them.
+    connect(view_, &GridView::characterTyped, this, [this](int code, const QString &text) {
+        workbook().history().typing(this->kind(), stepname::typing(grid_->row()),
+                                    [&] { typeKey(code, text); });
+    });
+    connect(view_, &GridView::deleteReleased, this,
+            [this] { recordStep(stepname::deleting(grid_->row()), [this] { deleteCell(); }); });
     connect(&workbook(), &Workbook::captionChanged, this,
             [this](SheetKind changed, const QString &caption) {
                 if (changed == this->kind())
@@ -102,7 +116,7 @@ SheetWindow::~SheetWindow()
     qDeleteAll(menus_);
     // The view goes before the grid it shows.
     delete view_;
-    workbook().discardGrid(kind());
+    recordStep(stepname::closeSheet(kind()), [this] { workbook().discardGrid(kind()); });
 }
 
 Workbook &SheetWindow::workbook() const
@@ -114,8 +128,11 @@ void SheetWindow::setUpGrid()
 {
     // A screen reader names the grid after its sheet, whatever team the caption shows.
     view_->setAccessibleName(profile_.caption);
-    for (int column = 0; column < profile_.columns; ++column)
+    for (int column = 0; column < profile_.columns; ++column) {
         view_->setColumnWidthTwips(column, profile_.columnWidthTwips(column));
+        if (column > 0)
+            view_->setColumnSamples(column, widestTexts(profile_, column));
+    }
 }
 
 QAction *SheetWindow::action(const QString &objectName) const
@@ -140,11 +157,12 @@ QMenu *SheetWindow::addMenu(const QString &name, const QString &caption)
     return menu;
 }
 
+// A sheet's own menus stand after Edit, before the Report and Window menus.
 QMenu *SheetWindow::addSheetMenu(const QString &name, const QString &caption)
 {
     QMenu *menu = addMenu(name, caption);
     menus_.removeLast();
-    menus_.insert(menus_.indexOf(windowMenu_), menu);
+    menus_.insert(menus_.indexOf(reportMenu_ ? reportMenu_ : windowMenu_), menu);
     return menu;
 }
 
@@ -159,11 +177,25 @@ QAction *SheetWindow::addCommand(QMenu *menu, const QString &name, const QString
     return item;
 }
 
+QAction *SheetWindow::addStepCommand(QMenu *menu, const QString &name, const QString &caption,
+                                     const QKeySequence &shortcut, std::function<void()> command)
+{
+    return addCommand(menu, name, caption, shortcut,
+                      [this, step = stepname::command(caption), command = std::move(command)] {
+                          recordStep(step, command);
+                      });
+}
+
+void SheetWindow::recordStep(const QString &name, const std::function<void()> &change)
+{
+    workbook().history().step(name, kind(), change);
+}
+
 QAction *SheetWindow::addFileCommand(const QString &name, const QString &caption,
                                      const QKeySequence &shortcut, std::function<void()> command)
 {
     QAction *item = addCommand(fileMenu_, name, caption, shortcut, std::move(command));
-    fileMenu_->insertAction(action(profile_.names.exit), item);
+    fileMenu_->insertAction(action(QStringLiteral("restoreversion")), item);
     return item;
 }
 
@@ -171,8 +203,8 @@ void SheetWindow::buildSortMenu()
 {
     sortMenu_ = addSheetMenu(profile_.names.sortMenu, tr("&Sort"));
     for (const SortCommand &command : profile_.sortCommands)
-        addCommand(sortMenu_, command.name, command.caption, {},
-                   [this, command] { sortRows(command.column, command.direction); });
+        addStepCommand(sortMenu_, command.name, command.caption, {},
+                       [this, command] { sortRows(command.column, command.direction); });
 }
 
 void SheetWindow::sortRows(int column, SortDirection direction, int first, int last)
@@ -186,13 +218,15 @@ void SheetWindow::buildFileMenu()
     const SheetMenuNames &names = profile_.names;
     QMenu *file = fileMenu_ = addMenu(names.fileMenu, tr("&File"));
     addCommand(file, names.newItem, profile_.newItemCaption, QKeySequence(Qt::CTRL | Qt::Key_N),
-               [this] { newTeam(); });
-    addCommand(file, names.load, tr("&Load Team Stats"), QKeySequence(Qt::CTRL | Qt::Key_L),
-               [this] { loadTeam(); });
+               [this] { recordStep(stepname::newTeam(), [this] { newTeam(); }); });
+    addStepCommand(file, names.load, tr("&Load Team Stats"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                   [this] { loadTeam(); });
     addCommand(file, names.save, tr("&Save Team Stats"), QKeySequence(Qt::CTRL | Qt::Key_S),
                [this] { saveTeam(); });
     addCommand(file, names.print, profile_.printItemCaption, QKeySequence(Qt::CTRL | Qt::Key_P),
                [this] { printSheet(); });
+    addCommand(file, QStringLiteral("restoreversion"), tr("&Restore Earlier Version..."), {},
+               [this] { restoreEarlierVersion(host_, this, kind()); });
     addCommand(file, names.exit, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
                [this] { host_.confirmExit(); });
 }
@@ -200,12 +234,13 @@ void SheetWindow::buildFileMenu()
 void SheetWindow::buildEditMenu()
 {
     QMenu *edit = addMenu(QStringLiteral("edit"), tr("&Edit"));
-    addCommand(edit, profile_.names.addItem, tr("Add To Field"), QKeySequence(Qt::Key_F2),
-               [this] { addToField(); });
+    addStepCommand(edit, profile_.names.addItem, tr("Add To Field"), QKeySequence(Qt::Key_F2),
+                   [this] { addToField(); });
     addCommand(edit, QStringLiteral("copyitem"), tr("Copy Field"),
                QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyField(); });
-    addCommand(edit, QStringLiteral("pasteitem"), tr("Paste Field"),
-               QKeySequence(Qt::CTRL | Qt::Key_V), [this] { pasteField(); });
+    addStepCommand(edit, QStringLiteral("pasteitem"), tr("Paste Field"),
+                   QKeySequence(Qt::CTRL | Qt::Key_V), [this] { pasteField(); });
+    addHistoryItems(*edit, workbook().history());
 }
 
 void SheetWindow::buildWindowMenu()
@@ -223,6 +258,19 @@ void SheetWindow::buildWindowMenu()
                [this] { host_.tileSheets(); });
     addCommand(windowMenu_, QStringLiteral("arrangeicons"), tr("A&rrange Icons"), {},
                [this] { host_.arrangeIcons(); });
+}
+
+void SheetWindow::buildReportMenu()
+{
+    reportMenu_ = addSheetMenu(QStringLiteral("report"), tr("&Report"));
+    addCommand(reportMenu_, QStringLiteral("seasonreport"), tr("Season &Report"),
+               QKeySequence(Qt::CTRL | Qt::Key_R), [this] { host_.showSeasonReport(kind()); });
+    addCommand(reportMenu_, QStringLiteral("exportcsv"), tr("Export Sheet as &CSV..."), {},
+               [this] { host_.exportSheetCsv(kind()); });
+    addCommand(reportMenu_, QStringLiteral("exportpdf"), tr("Export Report as &PDF..."), {},
+               [this] { host_.exportReportPdf(); });
+    addCommand(reportMenu_, QStringLiteral("exporthtml"), tr("Export Report as &HTML..."), {},
+               [this] { host_.exportReportHtml(); });
 }
 
 void SheetWindow::buildHelpMenu()
@@ -306,7 +354,7 @@ void SheetWindow::pasteField()
     const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (lineBreak >= 0)
         text.truncate(lineBreak);
-    grid_->setCurrentText(text);
+    grid_->setCurrentText(teamfile::clippedValue(text));
 }
 
 void SheetWindow::newTeam()
@@ -319,7 +367,8 @@ void SheetWindow::newTeam()
 
 void SheetWindow::loadTeam()
 {
-    const auto chosen = desktop().openFileName(this, {sheettext::loadTitle(), profile_.loadFilter});
+    const auto chosen =
+        desktop().openFileName(this, teamFileRequest(sheettext::loadTitle(), profile_.loadFilter));
     loadTeamFile(chosen.value_or(QString()));
 }
 
@@ -329,6 +378,7 @@ void SheetWindow::loadTeamFile(const QString &chosenPath)
     if (!chosenPath.isEmpty()) {
         WaitCursor wait;
         failure = LoadTeam(workbook(), TeamFileName::fromChosenPath(chosenPath));
+        rememberTeamFolder(chosenPath);
     }
     grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
     host_.showSheet(kind());
@@ -339,7 +389,8 @@ void SheetWindow::loadTeamFile(const QString &chosenPath)
 
 void SheetWindow::saveTeam()
 {
-    const auto chosen = desktop().saveFileName(this, {sheettext::saveTitle(), profile_.saveFilter});
+    const auto chosen =
+        desktop().saveFileName(this, teamFileRequest(sheettext::saveTitle(), profile_.saveFilter));
     if (!chosen)
         return;
     const TeamFileName file = TeamFileName::fromChosenPath(*chosen);
@@ -351,8 +402,32 @@ void SheetWindow::saveTeam()
         WaitCursor wait;
         failure = SaveTeam(workbook(), file);
     }
+    rememberTeamFolder(*chosen);
+    comeBackToFront();
     if (failure)
         tell(*failure);
+}
+
+// The load and save dialogs open where the team file was last loaded or saved, at first in
+// the working folder.
+FileDialogRequest SheetWindow::teamFileRequest(const QString &title, const QString &filter) const
+{
+    const QString folder = workbook().teamFolder();
+    return {title, filter, folder.isEmpty() ? QDir::currentPath() : folder};
+}
+
+void SheetWindow::rememberTeamFolder(const QString &chosenPath)
+{
+    workbook().setTeamFolder(QDir::cleanPath(QFileInfo(chosenPath).absolutePath()));
+}
+
+// Sheets that a team-wide operation made came up in front, each as it was made; the sheet the
+// command came from goes back in front, active, its grid focused and its cell kept.
+void SheetWindow::comeBackToFront()
+{
+    if (mdiArea() && mdiArea()->activeSubWindow() != this)
+        host_.showSheet(kind());
+    focusGrid();
 }
 
 // The file written is <folder>/<base>.dat. When that is not the file the dialog confirmed
@@ -381,8 +456,13 @@ void SheetWindow::printSheet()
     const std::optional<int> copies = desktop().printDialog(this, profile_.printTitle);
     if (!copies)
         return;
-    // The grid as the screen shows it; the empty space beside it would only shrink it on paper.
-    const QImage image = view_->grab(view_->usedArea()).toImage();
+    // The grid as the screen shows it, painted at the printer's resolution; the empty space
+    // beside it would only shrink it on paper.
+    const QRect area = view_->usedArea();
+    const PagePainter paintGrid = [this, area](QPainter &painter, const QRect &page) {
+        pageprinter::paintScaled(painter, page, area.size(),
+                                 [this](QPainter &sheet) { view_->paintUsedArea(sheet); });
+    };
     for (int copy = 0; copy < *copies; ++copy)
-        desktop().printImage(image); // a failed copy does not stop the others
+        desktop().printPage(paintGrid); // a failed copy does not stop the others
 }

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class SheetHost;
 class Workbook;
+struct FileDialogRequest;
 
 // One stat sheet: a child window of the main window that shows one of the workbook's grids in
 // the grid view Grid1, with the menus, editing, file and print commands that the four sheets
@@ -56,6 +57,7 @@ signals:
     void destroying(SheetWindow *sheet);
 
 protected:
+    void changeEvent(QEvent *event) override;
     Desktop &desktop() const;
     SheetHost &host() const { return host_; }
     // Tells the user, beep first, with the sheet as the message box's parent.
@@ -69,7 +71,12 @@ protected:
     QMenu *sortMenu() const { return sortMenu_; }
     QAction *addCommand(QMenu *menu, const QString &name, const QString &caption,
                         const QKeySequence &shortcut, std::function<void()> command);
-    // A File menu item of the sheet's own, placed before Exit.
+    // A menu item whose command is one undo step, named by the caption ("Sort by Avg.").
+    QAction *addStepCommand(QMenu *menu, const QString &name, const QString &caption,
+                            const QKeySequence &shortcut, std::function<void()> command);
+    // One undo step around a change; undoing it shows this sheet.
+    void recordStep(const QString &name, const std::function<void()> &change);
+    // A File menu item of the sheet's own, placed before Restore Earlier Version and Exit.
     QAction *addFileCommand(const QString &name, const QString &caption,
                             const QKeySequence &shortcut, std::function<void()> command);
     // SortGrid over rows first to last, with the hourglass.
@@ -82,10 +89,15 @@ private:
     void buildEditMenu();
     void buildWindowMenu();
     void buildSortMenu();
+    void buildReportMenu();
     void buildHelpMenu();
     void typeKey(int code, const QString &text);
     void deleteCell();
     bool confirmTeamFile(const QString &chosenPath, const QString &teamFilePath);
+    void comeBackToFront();
+    void keepWithinArea();
+    FileDialogRequest teamFileRequest(const QString &title, const QString &filter) const;
+    void rememberTeamFolder(const QString &chosenPath);
 
     const SheetProfile &profile_;
     SheetHost &host_;
@@ -95,6 +107,7 @@ private:
     QMenu *fileMenu_ = nullptr;
     QMenu *windowMenu_ = nullptr;
     QMenu *sortMenu_ = nullptr;
+    QMenu *reportMenu_ = nullptr;
 };
 
 // The captions and texts the shared commands show.

@@ -14,7 +14,7 @@ AboutForm::AboutForm(QWidget *parent)
     , okButton_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About Tallyhand"));
+    setWindowTitle(tr("About Tallyhand"));
     setModal(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0, 128, 128));
@@ -39,7 +39,7 @@ AboutForm::AboutForm(QWidget *parent)
     setGeometryTwips(*versionLabel_, 240, 3120, 2415, 255);
 
     okButton_->setObjectName(QStringLiteral("Command3D1"));
-    okButton_->setText(QStringLiteral("OK"));
+    okButton_->setText(tr("OK"));
     okButton_->setDefault(true);
     // The button keeps the ordinary grey face on the teal background.
     okButton_->setPalette(QPalette(QColor(192, 192, 192)));

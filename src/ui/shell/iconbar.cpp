@@ -4,6 +4,7 @@
 #include "iconbuttonaccessible.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -182,8 +183,9 @@ IconBar::IconBar(QWidget *parent)
         const ButtonPlace &place = Places[index];
         auto *button = new IconButton(place.subject, this);
         button->setObjectName(QString::fromLatin1(place.name));
-        button->setToolTip(tr(place.tip));
-        button->setAccessibleName(tr(place.tip));
+        const QString tip = QCoreApplication::translate("IconBar", place.tip);
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
         setGeometryTwips(*button, place.leftTwips, 0, ButtonTwips, ButtonTwips);
         const IconAction action = place.action;
         connect(button, &IconButton::activated, this, [this, action] { emit activated(action); });

@@ -5,17 +5,24 @@
 #include "artwork.h"
 #include "desktop.h"
 #include "gridview.h"
+#include "history.h"
 #include "iconbar.h"
+#include "reportexports.h"
 #include "rusureform.h"
+#include "seasonreportwindow.h"
 #include "sheetfactory.h"
 #include "sheetwindow.h"
 #include "waitcursor.h"
+#include "windowshortcuts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -36,6 +43,8 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
     : desktop_(desktop)
     , mdiArea_(new QMdiArea)
     , clickIconMenu_(new QMenu(this))
+    , shortcuts_(new WindowShortcuts(
+          *this, *mdiArea_, [this] { showHelp(); }, [this] { confirmExit(); }))
 {
     WaitCursor wait;
     setObjectName(QStringLiteral("MainWindow"));
@@ -45,6 +54,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
         openingWindow->setWindowTitle(AppTitle);
     setWindowTitle(AppTitle);
     setWindowIcon(mainWindowIcon());
+    setAcceptDrops(true);
 
     clickIconMenu_->setObjectName(QStringLiteral("clickicon"));
     clickIconMenu_->setTitle(tr("Click An Icon"));
@@ -52,6 +62,10 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
     buildHiddenPanel();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::showSheetMenus);
     connect(&workbook_, &Workbook::gridCreated, this, &MainWindow::createSheetWindow);
+    // Undo and redo open and close sheets with their grids, and show the sheet of the step.
+    connect(&workbook_, &Workbook::gridDiscarded, this,
+            [this](SheetKind kind) { delete existingSheet(kind); });
+    connect(&workbook_.history(), &WorkbookHistory::sheetRestored, this, &MainWindow::showSheet);
 
     setWindowState(windowState() | Qt::WindowMaximized);
     showSheet(SheetKind::Batting);
@@ -63,6 +77,7 @@ MainWindow::~MainWindow()
     // The sheets go first, while the window they report to is still whole.
     disconnect(mdiArea_, nullptr, this, nullptr);
     disconnect(&workbook_, nullptr, this, nullptr);
+    disconnect(&workbook_.history(), nullptr, this, nullptr);
     for (QPointer<SheetWindow> &sheet : sheets_)
         delete sheet.data();
 }
@@ -117,6 +132,7 @@ void MainWindow::createSheetWindow(SheetKind kind)
 {
     SheetWindow *created = createSheet(kind, *this);
     created->setWindowIcon(windowIcon());
+    WindowShortcuts::takeCloseKeyFrom(*created);
     sheets_[slotOf(kind)] = created;
     mdiArea_->addSubWindow(created);
     connect(created, &SheetWindow::destroying, this, [this](SheetWindow *gone) {
@@ -146,6 +162,7 @@ void MainWindow::showSheetMenus()
                 active = candidate.data();
     }
     menuBar()->clear();
+    shortcuts_->setSheetOpen(active != nullptr);
     if (!active) {
         menuBar()->addMenu(clickIconMenu_);
         return;
@@ -246,6 +263,59 @@ void MainWindow::confirmExit()
     RUSureForm confirmation(this);
     if (desktop_.runModal(confirmation) == QDialog::Accepted)
         emit exitConfirmed();
+}
+
+void MainWindow::showSeasonReport(SheetKind from)
+{
+    if (!seasonReport_)
+        seasonReport_ = new SeasonReportWindow(workbook_, desktop_, this);
+    seasonReport_->showSheet(from);
+    seasonReport_->show();
+    seasonReport_->raise();
+    seasonReport_->activateWindow();
+}
+
+void MainWindow::exportSheetCsv(SheetKind kind)
+{
+    reportexports::exportSheetCsv(desktop_, &sheet(kind), workbook_, kind);
+}
+
+void MainWindow::exportReportPdf()
+{
+    reportexports::exportReportPdf(desktop_, this, workbook_);
+}
+
+void MainWindow::exportReportHtml()
+{
+    reportexports::exportReportHtml(desktop_, this, workbook_);
+}
+
+namespace {
+
+// The one local file a drop carries, or an empty text.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1
+        || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    sheet(SheetKind::Batting).loadTeamFile(file);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

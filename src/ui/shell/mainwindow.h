@@ -1,5 +1,6 @@
 #pragma once
 
+#include "seasonreportwindow.h"
 #include "sheethost.h"
 #include "workbook.h"
 
@@ -13,6 +14,7 @@ class IconBar;
 class QMdiArea;
 class QMenu;
 class SheetWindow;
+class WindowShortcuts;
 enum class IconAction;
 
 // The multiple-document main window: the icon bar on top, the four sheets below it. It owns
@@ -45,6 +47,13 @@ public:
     void showHelp() override;
     void showAbout() override;
     void confirmExit() override;
+    void showSeasonReport(SheetKind from) override;
+    void exportSheetCsv(SheetKind kind) override;
+    void exportReportPdf() override;
+    void exportReportHtml() override;
+
+    // The season report's window while it is open.
+    SeasonReportWindow *seasonReport() const { return seasonReport_.data(); }
 
 signals:
     // The user confirmed Exit: the program ends without saving or asking.
@@ -52,6 +61,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A team file dropped on the window loads as one named on the command line.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildIconBar();
@@ -68,7 +80,9 @@ private:
     QMdiArea *mdiArea_;
     IconBar *iconBar_ = nullptr;
     QMenu *clickIconMenu_;
+    WindowShortcuts *shortcuts_;
     std::array<QPointer<SheetWindow>, 4> sheets_;
+    QPointer<SeasonReportWindow> seasonReport_;
 };
 
 // The help file every Help command opens.

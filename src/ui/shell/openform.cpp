@@ -14,7 +14,7 @@ OpenForm::OpenForm(QWidget *parent)
     , okButton_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("OpenForm"));
-    setWindowTitle(QStringLiteral("Quorvex Software "));
+    setWindowTitle(tr("Quorvex Software "));
     setWindowIcon(mainWindowIcon());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -31,7 +31,7 @@ OpenForm::OpenForm(QWidget *parent)
     setGeometryTwips(*picture_, 3240, 120, 3450, 3630);
 
     okButton_->setObjectName(QStringLiteral("aboutok"));
-    okButton_->setText(QStringLiteral("OK"));
+    okButton_->setText(tr("OK"));
     okButton_->setDefault(true);
     setGeometryTwips(*okButton_, 720, 1800, 1455, 615);
     connect(okButton_, &QPushButton::clicked, this, &OpenForm::confirm);

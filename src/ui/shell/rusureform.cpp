@@ -23,7 +23,7 @@ RUSureForm::RUSureForm(QWidget *parent)
     , cancelButton_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("RUSureForm"));
-    setWindowTitle(QStringLiteral("ARE YOU SURE?"));
+    setWindowTitle(tr("ARE YOU SURE?"));
     setModal(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -32,9 +32,9 @@ RUSureForm::RUSureForm(QWidget *parent)
     setFixedSize(twipsToPixelsX(*this, 4950), twipsToPixelsY(*this, 1440));
 
     exitButton_->setObjectName(QStringLiteral("Command3D1"));
-    exitButton_->setText(QStringLiteral("E&xit"));
+    exitButton_->setText(tr("E&xit"));
     cancelButton_->setObjectName(QStringLiteral("Command3D2"));
-    cancelButton_->setText(QStringLiteral("&Cancel"));
+    cancelButton_->setText(tr("&Cancel"));
     for (QPushButton *button : {exitButton_, cancelButton_})
         button->setFont(buttonFont());
     setGeometryTwips(*exitButton_, 240, 360, 2055, 735);

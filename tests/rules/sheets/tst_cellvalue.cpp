@@ -1,4 +1,5 @@
 #include "cellvalue.h"
+#include "ratemodel.h"
 #include "testregistry.h"
 
 #include <QTest>
@@ -22,6 +23,11 @@ private slots:
     void countMask();
     void rateMask_data();
     void rateMask();
+    void ratioMask_data();
+    void ratioMask();
+    void ratioMaskOverTheTypedRange();
+    void countRatioMask_data();
+    void countRatioMask();
     void int32Range_data();
     void int32Range();
 };
@@ -157,6 +163,116 @@ void CellValueTest::rateMask()
     QFETCH(int, decimals);
     QFETCH(QString, masked);
     QCOMPARE(cellvalue::rateMask(value, decimals), masked);
+}
+
+void CellValueTest::ratioMask_data()
+{
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("masked");
+
+    constexpr qint64 Min = std::numeric_limits<qint64>::min();
+    constexpr qint64 Max = std::numeric_limits<qint64>::max();
+    // Exact halves that lie below the half as binary numbers: the ratio decides, not the
+    // double nearest to it.
+    QTest::newRow("3/80") << qint64(3) << qint64(80) << 3 << "0.038";
+    QTest::newRow("7/80") << qint64(7) << qint64(80) << 3 << "0.088";
+    QTest::newRow("9/80") << qint64(9) << qint64(80) << 3 << "0.113";
+    QTest::newRow("63/40, two decimals") << qint64(63) << qint64(40) << 2 << "1.58";
+    QTest::newRow("1/16") << qint64(1) << qint64(16) << 3 << "0.063";
+    QTest::newRow("just below a half") << qint64(1249) << qint64(10000) << 3 << "0.125";
+    QTest::newRow("just below a half, down") << qint64(12449) << qint64(100000) << 3 << "0.124";
+    QTest::newRow("two thirds") << qint64(2) << qint64(3) << 3 << "0.667";
+    QTest::newRow("one") << qint64(80) << qint64(80) << 3 << "1.000";
+    QTest::newRow("zero") << qint64(0) << qint64(7) << 3 << "0.000";
+    QTest::newRow("era zero") << qint64(0) << qint64(20) << 2 << "0.00";
+    QTest::newRow("carry into the whole number") << qint64(1999) << qint64(2000) << 3 << "1.000";
+    QTest::newRow("era carry") << qint64(99995) << qint64(1000) << 2 << "100.00";
+    QTest::newRow("no upper limit") << qint64(8991) << qint64(1) << 2 << "8991.00";
+    QTest::newRow("negative half") << qint64(-1) << qint64(16) << 3 << "-0.063";
+    QTest::newRow("negative denominator") << qint64(1) << qint64(-16) << 3 << "-0.063";
+    QTest::newRow("both negative") << qint64(-3) << qint64(-80) << 3 << "0.038";
+    QTest::newRow("tiny negative shows no minus") << qint64(-1) << qint64(3000) << 3 << "0.000";
+    QTest::newRow("zero denominator") << qint64(5) << qint64(0) << 3 << "";
+    QTest::newRow("no decimals") << qint64(5) << qint64(2) << 0 << "3";
+    QTest::newRow("largest over one") << Max << qint64(1) << 3 << "9223372036854775807.000";
+    QTest::newRow("smallest over one") << Min << qint64(1) << 2 << "-9223372036854775808.00";
+    QTest::newRow("smallest over itself") << Min << Min << 3 << "1.000";
+    QTest::newRow("largest over smallest") << Max << Min << 3 << "-1.000";
+}
+
+void CellValueTest::ratioMask()
+{
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QFETCH(int, decimals);
+    QFETCH(QString, masked);
+    QCOMPARE(cellvalue::ratioMask(numerator, denominator, decimals), masked);
+}
+
+// The numerators and denominators the sheets form from counts the coach can type: up to
+// 9990 (slugging) over up to 2997 (chances). Every exact half among them at either number of
+// decimals, where the rounding rule shows, and an even spread of the rest, negatives too. The
+// sheets' recalculations are held against the same model over every pair of typed counts.
+void CellValueTest::ratioMaskOverTheTypedRange()
+{
+    const auto check = [](qint64 numerator, qint64 denominator, int decimals) {
+        const QString masked = cellvalue::ratioMask(numerator, denominator, decimals);
+        const QString wanted = exactratio::maskOf(numerator, denominator, decimals);
+        if (masked == wanted)
+            return true;
+        qWarning("%lld/%lld with %d decimals: %s instead of %s", numerator, denominator, decimals,
+                 qPrintable(masked), qPrintable(wanted));
+        return false;
+    };
+    int halves = 0;
+    for (qint64 denominator = 1; denominator <= 2997; ++denominator) {
+        for (qint64 numerator = 0; numerator <= 9990; ++numerator) {
+            for (const qint64 scale : {100, 1000}) {
+                // An exact half: twice the ratio in units of the last decimal is odd.
+                const qint64 doubled = 2 * scale * numerator;
+                if (doubled % denominator != 0 || (doubled / denominator) % 2 == 0)
+                    continue;
+                const int decimals = scale == 100 ? 2 : 3;
+                QVERIFY(check(numerator, denominator, decimals));
+                QVERIFY(check(-numerator, denominator, decimals));
+                ++halves;
+            }
+        }
+        for (qint64 numerator = denominator % 89; numerator <= 9990; numerator += 89) {
+            QVERIFY(check(numerator, denominator, 3));
+            QVERIFY(check(-numerator, denominator, 2));
+        }
+    }
+    QVERIFY(halves > 1000);
+}
+
+void CellValueTest::countRatioMask_data()
+{
+    QTest::addColumn<double>("numerator");
+    QTest::addColumn<double>("denominator");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("masked");
+
+    QTest::newRow("exact half") << 3.0 << 80.0 << 3 << "0.038";
+    QTest::newRow("era") << 63.0 << 40.0 << 2 << "1.58";
+    QTest::newRow("at 2^53") << 9007199254740992.0 << 2.0 << 3 << "4503599627370496.000";
+    QTest::newRow("negative at 2^53") << -9007199254740992.0 << 4.0 << 2 << "-2251799813685248.00";
+    // Beyond 2^53 the quotient is the binary one: 2^60 / 3 is 384307168202282325.333...,
+    // the double nearest to it a whole number.
+    QTest::newRow("beyond 2^53") << 1152921504606846976.0 << 3.0 << 3 << "384307168202282304.000";
+    QTest::newRow("pasted 10^20 over 4") << 1e20 << 4.0 << 3 << "25000000000000000000.000";
+    QTest::newRow("over a huge denominator") << 7.0 << 1e20 << 3 << "0.000";
+}
+
+void CellValueTest::countRatioMask()
+{
+    QFETCH(double, numerator);
+    QFETCH(double, denominator);
+    QFETCH(int, decimals);
+    QFETCH(QString, masked);
+    QCOMPARE(cellvalue::countRatioMask(numerator, denominator, decimals), masked);
 }
 
 void CellValueTest::int32Range_data()

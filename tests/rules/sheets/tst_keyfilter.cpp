@@ -51,6 +51,11 @@ private slots:
     void lockedCellRefusesKeys();
     void enterAndTab_data();
     void enterAndTab();
+    void backTab_data();
+    void backTab();
+
+private:
+    void verifyMove(int code);
 };
 
 void KeyFilterTest::countCell_data()
@@ -269,10 +274,47 @@ void KeyFilterTest::enterAndTab_data()
 
 void KeyFilterTest::enterAndTab()
 {
+    QFETCH(QString, key);
+    verifyMove(key.at(0).unicode());
+}
+
+void KeyFilterTest::backTab_data()
+{
+    QTest::addColumn<SheetKind>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("newRow");
+    QTest::addColumn<int>("newColumn");
+    QTest::addColumn<bool>("recalculates");
+
+    QTest::newRow("back to the name") << SheetKind::Batting << 3 << 2 << 3 << 1 << true;
+    QTest::newRow("back into a locked cell") << SheetKind::Batting << 3 << 15 << 3 << 14 << false;
+    QTest::newRow("back from a locked cell into a locked cell")
+        << SheetKind::Batting << 3 << 13 << 3 << 12 << false;
+    QTest::newRow("back from a locked cell into a count")
+        << SheetKind::Batting << 3 << 12 << 3 << 11 << true;
+    QTest::newRow("back wraps, batting") << SheetKind::Batting << 13 << 1 << 12 << 15 << true;
+    QTest::newRow("back wraps, fielding") << SheetKind::Fielding << 13 << 1 << 12 << 6 << false;
+    QTest::newRow("back wraps, pitching") << SheetKind::Pitching << 13 << 1 << 12 << 10 << false;
+    QTest::newRow("back wraps, stolen") << SheetKind::Stolen << 13 << 1 << 12 << 4 << false;
+    QTest::newRow("back wraps from row 25") << SheetKind::Batting << 25 << 1 << 24 << 15 << true;
+    QTest::newRow("back on the first cell") << SheetKind::Stolen << 1 << 1 << 1 << 1 << false;
+    QTest::newRow("back onto the first cell") << SheetKind::Pitching << 1 << 2 << 1 << 1 << true;
+    QTest::newRow("back onto a long name") << SheetKind::Fielding << 2 << 2 << 2 << 1 << true;
+}
+
+// Shift+Tab mirrors Tab: one cell back, from the name to the row above's last column.
+void KeyFilterTest::backTab()
+{
+    verifyMove(keycode::BackTab);
+}
+
+// The row holds a 23-letter name, so that a key typed into it would be refused with a beep.
+void KeyFilterTest::verifyMove(int code)
+{
     QFETCH(SheetKind, kind);
     QFETCH(int, row);
     QFETCH(int, column);
-    QFETCH(QString, key);
     QFETCH(int, newRow);
     QFETCH(int, newColumn);
     QFETCH(bool, recalculates);
@@ -285,12 +327,12 @@ void KeyFilterTest::enterAndTab()
     grid.setText(row, column, cellText);
     grid.setCurrentCell(row, column);
 
-    const Typed typed = typeKeys(grid, profile, key);
+    const KeyOutcome outcome = applyKey(grid, profile, code, QString());
     QCOMPARE(grid.row(), newRow);
     QCOMPARE(grid.column(), newColumn);
-    QCOMPARE(typed.refusedBeeps, 0);
-    QCOMPARE(typed.notices, QStringList());
-    QCOMPARE(typed.lastRecalculates, recalculates);
+    QVERIFY(!outcome.refusedBeep);
+    QVERIFY(!outcome.notice);
+    QCOMPARE(outcome.recalculate, recalculates);
     // Moving types nothing.
     QCOMPARE(grid.text(row, column), cellText);
     QCOMPARE(grid.text(row, Grid::NameColumn), longName);

@@ -2,10 +2,12 @@
 #include "fielding/fieldingcalc.h"
 #include "grid.h"
 #include "pitching/pitchingcalc.h"
+#include "ratemodel.h"
 #include "sheetprofile.h"
 #include "stolen/stolencalc.h"
 #include "testregistry.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -40,6 +42,22 @@ void verifyNeighbourUntouched(const Grid &grid)
         QCOMPARE(grid.text(Row + 1, column), QStringLiteral("0"));
 }
 
+QString count(qint64 number)
+{
+    return number == 0 ? QString() : QString::number(number);
+}
+
+// The counts a check ran on and the rate it found, for the message of a failed one.
+QByteArray mismatch(const QList<qint64> &counts, const QString &shown, const QString &wanted)
+{
+    QStringList texts;
+    for (const qint64 value : counts)
+        texts << QString::number(value);
+    return QStringLiteral("counts %1: %2 instead of %3")
+        .arg(texts.join(u' '), shown, wanted)
+        .toUtf8();
+}
+
 } // namespace
 
 // Each sheet's recalculation of one player row, against the sheets' worked examples.
@@ -56,6 +74,10 @@ private slots:
     void pitching();
     void stolenBases_data();
     void stolenBases();
+    void battingRatesOverTheTypedRange();
+    void fieldingOverTheTypedRange();
+    void eraOverTheTypedRange();
+    void stolenBasesOverTheTypedRange();
 };
 
 void RecalcTest::batting_data()
@@ -105,10 +127,14 @@ void RecalcTest::batting_data()
     QTest::newRow("deleted avg refilled")
         << QStringList{"4", "1", "1", "", "", "", "", ""} << QStringList{"", "0.250", "0.250"} << 12
         << QStringList{"4", "1"} << QStringList{"0.250", "0.250", "0.250"} << false;
-    // 9/80 lies next to a half: the average is double precision, the percentages single.
-    QTest::newRow("precision of each rate")
+    // 9/80 and 3/80 are exact halves at the third decimal: every rate rounds its exact
+    // ratio, so the three columns agree.
+    QTest::newRow("one ratio, one rounding")
         << QStringList{"80", "9", "9", "", "", "", "", ""} << noRates << 4 << QStringList{"80", "9"}
-        << QStringList{"0.113", "0.112", "0.112"} << false;
+        << QStringList{"0.113", "0.113", "0.113"} << false;
+    QTest::newRow("3 singles in 80 at bats")
+        << QStringList{"80", "3", "3", "", "", "", "", ""} << noRates << 4 << QStringList{"80", "3"}
+        << QStringList{"0.038", "0.038", "0.038"} << false;
     QTest::newRow("halves round to even")
         << QStringList{"2.5", "1.5", "", "", "", "", "", ""} << noRates << 2
         << QStringList{"2", "2"} << QStringList{"1.000", "0.000", "0.000"} << false;
@@ -177,6 +203,8 @@ void RecalcTest::fielding_data()
         << QStringList{"5", "", "1", "6", ""} << QStringList{"5", "", "1", "6", "0.833"};
     QTest::newRow("halves round to even")
         << QStringList{"2.5", "0.5", "1.5", "", ""} << QStringList{"2", "", "2", "4", "0.500"};
+    QTest::newRow("exact half") << QStringList{"7", "", "73", "", ""}
+                                << QStringList{"7", "", "73", "80", "0.088"};
     // Pasted negatives leave nothing to divide by: the computed cells stay.
     QTest::newRow("no chances") << QStringList{"1", "-1", "", "9", "0.111"}
                                 << QStringList{"1", "-1", "", "9", "0.111"};
@@ -234,6 +262,13 @@ void RecalcTest::pitching_data()
     QTest::newRow("half rounds to even") << "2.5"
                                          << "1"
                                          << "" << 9 << QStringList{"2", "1", "4.50"};
+    // 7 × 9 / 40 is exactly 1.575.
+    QTest::newRow("exact half") << "40"
+                                << "7"
+                                << "" << 9 << QStringList{"40", "7", "1.58"};
+    QTest::newRow("negative exact half") << "40"
+                                         << "-7"
+                                         << "" << 9 << QStringList{"40", "-7", "-1.58"};
 }
 
 void RecalcTest::pitching()
@@ -279,6 +314,7 @@ void RecalcTest::stolenBases_data()
     QTest::newRow("zeros empty") << QStringList{"0", "00", ""} << QStringList{"", "", ""};
     QTest::newRow("half rounds to even")
         << QStringList{"2.5", "1", ""} << QStringList{"2", "1", "0.667"};
+    QTest::newRow("exact half") << QStringList{"7", "73", ""} << QStringList{"7", "73", "0.088"};
     // Pasted negatives leave nothing to divide by: the average stays.
     QTest::newRow("no attempts from negatives")
         << QStringList{"1", "-1", "0.500"} << QStringList{"1", "-1", "0.500"};
@@ -299,6 +335,123 @@ void RecalcTest::stolenBases()
     QCOMPARE(grid.row(), Row);
     QCOMPARE(grid.column(), int(Grid::NameColumn));
     verifyNeighbourUntouched(grid);
+}
+
+// Random rows of typed counts, every count from 0 to 999, against the exact ratios; the
+// average over every pair of at bats and hits it is shown for.
+void RecalcTest::battingRatesOverTheTypedRange()
+{
+    Grid grid(sheetProfile(SheetKind::Batting).columns);
+    grid.setCurrentCell(Row, batting::Walks);
+    for (qint64 atBats = 1; atBats <= 999; ++atBats) {
+        for (qint64 hits = 0; hits <= atBats; ++hits) {
+            grid.setText(Row, batting::AtBats, QString::number(atBats));
+            grid.setText(Row, batting::Hits, QString::number(hits));
+            CalcAverage(grid);
+            const QString wanted = exactratio::maskOf(hits, atBats, 3);
+            if (grid.text(Row, batting::Average) != wanted)
+                QFAIL(
+                    mismatch({atBats, hits}, grid.text(Row, batting::Average), wanted).constData());
+        }
+    }
+
+    QRandomGenerator random(1941);
+    for (int trial = 0; trial < 200000; ++trial) {
+        qint64 counts[8]; // ab, hits, 1b, 2b, 3b, hr, bb, ko
+        for (int i = 0; i < 8; ++i) {
+            counts[i] = random.bounded(1000);
+            grid.setText(Row, batting::AtBats + i, QString::number(counts[i]));
+        }
+        const auto [atBats, hits, singles, doubles, triples, homeRuns, walks, strikeouts] = counts;
+        RecalcBatting(grid);
+        const QString onBase =
+            atBats + walks == 0 ? QString()
+                                : exactratio::maskOf(singles + doubles + triples + homeRuns + walks,
+                                                     atBats + walks, 3);
+        const QString slugging =
+            atBats == 0
+                ? QString()
+                : exactratio::maskOf(singles + 2 * doubles + 3 * triples + 4 * homeRuns, atBats, 3);
+        const QList<qint64> row(std::begin(counts), std::end(counts));
+        if (grid.text(Row, batting::OnBase) != onBase)
+            QFAIL(mismatch(row, grid.text(Row, batting::OnBase), onBase).constData());
+        if (grid.text(Row, batting::Slugging) != slugging)
+            QFAIL(mismatch(row, grid.text(Row, batting::Slugging), slugging).constData());
+        if (hits <= atBats && atBats > 0
+            && grid.text(Row, batting::Average) != exactratio::maskOf(hits, atBats, 3))
+            QFAIL(
+                mismatch(row, grid.text(Row, batting::Average), exactratio::maskOf(hits, atBats, 3))
+                    .constData());
+    }
+}
+
+// Seeded rows of typed put outs, assists and errors, a third of them without assists.
+void RecalcTest::fieldingOverTheTypedRange()
+{
+    Grid grid(sheetProfile(SheetKind::Fielding).columns);
+    grid.setCurrentCell(Row, fielding::Errors);
+    QRandomGenerator random(1954);
+    for (int trial = 0; trial < 300000; ++trial) {
+        const qint64 putOuts = random.bounded(1, 1000);
+        const qint64 assists = random.bounded(3) == 0 ? 0 : random.bounded(1000);
+        const qint64 errors = random.bounded(1000);
+        grid.setText(Row, fielding::PutOuts, QString::number(putOuts));
+        grid.setText(Row, fielding::Assists, QString::number(assists));
+        grid.setText(Row, fielding::Errors, QString::number(errors));
+        RecalcFielding(grid);
+        const qint64 chances = putOuts + assists + errors;
+        const QString wanted = exactratio::maskOf(putOuts + assists, chances, 3);
+        if (grid.text(Row, fielding::Chances) != QString::number(chances)
+            || grid.text(Row, fielding::Percentage) != wanted)
+            QFAIL(mismatch({putOuts, assists, errors},
+                           grid.text(Row, fielding::Chances) + u' '
+                               + grid.text(Row, fielding::Percentage),
+                           QString::number(chances) + u' ' + wanted)
+                      .constData());
+    }
+}
+
+// Every innings and earned-run count for 9 innings a game, a seeded part of them for 6 and 7.
+void RecalcTest::eraOverTheTypedRange()
+{
+    Grid grid(sheetProfile(SheetKind::Pitching).columns);
+    grid.setCurrentCell(Row, pitching::Hits);
+    QRandomGenerator random(1961);
+    for (qint64 innings = 1; innings <= 999; ++innings) {
+        for (qint64 earnedRuns = 0; earnedRuns <= 999; ++earnedRuns) {
+            const int inningsPerGame = random.bounded(4) == 0 ? (random.bounded(2) ? 6 : 7) : 9;
+            grid.setText(Row, pitching::Innings, QString::number(innings));
+            grid.setText(Row, pitching::EarnedRuns, QString::number(earnedRuns));
+            RecalcEra(grid, inningsPerGame);
+            const QString wanted = exactratio::maskOf(earnedRuns * inningsPerGame, innings, 2);
+            if (grid.text(Row, pitching::Era) != wanted)
+                QFAIL(mismatch({innings, earnedRuns, inningsPerGame}, grid.text(Row, pitching::Era),
+                               wanted)
+                          .constData());
+        }
+    }
+}
+
+void RecalcTest::stolenBasesOverTheTypedRange()
+{
+    Grid grid(sheetProfile(SheetKind::Stolen).columns);
+    grid.setCurrentCell(Row, stolen::Caught);
+    for (qint64 stolenBases = 0; stolenBases <= 999; ++stolenBases) {
+        for (qint64 caught = 0; caught <= 999; ++caught) {
+            grid.setText(Row, stolen::Stolen, QString::number(stolenBases));
+            grid.setText(Row, stolen::Caught, QString::number(caught));
+            grid.setText(Row, stolen::Average, QStringLiteral("kept"));
+            RecalcStolenBases(grid);
+            const QString wanted = stolenBases + caught == 0
+                                       ? QStringLiteral("kept")
+                                       : exactratio::maskOf(stolenBases, stolenBases + caught, 3);
+            if (grid.text(Row, stolen::Average) != wanted
+                || grid.text(Row, stolen::Stolen) != count(stolenBases)
+                || grid.text(Row, stolen::Caught) != count(caught))
+                QFAIL(mismatch({stolenBases, caught}, grid.text(Row, stolen::Average), wanted)
+                          .constData());
+        }
+    }
 }
 
 TALLYHAND_TEST(RecalcTest)

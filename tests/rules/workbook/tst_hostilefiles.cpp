@@ -72,6 +72,23 @@ QString endsInside(SheetKind kind, int line)
         .arg(sheetProfile(kind).caption);
 }
 
+QString tooLong(SheetKind kind, int line)
+{
+    return QStringLiteral("line %1 holds a value longer than 255 characters (%2)")
+        .arg(line)
+        .arg(sheetProfile(kind).caption);
+}
+
+QString fileIsEmpty()
+{
+    return QStringLiteral("the file is empty");
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("the file is larger than 1 MiB");
+}
+
 QString tooMany(SheetKind kind, int line)
 {
     return QStringLiteral("the %1 section holds more than 25 players (line %2)")
@@ -140,7 +157,6 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<teamfile::TeamRecords>("records");
 
-    QTest::newRow("empty file") << QByteArray() << teamfile::TeamRecords{};
     QTest::newRow("LF only") << text(fullTeam(), "\n") << fullTeamRecords();
     QTest::newRow("CR only") << text(fullTeam(), "\r") << fullTeamRecords();
     {
@@ -187,6 +203,22 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
         QTest::newRow("Windows-1252 names") << bytes << decoded;
     }
     {
+        // A UTF-8 file with one name typed by an older program: only that line is Windows-1252.
+        const QByteArray bytes = "EOF MARKER\r\nEOF MARKER\r\nEOF MARKER\r\n"
+                                 "Jos\xC3\xA9 N\xC3\xBA\xC3\xB1"
+                                 "ez\r\n3\r\n1\r\n0.750\r\n"
+                                 "Pe\xF1"
+                                 "a\r\n\r\n\r\n\r\n"
+                                 "M\xC3\xBCller \xE2\x82\xAC\r\n1\r\n\r\n1.000\r\n"
+                                 "EOF MARKER\r\n";
+        teamfile::TeamRecords decoded;
+        decoded[SheetKind::Stolen]
+            << QStringList{QStringView(u"José Núñez").toString(), "3", "1", "0.750"}
+            << QStringList{QStringView(u"Peña").toString(), "", "", ""}
+            << QStringList{QStringView(u"Müller €").toString(), "1", "", "1.000"};
+        QTest::newRow("one Windows-1252 line among UTF-8 names") << bytes << decoded;
+    }
+    {
         // Blanks around an unquoted sentinel do not count.
         QStringList lines = records(SheetKind::Batting, 2);
         lines << QStringLiteral("  EOF MARKER  ") << records(SheetKind::Fielding, 1)
@@ -205,17 +237,18 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
     }
     {
         QStringList lines = records(SheetKind::Batting, 1) + sentinelLine();
-        lines[0] = QString(10 * MB, u'x');
-        teamfile::TeamRecords huge;
-        huge[SheetKind::Batting] << lines.mid(0, 15);
-        QTest::newRow("a 10 MB name") << text(lines) << huge;
+        lines[0] = QString(teamfile::MaxValueLength, u'x');
+        teamfile::TeamRecords longest;
+        longest[SheetKind::Batting] << lines.mid(0, 15);
+        QTest::newRow("a name of 255 characters") << text(lines) << longest;
     }
     {
-        // Whatever follows the last section is not read, however much of it there is.
+        // Whatever follows the last section is not read, up to a file of 1 MiB.
         const QByteArray stray("a stray line after the team, EOF MARKER and all\r\n");
         QByteArray bytes = text(fullTeam());
-        bytes += stray.repeated(100 * MB / stray.size());
-        QTest::newRow("100 MB after the team") << bytes << fullTeamRecords();
+        bytes += stray.repeated((MB - bytes.size()) / stray.size());
+        bytes += QByteArray(MB - bytes.size(), 'x');
+        QTest::newRow("1 MiB with what follows the team") << bytes << fullTeamRecords();
     }
 }
 
@@ -265,12 +298,25 @@ void HostileFilesTest::refusesWithoutTouchingTheWorkbook_data()
 
     QTest::newRow("binary garbage")
         << garbageLines(100) << endsInside(SheetKind::Batting, recordStart(SheetKind::Batting, 6));
-    QTest::newRow("NUL bytes only") << QByteArray(MB, '\0') << endsInside(SheetKind::Batting, 1);
-    QTest::newRow("one 10 MB line")
-        << QByteArray(10 * MB, 'x') << endsInside(SheetKind::Batting, 1);
+    QTest::newRow("NUL bytes only") << QByteArray(200, '\0') << endsInside(SheetKind::Batting, 1);
+    QTest::newRow("empty file") << QByteArray() << fileIsEmpty();
+    QTest::newRow("byte order mark only") << QByteArray("\xEF\xBB\xBF") << fileIsEmpty();
+    // A team file takes about 6 KB: a larger one is refused before it is read, however it
+    // starts.
+    QTest::newRow("one 1 MiB line") << QByteArray(MB, 'x') << tooLong(SheetKind::Batting, 1);
+    QTest::newRow("1 MiB and a byte")
+        << text(fullTeam()) + QByteArray(MB + 1 - text(fullTeam()).size(), 'x') << tooLarge();
+    QTest::newRow("one 10 MB line") << QByteArray(10 * MB, 'x') << tooLarge();
     {
         const QByteArray bytes = QByteArray("1\r\n").repeated(100 * MB / 3);
-        QTest::newRow("100 MB of players") << bytes << tooMany(SheetKind::Batting, 376);
+        QTest::newRow("100 MB of players") << bytes << tooLarge();
+    }
+    {
+        QStringList lines =
+            fullSectionsBefore(SheetKind::Fielding) + records(SheetKind::Fielding, 2);
+        lines[lines.size() - 3] = QString(teamfile::MaxValueLength + 1, u'e');
+        QTest::newRow("a value of 256 characters")
+            << text(lines) << tooLong(SheetKind::Fielding, int(lines.size()) - 2);
     }
     // A file converted to CR LF twice: every line end became CR CR LF, a blank line after
     // every line, and the batting section runs past its 25th record.

@@ -2,11 +2,13 @@
 #include "grid.h"
 #include "teamops.h"
 #include "teamtexts.h"
+#include "teamversions.h"
 #include "testregistry.h"
 #include "workbook.h"
 #include "workbooktesting.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -15,9 +17,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include <grp.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -30,13 +33,11 @@ namespace {
 
 using namespace faulttesting;
 
-// The rights a save runs with when this test runs as root, so that permission bits count.
-constexpr uid_t Nobody = 65534;
-
 // The new team written under the disk-full fault is larger than this.
 constexpr rlim_t FileSizeLimit = 1024;
 
-enum Fault { DiskFull, ReadOnlyFolder, ReadOnlyFile };
+// SharedFolder: the folder allows no new file, the team file itself may be written.
+enum Fault { DiskFull, ReadOnlyFolder, ReadOnlyFile, SharedFolder };
 
 // A team of a few players, whose file is far smaller than one of long texts in every cell.
 void fillPlayers(Workbook &book, int players)
@@ -49,14 +50,29 @@ void fillPlayers(Workbook &book, int players)
     }
 }
 
-// As root, gives the process an ordinary user's rights; the reason when it cannot.
-QByteArray dropRootRights()
+// Every file under the data folder, recursively: the earlier versions kept there.
+QStringList filesUnder(const QString &folder)
 {
-    if (::geteuid() != 0)
+    QStringList files;
+    QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (each.hasNext())
+        files << each.next();
+    return files;
+}
+
+// A data folder of the test's own, which a child running as another user may write or not.
+QString makeDataFolder(const QTemporaryDir &dir, bool othersMayWrite)
+{
+    const QString data = dir.filePath("data");
+    if (!QDir(dir.path()).mkdir("data"))
         return {};
-    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
-        return "the test runs as root and cannot take an ordinary user's rights";
-    return {};
+    const QFileDevice::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                         | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    const QFileDevice::Permissions others = QFile::ReadOther | QFile::WriteOther | QFile::ExeOther
+                                            | QFile::ReadGroup | QFile::WriteGroup
+                                            | QFile::ExeGroup;
+    QFile::setPermissions(data, othersMayWrite ? own | others : own);
+    return data;
 }
 
 QString savedNoticeStart(const TeamFileName &file)
@@ -75,31 +91,56 @@ private slots:
     void failedSaveKeepsTheOldTeam_data();
     void failedSaveKeepsTheOldTeam();
     void killedSaveLeavesOldOrNewTeam();
+    void nextSaveRemovesWhatKilledSavesLeft();
 };
 
 void SaveFaultsTest::failedSaveKeepsTheOldTeam_data()
 {
     QTest::addColumn<int>("fault");
-    QTest::addColumn<int>("players"); // 0: every cell of every sheet holds a long text
+    QTest::addColumn<int>("players");    // 0: every cell of every sheet holds a long text
+    QTest::addColumn<QByteArray>("old"); // empty: the tigers fixture
+    QTest::addColumn<bool>("versionsWritable");
+    QTest::addColumn<bool>("kept");  // the earlier version is kept
+    QTest::addColumn<bool>("saved"); // the new team replaces the old one
 
-    QTest::newRow("disk full, long texts everywhere") << int(DiskFull) << 0;
-    QTest::newRow("disk full, three players") << int(DiskFull) << 3;
-    QTest::newRow("read-only folder") << int(ReadOnlyFolder) << 3;
-    QTest::newRow("read-only team file") << int(ReadOnlyFile) << 3;
+    // The fixture is larger than the size limit, so its copy fails as the save does.
+    QTest::newRow("disk full, long texts everywhere")
+        << int(DiskFull) << 0 << QByteArray() << true << false << false;
+    QTest::newRow("disk full, three players")
+        << int(DiskFull) << 3 << QByteArray() << true << false << false;
+    QTest::newRow("disk full, a small old file kept")
+        << int(DiskFull) << 0 << QByteArray("an old team\r\n") << true << true << false;
+    QTest::newRow("read-only folder")
+        << int(ReadOnlyFolder) << 3 << QByteArray() << true << true << false;
+    QTest::newRow("read-only team file")
+        << int(ReadOnlyFile) << 3 << QByteArray() << true << true << false;
+    QTest::newRow("read-only folder, versions not kept")
+        << int(ReadOnlyFolder) << 3 << QByteArray() << false << false << false;
+    QTest::newRow("shared folder: written in place once its version is kept")
+        << int(SharedFolder) << 3 << QByteArray() << true << true << true;
+    QTest::newRow("shared folder, versions not kept: not written in place")
+        << int(SharedFolder) << 3 << QByteArray() << false << false << false;
 }
 
 void SaveFaultsTest::failedSaveKeepsTheOldTeam()
 {
     QFETCH(int, fault);
     QFETCH(int, players);
+    QFETCH(QByteArray, old);
+    QFETCH(bool, versionsWritable);
+    QFETCH(bool, kept);
+    QFETCH(bool, saved);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // The child may run as another user; it must still reach the folder.
     QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther));
     const QString folder = dir.filePath("team");
     QVERIFY(QDir(dir.path()).mkdir("team"));
+    const QString data = makeDataFolder(dir, versionsWritable);
+    QVERIFY(!data.isEmpty());
     const TeamFileName file = TeamFileName::fromChosenPath(folder + "/tigers.dat");
-    const QByteArray old = fixture(QStringLiteral("tigers.dat"));
+    if (old.isEmpty())
+        old = fixture(QStringLiteral("tigers.dat"));
     QVERIFY(!old.isEmpty());
     QVERIFY(writeFile(file.filePath(), old));
 
@@ -109,21 +150,22 @@ void SaveFaultsTest::failedSaveKeepsTheOldTeam()
     else
         fillPlayers(book, players);
 
-    if (fault == DiskFull) {
-        // The fault is real: the same team saved without the limit does not fit under it.
-        const TeamFileName free = TeamFileName::fromChosenPath(dir.filePath("free.dat"));
-        QCOMPARE(SaveTeam(book, free), std::nullopt);
-        QVERIFY(QFileInfo(free.filePath()).size() > qint64(FileSizeLimit));
-    }
+    // The team as a save writes it, into a new file that keeps no version.
+    const TeamFileName free = TeamFileName::fromChosenPath(dir.filePath("free.dat"));
+    QCOMPARE(SaveTeam(book, free), std::nullopt);
+    const QByteArray newTeam = readFile(free.filePath());
+    QVERIFY(newTeam != old);
+    // The fault is real: the new team does not fit under the limit.
+    if (fault == DiskFull)
+        QVERIFY(newTeam.size() > qint64(FileSizeLimit));
 
-    struct Restore {
-        QString path;
-        QFileDevice::Permissions permissions;
-        ~Restore() { QFile::setPermissions(path, permissions); }
-    } restore{folder, QFile::permissions(folder)};
-    if (fault == ReadOnlyFolder)
+    const PermissionsGuard restore(folder);
+    if (fault == ReadOnlyFolder || fault == SharedFolder)
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
                                                   | QFile::ExeOther));
+    if (fault == SharedFolder)
+        QVERIFY(QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner
+                                                           | QFile::ReadOther | QFile::WriteOther));
     if (fault == ReadOnlyFile) {
         // The folder is the user's own; only the file is read-only.
         if (::geteuid() == 0)
@@ -132,6 +174,7 @@ void SaveFaultsTest::failedSaveKeepsTheOldTeam()
     }
 
     const Child child = Child::start([&](int report) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
         if (fault == DiskFull) {
             const rlimit limit{FileSizeLimit, FileSizeLimit};
             ::signal(SIGXFSZ, SIG_IGN);
@@ -141,11 +184,14 @@ void SaveFaultsTest::failedSaveKeepsTheOldTeam()
             if (const QByteArray reason = dropRootRights(); !reason.isEmpty())
                 return tell(report, "skip:" + reason);
             const bool canWrite =
-                fault == ReadOnlyFolder
-                    ? ::access(QFile::encodeName(folder).constData(), W_OK) == 0
-                    : ::access(QFile::encodeName(file.filePath()).constData(), W_OK) == 0;
+                fault == ReadOnlyFile
+                    ? ::access(QFile::encodeName(file.filePath()).constData(), W_OK) == 0
+                    : ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
             if (canWrite)
                 return tell(report, "skip:permission bits do not stop writes for this user");
+            if (fault == SharedFolder
+                && ::access(QFile::encodeName(file.filePath()).constData(), W_OK) != 0)
+                return tell(report, "skip:the shared team file cannot be written");
         }
         const std::optional<Notice> notice = SaveTeam(book, file);
         tell(report, notice ? "notice:" + notice->text.toUtf8() : QByteArray("saved"));
@@ -157,15 +203,28 @@ void SaveFaultsTest::failedSaveKeepsTheOldTeam()
     if (report.startsWith("skip:"))
         QSKIP(report.mid(5).constData());
 
-    QVERIFY2(report.startsWith("notice:"), report.constData());
-    const QString text = QString::fromUtf8(report.mid(7));
-    QVERIFY2(text.startsWith(savedNoticeStart(file)), qPrintable(text));
-    QVERIFY2(text.size() > savedNoticeStart(file).size() + 1, qPrintable(text)); // and why
-    if (fault == DiskFull)
-        QCOMPARE(text, savedNoticeStart(file) + QString::fromLocal8Bit(::strerror(EFBIG)) + u'.');
-    QCOMPARE(readFile(file.filePath()), old);
+    if (saved) {
+        QCOMPARE(report, QByteArray("saved"));
+        QCOMPARE(readFile(file.filePath()), newTeam);
+    } else {
+        QVERIFY2(report.startsWith("notice:"), report.constData());
+        const QString text = QString::fromUtf8(report.mid(7));
+        QVERIFY2(text.startsWith(savedNoticeStart(file)), qPrintable(text));
+        QVERIFY2(text.size() > savedNoticeStart(file).size() + 1, qPrintable(text)); // and why
+        if (fault == DiskFull)
+            QCOMPARE(text,
+                     savedNoticeStart(file) + QString::fromLocal8Bit(::strerror(EFBIG)) + u'.');
+        QCOMPARE(readFile(file.filePath()), old);
+    }
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"tigers.dat"});
+    // No copy is left half-written, whether or not one could be kept.
+    const QStringList versions = filesUnder(data);
+    QCOMPARE(versions.size(), kept ? 1 : 0);
+    for (const QString &version : versions) {
+        QVERIFY2(version.endsWith(QLatin1String(".dat")), qPrintable(version));
+        QCOMPARE(readFile(version), old);
+    }
 }
 
 void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
@@ -189,6 +248,8 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
 
     QVERIFY(QDir(dir.path()).mkdir("kill"));
     const QString folder = dir.filePath("kill");
+    const QString data = makeDataFolder(dir, false);
+    QVERIFY(!data.isEmpty());
     const TeamFileName file = TeamFileName::fromChosenPath(folder + "/sox.dat");
     QVERIFY(writeFile(file.filePath(), firstText));
 
@@ -197,6 +258,8 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
     const QString problem = killDuringWrites(
         300, 20240601, 3000,
         [&](int save) -> std::optional<QString> {
+            if (save == 0) // the child keeps its versions in the test's data folder
+                qputenv("XDG_DATA_HOME", QFile::encodeName(data));
             if (const auto notice = SaveTeam(save % 2 == 0 ? second : first, file))
                 return notice->text;
             return std::nullopt;
@@ -218,8 +281,86 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
     for (const QString &name : left)
         if (name != QLatin1String("sox.dat"))
             QVERIFY2(!name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive), qPrintable(name));
-    qInfo("300 kills: first team %d times, second team %d times, %lld files left beside it",
-          foundFirst, foundSecond, static_cast<long long>(left.size() - 1));
+    // Every earlier version kept is one of the two teams, whole, and no more are kept than
+    // the newest 30; what else a killed copy left does not look like a version.
+    int versions = 0;
+    for (const QString &path : filesUnder(data)) {
+        if (!path.endsWith(QLatin1String(".dat")))
+            continue;
+        ++versions;
+        const QByteArray version = readFile(path);
+        QVERIFY2(version == firstText || version == secondText, qPrintable(path));
+    }
+    QVERIFY(versions > 0);
+    QVERIFY(versions <= teamversions::KeptPerTeam);
+    qInfo("300 kills: first team %d times, second team %d times, %lld files left beside it, %d "
+          "earlier versions kept",
+          foundFirst, foundSecond, static_cast<long long>(left.size() - 1), versions);
+}
+
+// Where the system cannot keep a temporary file nameless, a killed save leaves a full copy of
+// the team beside it, <name>.dat.XXXXXX. The next save of that team removes those of its own
+// that nobody has written to for a minute, and nothing else.
+void SaveFaultsTest::nextSaveRemovesWhatKilledSavesLeft()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir folder(dir.path());
+    const QByteArray team = fixture(QStringLiteral("tigers.dat"));
+    QVERIFY(!team.isEmpty());
+    QVERIFY(writeFile(folder.filePath("sox.dat"), team));
+    QVERIFY(writeFile(folder.filePath("notes.txt"), "notes"));
+
+    enum Kind { File, Folder, Link };
+    struct Entry {
+        const char *name;
+        Kind kind;
+        int minutesOld;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"sox.dat.Ab3dEf", File, 10, true},
+        {"sox.dat.x1Y2z3", File, 2, true},
+        {"sox.dat.Qr5tUv", File, 0, false}, // a save that may still be running
+        {"cubs.dat.Ab3dEf", File, 10, false},
+        {"SOX.DAT.Ab3dEf", File, 10, false},
+        {"sox.dat.notes", File, 10, false},
+        {"sox.dat.Ab3dEfG", File, 10, false},
+        {"sox.dat.Ab-3Ef", File, 10, false},
+        {"sox.datXAb3dEf", File, 10, false},
+        {"sox.dat.Fo1dEr", Folder, 10, false},
+        {"sox.dat.L1nkEd", Link, 10, false},
+        // A copy the coach made by hand, not a save's leftover.
+        {"sox.dat.backup", File, 10, false},
+        {"sox.dat.BEFORE", File, 10, false},
+        {"sox.dat.123456", File, 10, false},
+    };
+    for (const Entry &entry : entries) {
+        const QString path = folder.filePath(QLatin1String(entry.name));
+        switch (entry.kind) {
+        case File: QVERIFY(writeFile(path, team)); break;
+        case Folder: QVERIFY(folder.mkdir(QLatin1String(entry.name))); break;
+        case Link: QVERIFY(QFile::link(folder.filePath("notes.txt"), path)); break;
+        }
+        const timespec when{::time(nullptr) - entry.minutesOld * 60, 0};
+        const timespec times[2] = {when, when};
+        QCOMPARE(
+            ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW),
+            0);
+    }
+
+    Workbook book;
+    fillPlayers(book, 3);
+    QCOMPARE(SaveTeam(book, TeamFileName::fromChosenPath(folder.filePath("sox.dat"))),
+             std::nullopt);
+
+    for (const Entry &entry : entries) {
+        const QFileInfo info(folder.filePath(QLatin1String(entry.name)));
+        QVERIFY2((info.exists() || info.isSymLink()) != entry.removed, entry.name);
+    }
+    QVERIFY(readFile(folder.filePath("sox.dat")) != team);
+    QCOMPARE(readFile(folder.filePath("notes.txt")), QByteArray("notes"));
+    QCOMPARE(readFile(folder.filePath("sox.dat.Qr5tUv")), team);
 }
 
 TALLYHAND_TEST(SaveFaultsTest)

@@ -25,6 +25,12 @@ using namespace faulttesting;
 const QByteArray SevenLine(" 7 \r\n");
 const QByteArray NineLine(" 9 \r\n");
 
+// What a write of the setting in a child ended with, for the test to hear.
+void tellWritten(int report, const std::optional<QString> &failure)
+{
+    tell(report, failure ? "failed:" + failure->toUtf8() : QByteArray("written"));
+}
+
 } // namespace
 
 class SettingsFaultsTest : public QObject
@@ -34,6 +40,8 @@ class SettingsFaultsTest : public QObject
 private slots:
     void diskFullKeepsTheOldSetting();
     void killedWriteLeavesOldOrNewSetting();
+    void lockedFolderWritesInPlace_data();
+    void lockedFolderWritesInPlace();
 };
 
 void SettingsFaultsTest::diskFullKeepsTheOldSetting()
@@ -44,23 +52,19 @@ void SettingsFaultsTest::diskFullKeepsTheOldSetting()
     QVERIFY(writeFile(path, NineLine));
 
     // Room for less than the one line.
-    const Child child = Child::start([&](int report) {
+    const std::optional<QByteArray> report = reportOfChild([&](int report) {
         const rlimit limit{2, 2};
         ::signal(SIGXFSZ, SIG_IGN);
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return tell(report, "skip:the file size limit cannot be set");
-        const std::optional<QString> reason = inningssetting::write(7, path);
-        tell(report, reason ? "failed:" + reason->toUtf8() : QByteArray("written"));
+        tellWritten(report, inningssetting::write(7, path));
     });
-    QVERIFY(child.pid > 0);
-    const QByteArray report = readUntilClosed(child.report);
-    const int status = child.wait();
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    if (report.startsWith("skip:"))
-        QSKIP(report.mid(5).constData());
+    QVERIFY(report);
+    if (report->startsWith("skip:"))
+        QSKIP(report->mid(5).constData());
 
     // The reason is the system's own.
-    QCOMPARE(QString::fromUtf8(report), "failed:" + QString::fromLocal8Bit(::strerror(EFBIG)));
+    QCOMPARE(QString::fromUtf8(*report), "failed:" + QString::fromLocal8Bit(::strerror(EFBIG)));
     QCOMPARE(readFile(path), NineLine);
     QCOMPARE(inningssetting::read(path), 9);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -91,6 +95,60 @@ void SettingsFaultsTest::killedWriteLeavesOldOrNewSetting()
          QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         QVERIFY2(name == inningssetting::fileName() || !name.endsWith(QLatin1String(".ini")),
                  qPrintable(name));
+}
+
+void SettingsFaultsTest::lockedFolderWritesInPlace_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<bool>("written");
+
+    // The folder takes no temporary file, the file itself takes the new line.
+    QTest::newRow("writable file") << true << true << true;
+    QTest::newRow("read-only file") << true << false << false;
+    QTest::newRow("no file") << false << false << false;
+}
+
+void SettingsFaultsTest::lockedFolderWritesInPlace()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(bool, fileWritable);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The child may run as another user: it must reach the folder, and own the file.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther));
+    const QString folder = dir.filePath("locked");
+    QVERIFY(QDir(dir.path()).mkdir("locked"));
+    const QString path = QDir(folder).filePath(inningssetting::fileName());
+    if (fileExists) {
+        QVERIFY(writeFile(path, NineLine));
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
+        QVERIFY(QFile::setPermissions(path, fileWritable ? QFile::ReadOwner | QFile::WriteOwner
+                                                         : QFile::ReadOwner));
+    }
+    const PermissionsGuard restore(folder);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther));
+
+    const std::optional<QByteArray> report = reportOfChild([&](int report) {
+        if (const QByteArray reason = dropRootRights(); !reason.isEmpty())
+            return tell(report, "skip:" + reason);
+        if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+            return tell(report, "skip:permission bits do not stop writes for this user");
+        tellWritten(report, inningssetting::write(7, path));
+    });
+    QVERIFY(report);
+    if (report->startsWith("skip:"))
+        QSKIP(report->mid(5).constData());
+
+    QCOMPARE(*report == "written", written);
+    QVERIFY2(written || report->size() > QByteArray("failed:").size(), report->constData());
+    QCOMPARE(readFile(path), written ? SevenLine : fileExists ? NineLine : QByteArray());
+    QCOMPARE(inningssetting::read(path), written ? 7 : fileExists ? 9 : 6);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             fileExists ? QStringList{inningssetting::fileName()} : QStringList{});
 }
 
 TALLYHAND_TEST(SettingsFaultsTest)

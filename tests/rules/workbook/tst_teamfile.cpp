@@ -28,6 +28,8 @@ private slots:
     void refusesDamagedTexts_data();
     void refusesDamagedTexts();
     void roundTripsAwkwardValues();
+    void clipsValues_data();
+    void clipsValues();
 };
 
 void TeamFileTest::readsFixtureIntoItsCells()
@@ -180,9 +182,20 @@ void TeamFileTest::decodesBytes_data()
     QTest::newRow("Windows-1252 punctuation") << QByteArray("\x93"
                                                             "Buck\x94 \x80\x99\x9F")
                                               << QStringView(u"\u201CBuck\u201D €™Ÿ").toString();
-    QTest::newRow("one bad byte decides the whole file") << QByteArray("Jos\xC3\xA9 Pe\xF1"
-                                                                       "a")
-                                                         << QStringView(u"JosÃ© Peña").toString();
+    QTest::newRow("one bad byte decides its line") << QByteArray("Jos\xC3\xA9 Pe\xF1"
+                                                                 "a")
+                                                   << QStringView(u"JosÃ© Peña").toString();
+    // Each line is read in its own encoding: an old name does not garble the others.
+    QTest::newRow("one old line among UTF-8 lines")
+        << QByteArray("Jos\xC3\xA9 N\xC3\xBA\xC3\xB1"
+                      "ez\r\nPe\xF1"
+                      "a\nM\xC3\xBCller\r")
+        << QStringView(u"José Núñez\r\nPeña\nMüller\r").toString();
+    QTest::newRow("cut-off sequence at a line end")
+        << QByteArray("Jos\xC3\r\nJos\xC3\xA9") << QStringView(u"JosÃ\r\nJosé").toString();
+    QTest::newRow("U+FEFF at a line start") << QByteArray("a\r\n\xEF\xBB\xBF"
+                                                          "b")
+                                            << QStringView(u"a\r\n\uFEFFb").toString();
     QTest::newRow("undefined bytes kept")
         << QByteArray("\x81\x8D\x8F\x90\x9D")
         << QStringView(u"\u0081\u008D\u008F\u0090\u009D").toString();
@@ -227,6 +240,16 @@ void TeamFileTest::readsWellFormedTexts_data()
     QTest::newRow("sentinel with blanks")
         << text(QStringList{" EOF MARKER\t"} + records(SheetKind::Fielding, 1))
         << expected({{SheetKind::Fielding, 1}});
+    {
+        // 255 characters is the longest value, counted as characters, not UTF-16 units.
+        TeamRecords longest = expected({{SheetKind::Batting, 2}});
+        longest[SheetKind::Batting][0][0] = QString(MaxValueLength, u'x');
+        longest[SheetKind::Batting][1][3] =
+            QStringView(u"\U0001F600").toString().repeated(MaxValueLength);
+        const QStringList lines =
+            longest[SheetKind::Batting][0] + longest[SheetKind::Batting][1] + sentinelLine();
+        QTest::newRow("values of 255 characters") << text(lines) << longest;
+    }
     QTest::newRow("lines after the last section")
         << text(fullSectionsBefore(SheetKind::Stolen) + records(SheetKind::Stolen, 1)
                 + sentinelLine() + QStringList{"stray", "lines"})
@@ -278,6 +301,25 @@ void TeamFileTest::refusesDamagedTexts_data()
     QTest::newRow("26 stolen-base records")
         << text(fullSectionsBefore(SheetKind::Stolen) + records(SheetKind::Stolen, 26))
         << Problem{K::TooManyRecords, SheetKind::Stolen, 879};
+    {
+        QStringList lines = records(SheetKind::Batting, 2) + sentinelLine();
+        lines[0] = QString(MaxValueLength + 1, u'x');
+        QTest::newRow("name of 256 characters")
+            << text(lines) << Problem{K::ValueTooLong, SheetKind::Batting, 1};
+        lines[0] = QStringLiteral("Casey");
+        // Quotes and blanks around a value do not count, the characters inside do.
+        lines[19] = QStringLiteral("  \"%1\"").arg(QString(MaxValueLength + 1, u' '));
+        QTest::newRow("quoted value of 256 blanks")
+            << text(lines) << Problem{K::ValueTooLong, SheetKind::Batting, 20};
+    }
+    {
+        QStringList lines =
+            fullSectionsBefore(SheetKind::Pitching) + records(SheetKind::Pitching, 3);
+        lines[lines.size() - 4] =
+            QStringView(u"\U0001F600").toString().repeated(MaxValueLength + 1);
+        QTest::newRow("256 characters beyond U+FFFF")
+            << text(lines) << Problem{K::ValueTooLong, SheetKind::Pitching, int(lines.size()) - 3};
+    }
 }
 
 void TeamFileTest::refusesDamagedTexts()
@@ -333,6 +375,34 @@ void TeamFileTest::roundTripsAwkwardValues()
     QVERIFY(read.ok());
     for (const SheetKind kind : AllSheetKinds)
         QCOMPARE(read.records[kind], team[kind]);
+}
+
+void TeamFileTest::clipsValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipped");
+
+    const QString emoji = QStringView(u"\U0001F600").toString();
+    QTest::newRow("short") << "Casey"
+                           << "Casey";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("255") << QString(255, u'a') << QString(255, u'a');
+    QTest::newRow("256") << QString(256, u'a') << QString(255, u'a');
+    QTest::newRow("255 beyond U+FFFF") << emoji.repeated(255) << emoji.repeated(255);
+    QTest::newRow("256 beyond U+FFFF") << emoji.repeated(256) << emoji.repeated(255);
+    QTest::newRow("pair at the cut")
+        << QString(254, u'a') + emoji + u'b' << QString(254, u'a') + emoji;
+    // A lone surrogate is a character of its own.
+    QTest::newRow("lone surrogate")
+        << QString(254, u'a') + QChar(0xD83D) + u'b' << QString(254, u'a') + QChar(0xD83D);
+}
+
+void TeamFileTest::clipsValues()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, clipped);
+    QCOMPARE(clippedValue(text), clipped);
 }
 
 TALLYHAND_TEST(TeamFileTest)

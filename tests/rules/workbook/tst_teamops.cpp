@@ -1,3 +1,4 @@
+#include "faulttesting.h"
 #include "grid.h"
 #include "sheetprofile.h"
 #include "teamops.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace teamtexts;
 
@@ -35,6 +38,9 @@ QStringList playerCells(Grid &grid, int row)
     return cells;
 }
 
+// What stands where the team file is looked for.
+enum class Place { Nothing, Folder, File, Pipe, LinkToZeros };
+
 QString oldText(SheetKind kind, int row, int column)
 {
     return QStringLiteral("old %1 r%2c%3").arg(sheetProfile(kind).windowName).arg(row).arg(column);
@@ -57,6 +63,7 @@ private slots:
     void failedSaveLeavesFilesAlone_data();
     void failedSaveLeavesFilesAlone();
     void failedSaveKeepsOldFileInReadOnlyFolder();
+    void savedFileLoadsAgainWhateverItsCells();
     void clearEmptiesEverySheet();
 };
 
@@ -175,7 +182,10 @@ void TeamOpsTest::loadsShortFilesOverWhatWasThere_data()
         << text(fullSectionsBefore(SheetKind::Pitching) + records(SheetKind::Pitching, 1)
                 + sentinelLine() + sentinelLine())
         << QList<int>{25, 25, 1, 0};
-    QTest::newRow("empty file") << QByteArray() << QList<int>{0, 0, 0, 0};
+    // Short but well formed: one sentinel closes an empty batting section.
+    QTest::newRow("one sentinel") << text(sentinelLine()) << QList<int>{0, 0, 0, 0};
+    QTest::newRow("byte order mark and a sentinel")
+        << "\xEF\xBB\xBF" + text(sentinelLine(), "") << QList<int>{0, 0, 0, 0};
 }
 
 void TeamOpsTest::loadsShortFilesOverWhatWasThere()
@@ -219,20 +229,30 @@ void TeamOpsTest::loadsShortFilesOverWhatWasThere()
 void TeamOpsTest::refusedLoadChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>(
-        "place"); // 0: no file, 1: a folder of that name, 2: a file with these bytes
+    QTest::addColumn<int>("place"); // a Place
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("missing file") << QByteArray() << 0 << QString();
-    QTest::newRow("folder in its place") << QByteArray() << 1 << QString();
+    QTest::newRow("missing file") << QByteArray() << int(Place::Nothing) << QString();
+    QTest::newRow("folder in its place")
+        << QByteArray() << int(Place::Folder) << QStringLiteral("it is a folder");
+    // Neither is opened: a pipe would wait for a writer, /dev/zero never end.
+    QTest::newRow("named pipe in its place")
+        << text(records(SheetKind::Batting, 1)) << int(Place::Pipe)
+        << QStringLiteral("it is a named pipe, not a file");
+    QTest::newRow("link to /dev/zero")
+        << QByteArray() << int(Place::LinkToZeros) << QStringLiteral("it is a device, not a file");
+    QTest::newRow("empty file") << QByteArray() << int(Place::File)
+                                << QStringLiteral("the file is empty");
+    QTest::newRow("byte order mark only")
+        << QByteArray("\xEF\xBB\xBF") << int(Place::File) << QStringLiteral("the file is empty");
     QTest::newRow("ends inside a record")
         << text(records(SheetKind::Batting, 2) + sentinelLine()
                 + records(SheetKind::Fielding, 1).mid(0, 3))
-        << 2
+        << int(Place::File)
         << QStringLiteral(
                "the file ends inside the record that starts at line 32 (Fielding Stats)");
     QTest::newRow("26 records")
-        << text(records(SheetKind::Batting, 26)) << 2
+        << text(records(SheetKind::Batting, 26)) << int(Place::File)
         << QStringLiteral("the Batting Stats section holds more than 25 players (line 376)");
 }
 
@@ -244,10 +264,17 @@ void TeamOpsTest::refusedLoadChangesNothing()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const TeamFileName file = TeamFileName::fromChosenPath(dir.filePath("mets.dat"));
-    if (place == 1)
-        QVERIFY(QDir(dir.path()).mkdir("mets.dat"));
-    if (place == 2)
-        QVERIFY(writeFile(file.filePath(), bytes));
+    std::optional<faulttesting::PipeWatch> pipe;
+    switch (Place(place)) {
+    case Place::Nothing: break;
+    case Place::Folder: QVERIFY(QDir(dir.path()).mkdir("mets.dat")); break;
+    case Place::File: QVERIFY(writeFile(file.filePath(), bytes)); break;
+    case Place::Pipe:
+        pipe.emplace(file.filePath(), bytes);
+        QVERIFY(pipe->made());
+        break;
+    case Place::LinkToZeros: QVERIFY(QFile::link("/dev/zero", file.filePath())); break;
+    }
 
     // A team loaded before, with the pitching sheet not open.
     Workbook book;
@@ -335,6 +362,8 @@ void TeamOpsTest::failedSaveKeepsOldFileInReadOnlyFolder()
     QVERIFY(QDir(dir.path()).mkdir("locked"));
     const QByteArray old = fixture(QStringLiteral("tigers.dat"));
     QVERIFY(writeFile(folder + "/tigers.dat", old));
+    // A file that may be written is written in place (tst_savefaults, the shared folder).
+    QVERIFY(QFile::setPermissions(folder + "/tigers.dat", QFileDevice::ReadOwner));
 
     const QFileDevice::Permissions open = QFile::permissions(folder);
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -353,6 +382,29 @@ void TeamOpsTest::failedSaveKeepsOldFileInReadOnlyFolder()
     QVERIFY(notice);
     QVERIFY(notice->text.contains(QDir::toNativeSeparators(folder + "/tigers.dat")));
     QCOMPARE(readFile(folder + "/tigers.dat"), old);
+}
+
+// A cell can outgrow what a file holds only through a recalculation of huge pasted numbers:
+// put outs and assists of 255 digits each make chances of 256. The save clips such a text to
+// 255 characters, so that the file still loads.
+void TeamOpsTest::savedFileLoadsAgainWhateverItsCells()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const TeamFileName file = TeamFileName::fromChosenPath(dir.filePath("sox.dat"));
+    const QString grown = u'1' + QString(255, u'0');
+
+    Workbook saved;
+    saved.grid(SheetKind::Fielding).setText(1, 1, QStringLiteral("Casey"));
+    saved.grid(SheetKind::Fielding).setText(1, 5, grown);
+    saved.grid(SheetKind::Stolen).setText(25, 4, QString(300, u'x'));
+    QCOMPARE(SaveTeam(saved, file), std::nullopt);
+
+    Workbook loaded;
+    QCOMPARE(LoadTeam(loaded, file), std::nullopt);
+    QCOMPARE(loaded.grid(SheetKind::Fielding).text(1, 1), QStringLiteral("Casey"));
+    QCOMPARE(loaded.grid(SheetKind::Fielding).text(1, 5), grown.left(255));
+    QCOMPARE(loaded.grid(SheetKind::Stolen).text(25, 4), QString(255, u'x'));
 }
 
 void TeamOpsTest::clearEmptiesEverySheet()

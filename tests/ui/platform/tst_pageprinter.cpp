@@ -3,12 +3,16 @@
 #include "pageprinter.h"
 
 #include <QFile>
-#include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -23,20 +27,48 @@ int pdfPageCount(const QString &path)
     return int(text.count(page));
 }
 
-// A picture of a sheet-like grid: a frame round it so that cropping would show.
-QImage sheetPicture()
+// A strip of a sheet, 600 by 120 screen pixels: a frame, words at its left and right ends.
+const QSize StripSize(600, 120);
+
+void paintStrip(QPainter &painter)
 {
-    QImage image(900, 420, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 6));
-    painter.drawRect(image.rect().adjusted(3, 3, -3, -3));
-    painter.setPen(Qt::gray);
-    for (int y = 30; y < image.height(); y += 30)
-        painter.drawLine(0, y, image.width(), y);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(10, 0, 400, 30), Qt::AlignVCenter, QStringLiteral("Name"));
-    return image;
+    painter.drawRect(QRect(QPoint(), StripSize).adjusted(0, 0, -1, -1));
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(4, 60, QStringLiteral("Casey"));
+    const QString era = QStringLiteral("8991.00");
+    painter.drawText(StripSize.width() - 4 - metrics.horizontalAdvance(era), 60, era);
+}
+
+// pdftotext's words with their boxes, and the page width, in PDF points.
+struct PdfWords {
+    qreal pageWidth = 0;
+    QMap<QString, QRectF> words;
+};
+
+std::optional<PdfWords> readWords(const QString &pdf)
+{
+    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (reader.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(reader, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return PdfWords{};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    PdfWords found;
+    static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    found.pageWidth = page.match(html).captured(1).toDouble();
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch each = match.next();
+        found.words.insert(
+            each.captured(5),
+            QRectF(QPointF(each.captured(1).toDouble(), each.captured(2).toDouble()),
+                   QPointF(each.captured(3).toDouble(), each.captured(4).toDouble())));
+    }
+    return found;
 }
 
 void toPdf(QPrinter &printer, const QString &path)
@@ -52,7 +84,7 @@ class PagePrinterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void imageIsOnePage();
+    void scaledDrawingIsOnePageOfText();
     void linesBreakPagesOnlyWhenFull_data();
     void linesBreakPagesOnlyWhenFull();
     void printerErrorsAreReported();
@@ -61,14 +93,42 @@ private:
     QTemporaryDir folder_;
 };
 
-void PagePrinterTest::imageIsOnePage()
+// The strip spans the page's width, its words as text where it drew them, at their size.
+void PagePrinterTest::scaledDrawingIsOnePageOfText()
 {
-    const QString path = folder_.filePath(QStringLiteral("image.pdf"));
+    const QString path = folder_.filePath(QStringLiteral("strip.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     toPdf(printer, path);
+    QRect printedPage;
+    int fontHeight = 0;
 
-    QVERIFY(pageprinter::printImage(printer, sheetPicture()));
+    QVERIFY(pageprinter::printPage(printer, [&](QPainter &painter, const QRect &page) {
+        printedPage = page;
+        pageprinter::paintScaled(painter, page, StripSize, [&](QPainter &strip) {
+            fontHeight = QFontMetrics(strip.font()).height();
+            paintStrip(strip);
+        });
+    }));
     QCOMPARE(pdfPageCount(path), 1);
+    QVERIFY(!printedPage.isEmpty());
+
+    const std::optional<PdfWords> read = readWords(path);
+    if (!read)
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY(read->pageWidth > 0);
+    QVERIFY2(read->words.contains(QStringLiteral("Casey")),
+             qPrintable(read->words.keys().join(u' ')));
+    QVERIFY(read->words.contains(QStringLiteral("8991.00")));
+    // The printable area is the page less its margins: the words lie near its two edges.
+    const QRectF left = read->words.value(QStringLiteral("Casey"));
+    const QRectF right = read->words.value(QStringLiteral("8991.00"));
+    QVERIFY2(left.left() < read->pageWidth * 0.15, qPrintable(QString::number(left.left())));
+    QVERIFY2(right.right() > read->pageWidth * 0.8, qPrintable(QString::number(right.right())));
+    // Scaled as the strip is: a word as high against the strip's width as it was drawn.
+    const qreal scale = (right.right() - left.left()) / (StripSize.width() - 8);
+    QVERIFY2(
+        qAbs(left.height() / scale - fontHeight) < 3,
+        qPrintable(QStringLiteral("%1 against %2").arg(left.height() / scale).arg(fontHeight)));
 }
 
 void PagePrinterTest::linesBreakPagesOnlyWhenFull_data()
@@ -110,7 +170,9 @@ void PagePrinterTest::printerErrorsAreReported()
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
 
-    QVERIFY(!pageprinter::printImage(printer, sheetPicture()));
+    bool painted = false;
+    QVERIFY(!pageprinter::printPage(printer, [&](QPainter &, const QRect &) { painted = true; }));
+    QVERIFY(!painted);
     QVERIFY(!pageprinter::printLines(printer, {QStringLiteral(" Batting Order")}));
 }
 

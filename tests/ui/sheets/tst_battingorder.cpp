@@ -247,17 +247,20 @@ void BattingOrderTest::sheetMenusInOrder_data()
     QTest::addColumn<QStringList>("menus");
 
     QTest::newRow("batting") << SheetKind::Batting
-                             << QStringList{"filemenu=&File", "edit=&Edit", "options=&Sort",
-                                            "windowlist=&Window", "help=&Help"};
+                             << QStringList{"filemenu=&File", "edit=&Edit",         "options=&Sort",
+                                            "report=&Report", "windowlist=&Window", "help=&Help"};
     QTest::newRow("fielding") << SheetKind::Fielding
-                              << QStringList{"filemenu=&File", "edit=&Edit", "sortmenu=&Sort",
+                              << QStringList{"filemenu=&File",     "edit=&Edit",
+                                             "sortmenu=&Sort",     "report=&Report",
                                              "windowlist=&Window", "helpmenu=&Help"};
     QTest::newRow("pitching") << SheetKind::Pitching
-                              << QStringList{"ERAFILEmenu=&File",  "edit=&Edit",
-                                             "sortera=&Sort",      "inningsmenu=&Innings",
-                                             "windowlist=&Window", "helpmenu=&Help"};
+                              << QStringList{"ERAFILEmenu=&File", "edit=&Edit",
+                                             "sortera=&Sort",     "inningsmenu=&Innings",
+                                             "report=&Report",    "windowlist=&Window",
+                                             "helpmenu=&Help"};
     QTest::newRow("stolen bases") << SheetKind::Stolen
-                                  << QStringList{"filemenu=&File", "edit=&Edit", "sortsb=&Sort",
+                                  << QStringList{"filemenu=&File",     "edit=&Edit",
+                                                 "sortsb=&Sort",       "report=&Report",
                                                  "windowlist=&Window", "helpmenu=&Help"};
 }
 
@@ -281,9 +284,12 @@ void BattingOrderTest::sortMenuItems_data()
     QTest::addColumn<bool>("ascending");
 
     const QStringList battingItems{"sortbattingorder=Sort by &Batting Order",
-                                   "sortbyavg=Sort by &Avg.", "sortbyobp=Sort by &Obp%",
+                                   "sortbyavg=Sort by &Avg.",
+                                   "sortbyobp=Sort by &Obp%",
                                    "sortbyslg=Sort by &Slg%",
-                                   "computerorder=&Computer Batting Order"};
+                                   "computerorder=&Computer Batting Order",
+                                   "=",
+                                   "bestbattingorder=&Best Batting Order..."};
     const QStringList fieldingItems{"sortfielding=Sort by &Fielding %",
                                     "sortbychances=Sort by &Chances"};
     const QStringList pitchingItems{"sortbyera=Sort by &ERA", "sortwins=Sort by &Wins",

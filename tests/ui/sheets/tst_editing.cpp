@@ -3,6 +3,7 @@
 #include "gridview.h"
 #include "mainwindow.h"
 #include "sheetwindow.h"
+#include "shownmainwindow.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -66,19 +67,12 @@ QString addItemName(SheetKind kind)
 
 // Editing through the real grid widget on all four sheets: typed keys, cursor movement,
 // Delete, Add To Field, the batting double-click add, and Copy and Paste Field.
-class EditingTest : public QObject
+class EditingTest
+    : public QObject
+    , private ShownMainWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<MainWindow> window;
-
-    SheetWindow &openSheet(SheetKind kind)
-    {
-        SheetWindow &sheet = window->sheet(kind);
-        window->showSheet(kind);
-        return sheet;
-    }
     void verifyCaptions();
 
 private slots:
@@ -104,20 +98,12 @@ private slots:
 
 void EditingTest::init()
 {
-    // The pitching sheet reads its innings from the current folder: 6 when there is none.
-    QFile::remove(QStringLiteral("pennant.ini"));
-    QDir(QStringLiteral("pennant.ini")).removeRecursively();
-    desktop = std::make_unique<FakeDesktop>();
-    window = std::make_unique<MainWindow>(*desktop);
-    window->resize(1000, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(open()); // without a settings file: the pitching sheet starts at 6 innings
 }
 
 void EditingTest::cleanup()
 {
-    window.reset();
-    desktop.reset();
+    close();
 }
 
 // Every message carries the caption its text belongs to, and no icon.
@@ -202,6 +188,16 @@ void EditingTest::typing_data()
     QTest::newRow("counts agree again")
         << SheetKind::Batting << 5 << QStringList{"2=10", "3=3", "4=2", "5=2"} << "\b"
         << QStringList{"5=", "12=0.300", "13=0.200", "14=0.200"} << quiet;
+    // Exact halves at the last decimal round up in every column: 3/80, 1 × 6/80, 7/80.
+    QTest::newRow("3 singles in 80 at bats")
+        << SheetKind::Batting << 4 << QStringList{"2=80", "3=3"} << "3"
+        << QStringList{"12=0.038", "13=0.038", "14=0.038"} << quiet;
+    QTest::newRow("fielding half") << SheetKind::Fielding << 4 << QStringList{"2=7"} << "73"
+                                   << QStringList{"5=80", "6=0.088"} << quiet;
+    QTest::newRow("era half with 6 innings") << SheetKind::Pitching << 2 << QStringList{"6=1"}
+                                             << "80" << QStringList{"2=80", "10=0.08"} << quiet;
+    QTest::newRow("stolen half") << SheetKind::Stolen << 3 << QStringList{"2=7"} << "73"
+                                 << QStringList{"4=0.088"} << quiet;
 }
 
 void EditingTest::typing()
@@ -598,6 +594,24 @@ void EditingTest::pasteField_data()
         << SheetKind::Batting << QStringList{"1=Old"} << 1 << "\nAl" << QStringList{"1="};
     QTest::newRow("empty clipboard")
         << SheetKind::Fielding << QStringList{"3=4"} << 3 << "" << QStringList{"3="};
+    // A cell keeps at most 255 characters, the longest value a team file takes.
+    const QString longName = QString(250, u'n') + QStringLiteral("abcdefgh");
+    QTest::newRow("255 characters kept")
+        << SheetKind::Batting << QStringList{} << 1 << longName.left(255)
+        << QStringList{"1=" + longName.left(255)};
+    QTest::newRow("256 characters cut") << SheetKind::Batting << QStringList{} << 1 << longName
+                                        << QStringList{"1=" + longName.left(255)};
+    QTest::newRow("first line, then cut")
+        << SheetKind::Stolen << QStringList{} << 1 << QString(300, u'x') + QStringLiteral("\nAl")
+        << QStringList{"1=" + QString(255, u'x')};
+    // A character beyond U+FFFF is one character, never cut in two.
+    const QString emoji = QStringView(u"\U0001F600").toString();
+    QTest::newRow("255 characters beyond U+FFFF")
+        << SheetKind::Pitching << QStringList{} << 1 << emoji.repeated(256)
+        << QStringList{"1=" + emoji.repeated(255)};
+    QTest::newRow("the 255th character beyond U+FFFF")
+        << SheetKind::Pitching << QStringList{} << 1 << QString(254, u'n') + emoji + emoji
+        << QStringList{"1=" + QString(254, u'n') + emoji};
 }
 
 void EditingTest::pasteField()

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "sheetprofile.h"
 #include "sheetwindow.h"
+#include "shownmainwindow.h"
 #include "testfiles.h"
 #include "testregistry.h"
 
@@ -99,12 +100,12 @@ void addItemColumns()
 } // namespace
 
 // New, Load Team Stats and Save Team Stats as each sheet's File menu runs them.
-class FileFlowsTest : public QObject
+class FileFlowsTest
+    : public QObject
+    , private ShownMainWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<MainWindow> window;
     std::unique_ptr<QTemporaryDir> folder;
 
     void trigger(SheetKind kind, const QString &item)
@@ -133,17 +134,12 @@ void FileFlowsTest::init()
 {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    desktop = std::make_unique<FakeDesktop>();
-    window = std::make_unique<MainWindow>(*desktop);
-    window->resize(1000, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(open());
 }
 
 void FileFlowsTest::cleanup()
 {
-    window.reset();
-    desktop.reset();
+    close();
     folder.reset();
 }
 

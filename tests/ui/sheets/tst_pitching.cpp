@@ -1,8 +1,10 @@
 #include "fakedesktop.h"
+#include "faulttesting.h"
 #include "grid.h"
 #include "gridview.h"
 #include "mainwindow.h"
 #include "sheetwindow.h"
+#include "shownmainwindow.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -14,10 +16,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const QString settingsFile = QStringLiteral("pennant.ini");
+
+// What stands where pennant.ini is looked for.
+enum class SettingsPlace { Nothing, File, Folder, Pipe, LinkToZeros };
 constexpr int InningsColumn = 2;
 constexpr int EarnedRunsColumn = 6;
 constexpr int EraColumn = 10;
@@ -91,12 +97,11 @@ QString eraFor(int innings)
 
 // The innings per game: the menu that sets it, the settings file that keeps it, and the
 // pitching sheet reading it back whenever it is created.
-class PitchingSettingTest : public QObject
+class PitchingSettingTest
+    : public QObject
+    , private ShownMainWindow
 {
     Q_OBJECT
-
-    std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<MainWindow> window;
 
 private slots:
     void init();
@@ -113,17 +118,12 @@ private slots:
 void PitchingSettingTest::init()
 {
     removeSettings();
-    desktop = std::make_unique<FakeDesktop>();
-    window = std::make_unique<MainWindow>(*desktop);
-    window->resize(1000, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(open());
 }
 
 void PitchingSettingTest::cleanup()
 {
-    window.reset();
-    desktop.reset();
+    close();
     removeSettings();
 }
 
@@ -185,39 +185,66 @@ void PitchingSettingTest::choosingInnings()
 
 void PitchingSettingTest::readsSettingWhenCreated_data()
 {
-    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("place"); // a SettingsPlace
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("innings");
 
-    QTest::newRow("line as written, 7") << true << QByteArray(" 7 \r\n") << 7;
-    QTest::newRow("line as written, 9") << true << QByteArray(" 9 \r\n") << 9;
-    QTest::newRow("bare number") << true << QByteArray("9") << 9;
-    QTest::newRow("after a line break") << true << QByteArray("\r\n 7 \r\n") << 7;
-    QTest::newRow("8 is not a choice") << true << QByteArray(" 8 \r\n") << 6;
-    QTest::newRow("negative") << true << QByteArray("-7") << 6;
-    QTest::newRow("7 and a half") << true << QByteArray("7.5") << 6;
-    QTest::newRow("empty") << true << QByteArray() << 6;
-    QTest::newRow("garbage") << true << QByteArray("seven\r\n") << 6;
-    QTest::newRow("binary") << true << QByteArray("\x00\xff\x07", 3) << 6;
-    QTest::newRow("missing") << false << QByteArray() << 6;
+    const int file = int(SettingsPlace::File);
+    QTest::newRow("line as written, 7") << file << QByteArray(" 7 \r\n") << 7;
+    QTest::newRow("line as written, 9") << file << QByteArray(" 9 \r\n") << 9;
+    QTest::newRow("bare number") << file << QByteArray("9") << 9;
+    QTest::newRow("after a line break") << file << QByteArray("\r\n 7 \r\n") << 7;
+    QTest::newRow("8 is not a choice") << file << QByteArray(" 8 \r\n") << 6;
+    QTest::newRow("negative") << file << QByteArray("-7") << 6;
+    QTest::newRow("7 and a half") << file << QByteArray("7.5") << 6;
+    QTest::newRow("empty") << file << QByteArray() << 6;
+    QTest::newRow("garbage") << file << QByteArray("seven\r\n") << 6;
+    QTest::newRow("binary") << file << QByteArray("\x00\xff\x07", 3) << 6;
+    // A text editor's byte order mark before the number.
+    QTest::newRow("byte order mark") << file << QByteArray("\xEF\xBB\xBF 7 \r\n") << 7;
+    QTest::newRow("byte order mark and bare number") << file
+                                                     << QByteArray("\xEF\xBB\xBF"
+                                                                   "9")
+                                                     << 9;
+    // Blanks before the number do not count, as far as the first 4 KiB go.
+    QTest::newRow("100 blanks first") << file << QByteArray(100, ' ') + "9" << 9;
+    QTest::newRow("4 KiB of blank lines first")
+        << file << QByteArray("\r\n").repeated(2047) + " 7 \r\n"
+        << 7;
+    QTest::newRow("number beyond the first 4 KiB") << file << QByteArray(4096, ' ') + "9" << 6;
+    QTest::newRow("missing") << int(SettingsPlace::Nothing) << QByteArray() << 6;
+    // Only a regular file is read, at once: neither is opened.
+    QTest::newRow("folder") << int(SettingsPlace::Folder) << QByteArray() << 6;
+    QTest::newRow("named pipe") << int(SettingsPlace::Pipe) << QByteArray(" 9 \r\n") << 6;
+    QTest::newRow("link to a device") << int(SettingsPlace::LinkToZeros) << QByteArray() << 6;
 }
 
 void PitchingSettingTest::readsSettingWhenCreated()
 {
-    QFETCH(bool, present);
+    QFETCH(int, place);
     QFETCH(QByteArray, contents);
     QFETCH(int, innings);
 
-    if (present)
-        QVERIFY(writeSettings(contents));
+    std::optional<faulttesting::PipeWatch> pipe;
+    switch (SettingsPlace(place)) {
+    case SettingsPlace::Nothing: break;
+    case SettingsPlace::File: QVERIFY(writeSettings(contents)); break;
+    case SettingsPlace::Folder: QVERIFY(QDir().mkdir(settingsFile)); break;
+    case SettingsPlace::Pipe:
+        pipe.emplace(settingsFile, contents);
+        QVERIFY(pipe->made());
+        break;
+    case SettingsPlace::LinkToZeros: QVERIFY(QFile::link("/dev/zero", settingsFile)); break;
+    }
     SheetWindow &sheet = window->sheet(SheetKind::Pitching);
     const int index = innings == 6 ? 0 : innings == 7 ? 1 : 2;
     QCOMPARE(checkedIndex(sheet), index);
     QCOMPARE(typedEra(sheet, 3), eraFor(innings));
     QCOMPARE(desktop->messages.size(), 0);
     // Reading never rewrites the file.
-    QCOMPARE(QFileInfo::exists(settingsFile), present);
-    if (present)
+    QCOMPARE(QFileInfo::exists(settingsFile) || QFileInfo(settingsFile).isSymLink(),
+             SettingsPlace(place) != SettingsPlace::Nothing);
+    if (SettingsPlace(place) == SettingsPlace::File)
         QCOMPARE(readSettings(), contents);
 }
 
@@ -249,10 +276,12 @@ void PitchingSettingTest::unwritableSettingStillApplies()
     QCOMPARE(checkedIndex(*sheet), 1);
     QCOMPARE(sheet->grid().text(1, EraColumn), eraFor(7));
     QCOMPARE(typedEra(*sheet, 2), eraFor(7));
+    // The warning alone: nothing claims the setting is being saved.
     const QStringList shown = desktop->messageTexts();
-    QCOMPARE(shown.size(), 2);
-    QCOMPARE(shown.at(0), QStringLiteral("Saving Innings setting"));
-    QVERIFY2(shown.at(1).contains(settingsFile), qPrintable(shown.at(1)));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.at(0).contains(settingsFile), qPrintable(shown.at(0)));
+    QVERIFY2(shown.at(0).contains(QStringLiteral("could not be saved")), qPrintable(shown.at(0)));
+    QCOMPARE(desktop->messages.at(0).icon, NoticeIcon::Warning);
     QVERIFY(QFileInfo(settingsFile).isDir());
 
     // Not stored, but the choice holds for the run: a sheet created again still has 7.

@@ -4,10 +4,15 @@
 #include "grid.h"
 #include "gridview.h"
 #include "mainwindow.h"
+#include "pageprinter.h"
 #include "sheetwindow.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -39,10 +44,10 @@ public:
         atDialog << moment();
         return FakeDesktop::printDialog(parent, title);
     }
-    bool printImage(const QImage &image) override
+    bool printPage(const PagePainter &paint) override
     {
         atJob << moment();
-        return FakeDesktop::printImage(image);
+        return FakeDesktop::printPage(paint);
     }
     bool printLines(const QStringList &lines) override
     {
@@ -77,6 +82,76 @@ constexpr PrintItem SheetPrintItems[] = {
 
 const QPoint StartCell(4, 2);
 
+// One row for each sheet's Print item.
+void addSheetPrintRows()
+{
+    QTest::addColumn<SheetKind>("kind");
+    QTest::addColumn<QString>("item");
+
+    for (const PrintItem &print : SheetPrintItems)
+        QTest::newRow(print.sheetName) << print.kind << QString::fromLatin1(print.item);
+}
+
+// The part of a printed page that is not white paper.
+QRect inkedArea(const QImage &page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if ((line[x] & 0xffffff) != 0xffffff)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
+
+// A few players with a count and a value in the last column, written as "row:column=text".
+QStringList sheetCells(SheetKind kind)
+{
+    const QString last = QString::number(sheetProfile(kind).lastColumn());
+    const QString value = kind == SheetKind::Pitching  ? QStringLiteral("8991.00")
+                          : kind == SheetKind::Batting ? QStringLiteral("999")
+                                                       : QStringLiteral("0.929");
+    return {"1:1=Ann Abel", "1:2=450",       "2:1=Wilhelmina Montgomery-X",
+            "2:3=150",      "3:1=Bo Brandt", "3:" + last + "=" + value};
+}
+
+void fillCells(Grid &grid, const QStringList &cells)
+{
+    for (const QString &cell : cells) {
+        const qsizetype colon = cell.indexOf(u':');
+        const qsizetype equals = cell.indexOf(u'=');
+        grid.setText(cell.left(colon).toInt(), cell.mid(colon + 1, equals - colon - 1).toInt(),
+                     cell.mid(equals + 1));
+    }
+}
+
+QStringList cellTexts(const QStringList &cells)
+{
+    QStringList texts;
+    for (const QString &cell : cells)
+        texts << cell.mid(cell.indexOf(u'=') + 1);
+    return texts;
+}
+
+// The fake desktop, its pages going through the real page printer into a PDF file.
+class PdfDesktop : public FakeDesktop
+{
+public:
+    explicit PdfDesktop(const QString &path)
+        : printer(QPrinter::HighResolution)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    }
+    bool printPage(const PagePainter &paint) override
+    {
+        return pageprinter::printPage(printer, paint);
+    }
+
+    QPrinter printer;
+};
+
 QStringList nineNames()
 {
     return {"Ann Abel", "Bo Brandt", "Cy Cole",  "Di Dunn",  "Ed Eck",
@@ -97,6 +172,10 @@ private slots:
     void printItems();
     void printSheet_data();
     void printSheet();
+    void printedSheetIsText_data();
+    void printedSheetIsText();
+    void printedSheetIsSearchablePdf_data();
+    void printedSheetIsSearchablePdf();
     void sheetPrinterErrorsPassedOver_data();
     void sheetPrinterErrorsPassedOver();
     void noPrinterNoDialog_data();
@@ -216,15 +295,25 @@ void PrintingTest::printSheet()
     QCOMPARE(desktop_->atDialog.size(), 1);
     QCOMPARE(desktop_->atDialog.first().state, Qt::WindowStates(Qt::WindowMaximized));
     QCOMPARE(desktop_->atDialog.first().cursor, QPoint(0, 0));
-    QCOMPARE(desktop_->printedImages.size(), copies);
+    QCOMPARE(desktop_->printedPages.size(), copies);
     QCOMPARE(desktop_->atJob.size(), copies);
     for (int copy = 0; copy < copies; ++copy) {
         const SheetMoment &job = desktop_->atJob.at(copy);
         QCOMPARE(job.state, Qt::WindowStates(Qt::WindowMaximized));
         QCOMPARE(job.cursor, QPoint(0, 0));
-        // The image is the grid as the maximised window shows it.
-        QCOMPARE(desktop_->printedImages.at(copy).size(), job.gridSize);
-        QCOMPARE(desktop_->printedImages.at(copy), desktop_->printedImages.first());
+        const FakeDesktop::PrintedPage &page = desktop_->printedPages.at(copy);
+        // The grid as the maximised window shows it, as wide or as high as the page allows.
+        const QSize fitted = job.gridSize.scaled(FakeDesktop::PageSize, Qt::KeepAspectRatio);
+        const QRect ink = inkedArea(page.image);
+        QVERIFY2(qAbs(ink.width() - fitted.width()) <= fitted.width() / 50
+                     && qAbs(ink.height() - fitted.height()) <= fitted.height() / 50,
+                 qPrintable(QStringLiteral("ink %1 x %2, grid fitted to the page %3 x %4")
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(fitted.width())
+                                .arg(fitted.height())));
+        QCOMPARE(page.texts, desktop_->printedPages.first().texts);
+        QCOMPARE(page.image, desktop_->printedPages.first().image);
     }
     if (copies > 0 && startState == Qt::WindowNoState)
         QVERIFY(desktop_->atJob.first().gridSize.width() > geometry.width());
@@ -237,13 +326,81 @@ void PrintingTest::printSheet()
     QCOMPARE(QPoint(sheet.grid().row(), sheet.grid().column()), StartCell);
 }
 
+void PrintingTest::printedSheetIsText_data()
+{
+    addSheetPrintRows();
+}
+
+// The page carries the headings and the players' names and numbers as text, each whole, and
+// no picture of the grid.
+void PrintingTest::printedSheetIsText()
+{
+    QFETCH(SheetKind, kind);
+    QFETCH(QString, item);
+
+    SheetWindow &sheet = open(kind);
+    const QStringList cells = sheetCells(kind);
+    fillCells(sheet.grid(), cells);
+    desktop_->printAnswers.enqueue(1);
+
+    sheet.action(item)->trigger();
+
+    QCOMPARE(desktop_->printedPages.size(), 1);
+    const FakeDesktop::PrintedPage &page = desktop_->printedPages.first();
+    for (const QString &text : cellTexts(cells) + sheetProfile(kind).headings)
+        QVERIFY2(page.texts.contains(text), qPrintable(text));
+    QVERIFY(page.texts.contains(QStringLiteral(" 1")));
+    for (const QString &text : page.texts)
+        QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+    const QSize grid =
+        desktop_->atJob.first().gridSize.scaled(FakeDesktop::PageSize, Qt::KeepAspectRatio);
+    for (const QSize &bitmap : page.bitmapSizes)
+        QVERIFY(bitmap.width() < grid.width() / 2 || bitmap.height() < grid.height() / 2);
+}
+
+void PrintingTest::printedSheetIsSearchablePdf_data()
+{
+    addSheetPrintRows();
+}
+
+// Through the real page printer into a PDF file, whose text a PDF reader finds.
+void PrintingTest::printedSheetIsSearchablePdf()
+{
+    QFETCH(SheetKind, kind);
+    QFETCH(QString, item);
+
+    const QString pdfToText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdfToText.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    PdfDesktop pdfDesktop(pdf);
+    MainWindow window(pdfDesktop);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SheetWindow &sheet = window.sheet(kind);
+    window.showSheet(kind);
+    const QStringList cells = sheetCells(kind);
+    fillCells(sheet.grid(), cells);
+    pdfDesktop.printAnswers.enqueue(1);
+
+    sheet.action(item)->trigger();
+
+    QProcess reader;
+    reader.start(pdfToText, {pdf, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    // A reader may give letters a font joined ("fi"), as their compatibility forms.
+    const QString text =
+        QString::fromUtf8(reader.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    for (const QString &expected : cellTexts(cells) + sheetProfile(kind).headings)
+        QVERIFY2(text.contains(expected.trimmed()), qPrintable(expected + " in " + text));
+}
+
 void PrintingTest::sheetPrinterErrorsPassedOver_data()
 {
-    QTest::addColumn<SheetKind>("kind");
-    QTest::addColumn<QString>("item");
-
-    for (const PrintItem &print : SheetPrintItems)
-        QTest::newRow(print.sheetName) << print.kind << QString::fromLatin1(print.item);
+    addSheetPrintRows();
 }
 
 void PrintingTest::sheetPrinterErrorsPassedOver()
@@ -268,11 +425,7 @@ void PrintingTest::sheetPrinterErrorsPassedOver()
 
 void PrintingTest::noPrinterNoDialog_data()
 {
-    QTest::addColumn<SheetKind>("kind");
-    QTest::addColumn<QString>("item");
-
-    for (const PrintItem &print : SheetPrintItems)
-        QTest::newRow(print.sheetName) << print.kind << QString::fromLatin1(print.item);
+    addSheetPrintRows();
     QTest::newRow("batting order") << SheetKind::Batting << QStringLiteral("printbattingorder");
 }
 
@@ -328,7 +481,7 @@ void PrintingTest::battingOrderLines()
     const QStringList lineup = players + QStringList(16, QString());
     for (int copy = 0; copy < copies; ++copy)
         QCOMPARE(lines.mid(2 + 25 * copy, 25), lineup);
-    QVERIFY(desktop_->printedImages.isEmpty());
+    QVERIFY(desktop_->printedPages.isEmpty());
     QCOMPARE(QPoint(sheet.grid().row(), sheet.grid().column()), QPoint(4, 1));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }

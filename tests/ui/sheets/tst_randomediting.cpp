@@ -2,6 +2,7 @@
 #include "grid.h"
 #include "gridview.h"
 #include "mainwindow.h"
+#include "ratemodel.h"
 #include "sheetwindow.h"
 #include "testregistry.h"
 
@@ -92,23 +93,10 @@ QString countMask(qint64 number)
     return number == 0 ? QString() : plain(number);
 }
 
-// "0.000" and "0.00" of the value exactly as the binary number holds it, an exact half going
-// away from zero. The product with the scale is exact for floats; for doubles fma gives what
-// the product lost, which decides a value that only looks like a half.
-QString rateMask(double value, int decimals)
+// "0.000" and "0.00" of a ratio of whole numbers, rounded from the exact ratio.
+QString rateMask(qint64 numerator, qint64 denominator, int decimals)
 {
-    const double scale = decimals == 3 ? 1000 : 100;
-    const double magnitude = std::fabs(value);
-    const double scaled = magnitude * scale;
-    const double lost = std::fma(magnitude, scale, -scaled);
-    double units = std::floor(scaled);
-    const double rest = scaled - units;
-    if (rest > 0.5 || (rest == 0.5 && lost >= 0))
-        units += 1;
-    const qint64 n = qint64(units);
-    const qint64 one = qint64(scale);
-    const QString sign = value < 0 && n != 0 ? QStringLiteral("-") : QString();
-    return sign + plain(n / one) + u'.' + plain(n % one).rightJustified(decimals, u'0');
+    return exactratio::maskOf(numerator, denominator, decimals);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -212,16 +200,15 @@ QMap<int, QString> recalcWrites(SheetKind kind, const QStringList &row, int colu
         if (column != NameColumn) {
             const qint64 onBase = singles + doubles + triples + homeRuns + walks;
             const qint64 bases = singles + 2 * doubles + 3 * triples + 4 * homeRuns;
-            writes[13] =
-                ab + walks <= 0 ? QString() : rateMask(float(onBase) / float(ab + walks), 3);
-            writes[14] = ab <= 0 ? QString() : rateMask(float(bases) / float(ab), 3);
+            writes[13] = ab + walks <= 0 ? QString() : rateMask(onBase, ab + walks, 3);
+            writes[14] = ab <= 0 ? QString() : rateMask(bases, ab, 3);
         }
         writes[2] = countMask(ab);
         writes[3] = countMask(hits);
         if (ab <= 0)
             writes[12] = QString();
         else if (hits <= ab)
-            writes[12] = rateMask(double(hits) / double(ab), 3);
+            writes[12] = rateMask(hits, ab, 3);
         break;
     }
     case SheetKind::Fielding: {
@@ -232,7 +219,7 @@ QMap<int, QString> recalcWrites(SheetKind kind, const QStringList &row, int colu
         const qint64 chances = putOuts + assists + errors;
         if (putOuts >= 1 && chances > 0) { // no chances at all: nothing to divide by
             writes[5] = plain(chances);
-            writes[6] = rateMask(double(putOuts + assists) / double(chances), 3);
+            writes[6] = rateMask(putOuts + assists, chances, 3);
         }
         break;
     }
@@ -240,9 +227,7 @@ QMap<int, QString> recalcWrites(SheetKind kind, const QStringList &row, int colu
         const qint64 innPitched = n(2), earnedRuns = n(6);
         writes[2] = countMask(innPitched);
         writes[6] = countMask(earnedRuns);
-        writes[10] = innPitched >= 1
-                         ? rateMask(double(earnedRuns * innings) / double(innPitched), 2)
-                         : QString();
+        writes[10] = innPitched >= 1 ? rateMask(earnedRuns * innings, innPitched, 2) : QString();
         break;
     }
     case SheetKind::Stolen: {
@@ -250,7 +235,7 @@ QMap<int, QString> recalcWrites(SheetKind kind, const QStringList &row, int colu
         writes[2] = countMask(stolen);
         writes[3] = countMask(caught);
         if ((stolen >= 1 || caught >= 1) && stolen + caught > 0)
-            writes[4] = rateMask(double(stolen) / double(stolen + caught), 3);
+            writes[4] = rateMask(stolen, stolen + caught, 3);
         break;
     }
     }
@@ -640,8 +625,8 @@ QString staleResult(SheetKind kind, int column, QRandomGenerator &random)
     if (kind == SheetKind::Fielding && column == 5) // chances
         return plain(random.bounded(30));
     if (kind == SheetKind::Pitching)
-        return rateMask(random.bounded(1000) / 100.0, 2);
-    return rateMask(random.bounded(1000) / 1000.0, 3);
+        return rateMask(random.bounded(1000), 100, 2);
+    return rateMask(random.bounded(1000), 1000, 3);
 }
 
 // At most three digits: a whole number from 0 to 999.

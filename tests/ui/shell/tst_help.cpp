@@ -1,3 +1,4 @@
+#include "currentfolder.h"
 #include "helpviewer.h"
 #include "testregistry.h"
 
@@ -36,21 +37,6 @@ QStringList captures(const QString &text, const QString &pattern)
         found << match.next().captured(1);
     return found;
 }
-
-// Switches the current folder for one test and back.
-class CurrentFolder
-{
-public:
-    explicit CurrentFolder(const QString &folder)
-        : previous_(QDir::currentPath())
-    {
-        QDir::setCurrent(folder);
-    }
-    ~CurrentFolder() { QDir::setCurrent(previous_); }
-
-private:
-    QString previous_;
-};
 
 QMainWindow *viewerOf(QWidget &owner)
 {

@@ -7,7 +7,10 @@
 #include "mainwindow.h"
 #include "sheetkind.h"
 #include "sheetwindow.h"
+#include "shownmainwindow.h"
+#include "teamops.h"
 #include "testregistry.h"
+#include "workbook.h"
 
 #include <QAction>
 #include <QDialog>
@@ -15,7 +18,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -60,28 +65,16 @@ void addSheetKindColumn()
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest
+    : public QObject
+    , private ShownMainWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<MainWindow> window;
-
 private slots:
-    void init()
-    {
-        desktop = std::make_unique<FakeDesktop>();
-        window = std::make_unique<MainWindow>(*desktop);
-        window->resize(1000, 700);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY(open()); }
 
-    void cleanup()
-    {
-        window.reset();
-        desktop.reset();
-    }
+    void cleanup() { close(); }
 
     void startsWithTheEmptyBattingSheetMaximised()
     {
@@ -107,7 +100,7 @@ private slots:
         for (SheetKind kind : {SheetKind::Fielding, SheetKind::Pitching, SheetKind::Stolen})
             QVERIFY(!started.existingSheet(kind));
         QCOMPARE(menuBarTitles(started),
-                 (QStringList{"&File", "&Edit", "&Sort", "&Window", "&Help"}));
+                 (QStringList{"&File", "&Edit", "&Sort", "&Report", "&Window", "&Help"}));
     }
 
     void sheetGridsHaveTheirColumnWidthsAndFollowTheWindow_data()
@@ -134,9 +127,10 @@ private slots:
         SheetWindow &sheet = window->sheet(kind);
         GridView &view = sheet.view();
         QCOMPARE(sheet.grid().columns(), int(twips.size()) + 1);
+        // The twips are the least width; ColumnWidthTest checks where a column needs more.
         for (int column = 1; column < sheet.grid().columns(); ++column)
-            QCOMPARE(view.columnWidth(column),
-                     qRound(twips.at(column - 1) * view.logicalDpiX() / 1440.0));
+            QVERIFY(view.columnWidth(column)
+                    >= qRound(twips.at(column - 1) * view.logicalDpiX() / 1440.0));
 
         sheet.showNormal();
         sheet.resize(420, 300);
@@ -149,11 +143,11 @@ private slots:
     void menuBarFollowsTheActiveSheet()
     {
         window->showSheet(SheetKind::Pitching);
-        QCOMPARE(menuBarTitles(*window),
-                 (QStringList{"&File", "&Edit", "&Sort", "&Innings", "&Window", "&Help"}));
+        QCOMPARE(menuBarTitles(*window), (QStringList{"&File", "&Edit", "&Sort", "&Innings",
+                                                      "&Report", "&Window", "&Help"}));
         window->existingSheet(SheetKind::Pitching)->close();
         QCOMPARE(menuBarTitles(*window),
-                 (QStringList{"&File", "&Edit", "&Sort", "&Window", "&Help"}));
+                 (QStringList{"&File", "&Edit", "&Sort", "&Report", "&Window", "&Help"}));
         window->existingSheet(SheetKind::Batting)->close();
         QTRY_VERIFY(!window->existingSheet(SheetKind::Batting));
         QCOMPARE(menuBarTitles(*window), QStringList{"Click An Icon"});
@@ -352,6 +346,41 @@ private slots:
         click(IconAction::Exit);
         QCOMPARE(desktop->modalWindows, QStringList{"RUSureForm"});
         QCOMPARE(exited.count(), 0); // closed by its frame: carry on
+    }
+
+    // A team file dropped on the window loads as Load Team Stats loads it; a drop of two files,
+    // or of something that is not a file, is not taken.
+    void aDroppedTeamFileLoads()
+    {
+        QTemporaryDir folder;
+        Workbook saved;
+        saved.grid(SheetKind::Batting).setText(1, 1, QStringLiteral("Dropped Player"));
+        const QString path = folder.filePath(QStringLiteral("cubs.dat"));
+        QCOMPARE(SaveTeam(saved, TeamFileName::fromChosenPath(path)), std::nullopt);
+
+        const auto drop = [this](const QList<QUrl> &urls) {
+            QMimeData data;
+            data.setUrls(urls);
+            const QPoint at = window->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &enter);
+            if (!enter.isAccepted())
+                return false;
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &dropped);
+            return true;
+        };
+        const QUrl team = QUrl::fromLocalFile(path);
+        QVERIFY(!drop({team, team}));
+        QVERIFY(!drop({QUrl(QStringLiteral("https://example.org/cubs.dat"))}));
+        QCOMPARE(window->workbook().grid(SheetKind::Batting).text(1, 1), QString());
+
+        QVERIFY(drop({team}));
+        QCOMPARE(window->workbook().grid(SheetKind::Batting).text(1, 1),
+                 QStringLiteral("Dropped Player"));
+        QCOMPARE(window->workbook().caption(SheetKind::Batting),
+                 QStringLiteral("Batting Stats for the CUBS Team"));
+        QVERIFY(desktop->messages.isEmpty());
     }
 };
 

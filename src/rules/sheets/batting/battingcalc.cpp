@@ -3,13 +3,16 @@
 #include "cellvalue.h"
 #include "grid.h"
 
+#include <QCoreApplication>
+
 using namespace batting;
 using cellvalue::countMask;
-using cellvalue::rateMask;
+using cellvalue::countRatioMask;
 
 Notice batting::countsDoNotAddUpNotice()
 {
-    return {QStringLiteral("You numbers do not add up corectly"), longCaption()};
+    return {QCoreApplication::translate("BattingCalc", "You numbers do not add up corectly"),
+            longCaption()};
 }
 
 namespace {
@@ -41,16 +44,16 @@ bool checkAndRewriteRates(Grid &grid, std::optional<Notice> &notice)
         notice = countsDoNotAddUpNotice();
 
     if (grid.column() != Name) {
-        // The two percentages are single precision.
+        // Every rate is its counts' exact ratio, so one ratio shows alike in all three columns.
         if (atBats + walks <= 0)
             grid.setText(row, OnBase, QString());
         else
-            grid.setText(row, OnBase, rateMask(float(timesOnBase) / float(atBats + walks)));
+            grid.setText(row, OnBase, countRatioMask(timesOnBase, atBats + walks));
         if (atBats <= 0) {
             grid.setText(row, Slugging, QString());
             return false;
         }
-        grid.setText(row, Slugging, rateMask(float(totalBases) / float(atBats)));
+        grid.setText(row, Slugging, countRatioMask(totalBases, atBats));
     }
     return true;
 }
@@ -74,15 +77,14 @@ void CalcAverage(Grid &grid)
     grid.setText(row, Hits, countMask(hits));
     if (hits > atBats && atBats > 0)
         return; // more hits than at bats keeps the average it had
-    grid.setText(row, Average, atBats >= 1 ? rateMask(hits / atBats) : QString());
+    grid.setText(row, Average, atBats >= 1 ? countRatioMask(hits, atBats) : QString());
 }
 
-// CalcRates then CalcAverage; the average is written once, as a second run would change
-// nothing.
+// CalcRates then CalcAverage. Where CalcRates ran CalcAverage already, the second run finds
+// every cell as it would write it and changes nothing.
 std::optional<Notice> RecalcBatting(Grid &grid)
 {
-    std::optional<Notice> notice;
-    checkAndRewriteRates(grid, notice);
+    std::optional<Notice> notice = CalcRates(grid);
     CalcAverage(grid);
     return notice;
 }

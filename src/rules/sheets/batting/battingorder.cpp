@@ -5,6 +5,8 @@
 #include "grid.h"
 #include "sortgrid.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 using namespace batting;
@@ -13,19 +15,20 @@ namespace battingorder {
 
 Notice tooHighNotice()
 {
-    return {QStringLiteral("Error! Numbers cannot be higher than 25."), longCaption(),
-            NoticeIcon::Stop};
+    return {QCoreApplication::translate("BattingOrder", "Error! Numbers cannot be higher than 25."),
+            longCaption(), NoticeIcon::Stop};
 }
 
 Notice duplicateNotice()
 {
-    return {QStringLiteral("Error! A duplicate number has been used."), longCaption(),
-            NoticeIcon::Stop};
+    return {QCoreApplication::translate("BattingOrder", "Error! A duplicate number has been used."),
+            longCaption(), NoticeIcon::Stop};
 }
 
 Notice negativeNotice()
 {
-    return {QStringLiteral("Error! Numbers cannot be negative."), longCaption(), NoticeIcon::Stop};
+    return {QCoreApplication::translate("BattingOrder", "Error! Numbers cannot be negative."),
+            longCaption(), NoticeIcon::Stop};
 }
 
 } // namespace battingorder
@@ -62,7 +65,8 @@ void ComputerBattingOrder(Grid &grid)
 
 QStringList battingOrderLines(const Grid &grid, const QString &lineupName, int copies)
 {
-    QStringList lines{lineupName + QStringLiteral(" Batting Order"), QString()};
+    QStringList lines{lineupName + QCoreApplication::translate("BattingOrder", " Batting Order"),
+                      QString()};
     for (int copy = 0; copy < copies; ++copy)
         for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row)
             lines << grid.text(row, Name);

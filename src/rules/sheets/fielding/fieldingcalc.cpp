@@ -20,6 +20,7 @@ void RecalcFielding(Grid &grid)
     if (putOuts < 1 || chances <= 0)
         return;
     grid.setText(row, Chances, cellvalue::plainNumber(chances));
-    const double percentage = (putOuts + assists) / cellvalue::cellValue(grid.text(row, Chances));
-    grid.setText(row, Percentage, cellvalue::rateMask(percentage));
+    grid.setText(row, Percentage,
+                 cellvalue::countRatioMask(putOuts + assists,
+                                           cellvalue::cellValue(grid.text(row, Chances))));
 }

@@ -31,3 +31,11 @@ std::optional<QString> ChooseInnings(Workbook &workbook, int innings)
     workbook.setInningsChoiceUnstored(failure.has_value());
     return failure;
 }
+
+void RestoreInnings(Workbook &workbook, int innings)
+{
+    if (innings == workbook.inningsPerGame())
+        return;
+    workbook.setInningsPerGame(innings);
+    workbook.setInningsChoiceUnstored(inningssetting::write(innings).has_value());
+}

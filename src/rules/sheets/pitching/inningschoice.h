@@ -21,3 +21,8 @@ void LoadInningsSetting(Workbook &workbook);
 // The coach's choice: applied, then stored in the settings file; the reason when it could not
 // be stored.
 std::optional<QString> ChooseInnings(Workbook &workbook, int innings);
+
+// Undo or redo puts the innings back as they were, and the settings file with them, so that a
+// choice taken back is not the one read at the next start. Nothing is recalculated: the earned
+// run averages come back with the cells. A value that cannot be stored holds for the run.
+void RestoreInnings(Workbook &workbook, int innings);

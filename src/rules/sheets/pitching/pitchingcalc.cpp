@@ -13,7 +13,7 @@ void RecalcEra(Grid &grid, int inningsPerGame)
     const double earnedRuns = cellvalue::roundedValue(grid.text(row, EarnedRuns));
     grid.setText(row, EarnedRuns, cellvalue::countMask(earnedRuns));
     if (innings >= 1)
-        grid.setText(row, Era, cellvalue::rateMask(earnedRuns * inningsPerGame / innings, 2));
+        grid.setText(row, Era, cellvalue::countRatioMask(earnedRuns * inningsPerGame, innings, 2));
     else
         grid.setText(row, Era, QString());
 }

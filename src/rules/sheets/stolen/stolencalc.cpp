@@ -15,5 +15,5 @@ void RecalcStolenBases(Grid &grid)
     const double attempts = stolenBases + caught;
     // Negative pasted counts can leave no attempts: the average then keeps what it had.
     if ((stolenBases >= 1 || caught >= 1) && attempts > 0)
-        grid.setText(row, Average, cellvalue::rateMask(stolenBases / attempts));
+        grid.setText(row, Average, cellvalue::countRatioMask(stolenBases, attempts));
 }

@@ -2,9 +2,11 @@
 
 #include "battingcalc.h"
 #include "battingorder.h"
+#include "bestorderdialog.h"
 #include "cellvalue.h"
 #include "desktop.h"
 #include "gridview.h"
+#include "stepnames.h"
 #include "waitcursor.h"
 
 #include <QAction>
@@ -20,7 +22,8 @@ BattingSheet::BattingSheet(SheetHost &host, QWidget *parent)
     addFileCommand(QStringLiteral("printbattingorder"), tr("Print Batting &Order"),
                    QKeySequence(Qt::CTRL | Qt::Key_O), [this] { printBattingOrder(); });
     addBattingOrderSorts();
-    connect(&view(), &GridView::cellDoubleClicked, this, &BattingSheet::doubleClickAdd);
+    connect(&view(), &GridView::cellDoubleClicked, this,
+            [this] { recordStep(stepname::addToField(), [this] { doubleClickAdd(); }); });
 }
 
 void BattingSheet::doubleClickAdd()
@@ -52,11 +55,23 @@ void BattingSheet::addBattingOrderSorts()
     QMenu *sort = sortMenu();
     QAction *first = sort->actions().value(0);
     QAction *byOrder =
-        addCommand(sort, QStringLiteral("sortbattingorder"), tr("Sort by &Batting Order"), {},
-                   [this] { sortByBattingOrder(); });
+        addStepCommand(sort, QStringLiteral("sortbattingorder"), tr("Sort by &Batting Order"), {},
+                       [this] { sortByBattingOrder(); });
     sort->insertAction(first, byOrder);
-    addCommand(sort, QStringLiteral("computerorder"), tr("&Computer Batting Order"), {},
-               [this] { computerBattingOrder(); });
+    addStepCommand(sort, QStringLiteral("computerorder"), tr("&Computer Batting Order"), {},
+                   [this] { computerBattingOrder(); });
+    sort->addSeparator();
+    addCommand(sort, QStringLiteral("bestbattingorder"), tr("&Best Batting Order..."), {},
+               [this] { showBestOrder(); });
+}
+
+void BattingSheet::showBestOrder()
+{
+    if (!bestOrder_)
+        bestOrder_ = new BestOrderDialog(workbook(), desktop(), this);
+    bestOrder_->show();
+    bestOrder_->raise();
+    bestOrder_->activateWindow();
 }
 
 void BattingSheet::sortByBattingOrder()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "bestorderdialog.h"
 #include "sheetwindow.h"
+
+#include <QPointer>
 
 class QLineEdit;
 
@@ -18,9 +21,13 @@ public:
     void sortByBattingOrder();
     void computerBattingOrder();
     void printBattingOrder();
+    // The best batting order of the players the coach picks, in a window of its own.
+    void showBestOrder();
+    BestOrderDialog *bestOrder() const { return bestOrder_.data(); }
 
 private:
     void addBattingOrderSorts();
 
     QLineEdit *lineupName_; // TNAME: starts empty, heads the printed batting order
+    QPointer<BestOrderDialog> bestOrder_;
 };

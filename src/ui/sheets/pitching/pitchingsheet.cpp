@@ -30,9 +30,9 @@ void PitchingSheet::buildInningsMenu()
     inningsItems_ = new QActionGroup(menu);
     inningsItems_->setExclusive(true);
     for (int index = 0; index < int(InningsChoices.size()); ++index) {
-        QAction *item = addCommand(menu, QStringLiteral("innings"),
-                                   tr("%1 Innings per Game").arg(InningsChoices.at(index)), {},
-                                   [this, index] { chooseInnings(index); });
+        QAction *item = addStepCommand(menu, QStringLiteral("innings"),
+                                       tr("%1 Innings per Game").arg(InningsChoices.at(index)), {},
+                                       [this, index] { chooseInnings(index); });
         item->setProperty("index", index);
         item->setCheckable(true);
         inningsItems_->addAction(item);
@@ -50,14 +50,17 @@ void PitchingSheet::chooseInnings(int index)
 {
     const std::optional<QString> failure =
         ChooseInnings(workbook(), InningsChoices.at(std::size_t(index)));
-    Notice saving{tr("Saving Innings setting"), shortCaption()};
-    saving.beep = false;
-    tell(saving);
-    if (failure)
+    // Said once: that it was saved, or why it could not be.
+    if (!failure) {
+        Notice saving{tr("Saving Innings setting"), shortCaption()};
+        saving.beep = false;
+        tell(saving);
+    } else {
         tell({tr("The innings setting could not be saved to %1: %2\n"
                  "It applies until Tallyhand is closed.")
                   .arg(QDir::toNativeSeparators(
                            QDir::current().absoluteFilePath(inningssetting::fileName())),
                        *failure),
               shortCaption(), NoticeIcon::Warning});
+    }
 }

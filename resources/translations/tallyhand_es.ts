@@ -1,0 +1,1265 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Tallyhand</source>
+        <translation>Acerca de Tallyhand</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>Tallyhand 3.6 by Quorvex Software</source>
+        <translation>Tallyhand 3.6 de Quorvex Software</translation>
+    </message>
+    <message>
+        <source>Version 3.6</source>
+        <translation>Versión 3.6</translation>
+    </message>
+</context>
+<context>
+    <name>BattingCalc</name>
+    <message>
+        <source>You numbers do not add up corectly</source>
+        <translation>Sus números no cuadran</translation>
+    </message>
+</context>
+<context>
+    <name>BattingOrder</name>
+    <message>
+        <source>Error! Numbers cannot be higher than 25.</source>
+        <translation>¡Error! Los números no pueden ser mayores que 25.</translation>
+    </message>
+    <message>
+        <source>Error! A duplicate number has been used.</source>
+        <translation>¡Error! Se ha usado un número repetido.</translation>
+    </message>
+    <message>
+        <source>Error! Numbers cannot be negative.</source>
+        <translation>¡Error! Los números no pueden ser negativos.</translation>
+    </message>
+    <message>
+        <source> Batting Order</source>
+        <translation> Orden al bate</translation>
+    </message>
+</context>
+<context>
+    <name>BattingSheet</name>
+    <message>
+        <source>Print Batting &amp;Order</source>
+        <translation>Imprimir &amp;orden al bate</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Batting Order</source>
+        <translation>Ordenar según el orden al &amp;bate</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Batting Order</source>
+        <translation>Orden al bate por &amp;computadora</translation>
+    </message>
+    <message>
+        <source>PRINT BATTING ORDER</source>
+        <translation>IMPRIMIR ORDEN AL BATE</translation>
+    </message>
+    <message>
+        <source>&amp;Best Batting Order...</source>
+        <translation>&amp;Mejor orden al bate...</translation>
+    </message>
+</context>
+<context>
+    <name>BestOrderDialog</name>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Best Batting Order</source>
+        <translation>Mejor orden al bate</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>PRO</translation>
+    </message>
+    <message>
+        <source>OBP</source>
+        <translation>OBP</translation>
+    </message>
+    <message>
+        <source>SLG</source>
+        <translation>SLG</translation>
+    </message>
+    <message>
+        <source>%1 innings</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s counts are joined by 20 plate appearances at the whole team&apos;s rates, so that a few games do not decide his place. The model counts singles, doubles, triples, home runs, walks and outs; no double plays, stolen bases or pitchers. See Help for its rules.</source>
+        <translation>A los números de cada jugador se les suman 20 apariciones al plato con los promedios de todo el equipo, para que unos pocos juegos no decidan su lugar. El modelo cuenta sencillos, dobles, triples, jonrones, bases por bolas y outs; ni dobles plays, ni bases robadas, ni lanzadores. Vea la Ayuda para sus reglas.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Game length:</source>
+        <translation>&amp;Duración del juego:</translation>
+    </message>
+    <message>
+        <source>Players to bat (at least two):</source>
+        <translation>Jugadores que batean (al menos dos):</translation>
+    </message>
+    <message>
+        <source>%L1 orders a second</source>
+        <translation>%L1 órdenes por segundo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Best order&lt;/b&gt;: %1 runs a game of %2 innings&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Mejor orden&lt;/b&gt;: %1 carreras por juego de %2 entradas&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your bo order&lt;/b&gt;: %1 runs a game&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Su orden OB&lt;/b&gt;: %1 carreras por juego&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Computer Batting Order&lt;/b&gt;: %1 runs a game&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Orden al bate por computadora&lt;/b&gt;: %1 carreras por juego&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Worst order&lt;/b&gt;: %1 runs a game&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Peor orden&lt;/b&gt;: %1 carreras por juego&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The best five&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Los cinco mejores&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;The batting sheet has changed since this was found: press Find again.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;La hoja de bateo ha cambiado desde que se encontró esto: pulse Buscar otra vez.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Apply Best Batting Order</source>
+        <translation>Aplicar el mejor orden al bate</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Keeps a baseball or softball team&apos;s season statistics.</source>
+        <translation>Lleva las estadísticas de la temporada de un equipo de béisbol o softbol.</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>equipo</translation>
+    </message>
+    <message>
+        <source>A team file (.dat) to load once Tallyhand has started.</source>
+        <translation>Un archivo de equipo (.dat) que se cargará en cuanto Tallyhand haya arrancado.</translation>
+    </message>
+    <message>
+        <source>[team]</source>
+        <translation>[equipo]</translation>
+    </message>
+    <message>
+        <source>Tallyhand needs a graphical display; without one, start it as: xvfb-run -a tallyhand
+</source>
+        <translation>Tallyhand necesita una pantalla gráfica; sin ella, inícielo así: xvfb-run -a tallyhand
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tallyhand loads one team file at a time; %n were named.</source>
+        <translation>
+            <numerusform>Tallyhand carga un solo archivo de equipo a la vez; se indicó %n.</numerusform>
+            <numerusform>Tallyhand carga un solo archivo de equipo a la vez; se indicaron %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Tallyhand Help</source>
+        <translation>Ayuda de Tallyhand</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found. These folders were searched:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Put &lt;b&gt;%1&lt;/b&gt; into one of them and choose Help again.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;La ayuda no está disponible&lt;/h2&gt;&lt;p&gt;No se encontró el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;. Se buscó en estas carpetas:&lt;/p&gt;&lt;ul&gt;%2&lt;/ul&gt;&lt;p&gt;Ponga &lt;b&gt;%1&lt;/b&gt; en una de ellas y vuelva a elegir Ayuda.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryItems</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>IconBar</name>
+    <message>
+        <source>Batting Stats</source>
+        <translation>Estadísticas de bateo</translation>
+    </message>
+    <message>
+        <source>Fielding Stats</source>
+        <translation>Estadísticas de fildeo</translation>
+    </message>
+    <message>
+        <source>Pitching Stats</source>
+        <translation>Estadísticas de pitcheo</translation>
+    </message>
+    <message>
+        <source>Stolen Base Stats</source>
+        <translation>Estadísticas de bases robadas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFilter</name>
+    <message>
+        <source>Can Not Input In This Column</source>
+        <translation>No se puede escribir en esta columna</translation>
+    </message>
+    <message>
+        <source>All input must be between 0 and 999</source>
+        <translation>Todos los valores deben estar entre 0 y 999</translation>
+    </message>
+</context>
+<context>
+    <name>Lineup</name>
+    <message>
+        <source>There are no batters to put in order.</source>
+        <translation>No hay bateadores que ordenar.</translation>
+    </message>
+    <message>
+        <source>A batting order holds at most %1 batters.</source>
+        <translation>Un orden al bate tiene como máximo %1 bateadores.</translation>
+    </message>
+    <message>
+        <source>Every order can be tried for at most %1 batters.</source>
+        <translation>Todos los órdenes se pueden probar solo con %1 bateadores como máximo.</translation>
+    </message>
+    <message>
+        <source>The team has made no outs, so its innings would never end.</source>
+        <translation>El equipo no ha hecho ningún out, así que sus entradas no terminarían nunca.</translation>
+    </message>
+    <message>
+        <source>best of all %1 orders, proven</source>
+        <translation>el mejor de los %1 órdenes posibles, comprobado</translation>
+    </message>
+    <message>
+        <source>best found, not proven</source>
+        <translation>el mejor encontrado, sin comprobar</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Click An Icon</source>
+        <translation>Haga clic en un icono</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Tallyhand</source>
+        <translation>Tallyhand</translation>
+    </message>
+    <message>
+        <source>Tallyhand by Quorvex Software</source>
+        <translation>Tallyhand de Quorvex Software</translation>
+    </message>
+</context>
+<context>
+    <name>OpenForm</name>
+    <message>
+        <source>Quorvex Software </source>
+        <translation>Quorvex Software </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PitchingSheet</name>
+    <message>
+        <source>&amp;Innings</source>
+        <translation>E&amp;ntradas</translation>
+    </message>
+    <message>
+        <source>%1 Innings per Game</source>
+        <translation>%1 entradas por juego</translation>
+    </message>
+    <message>
+        <source>Saving Innings setting</source>
+        <translation>Guardando la configuración de entradas</translation>
+    </message>
+    <message>
+        <source>The innings setting could not be saved to %1: %2
+It applies until Tallyhand is closed.</source>
+        <translation>No se pudo guardar la configuración de entradas en %1: %2
+Se aplicará hasta que cierre Tallyhand.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>RUSureForm</name>
+    <message>
+        <source>ARE YOU SURE?</source>
+        <translation>¿ESTÁ SEGURO?</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExports</name>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>No se pudo escribir el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Export Sheet as CSV</source>
+        <translation>Exportar la hoja como CSV</translation>
+    </message>
+    <message>
+        <source>CSV file | *.csv</source>
+        <translation>Archivo CSV | *.csv</translation>
+    </message>
+    <message>
+        <source>Export Report as PDF</source>
+        <translation>Exportar el informe como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document | *.pdf</source>
+        <translation>Documento PDF | *.pdf</translation>
+    </message>
+    <message>
+        <source>Export Report as HTML</source>
+        <translation>Exportar el informe como HTML</translation>
+    </message>
+    <message>
+        <source>Web page | *.html</source>
+        <translation>Página web | *.html</translation>
+    </message>
+    <message>
+        <source>PRINT SEASON REPORT</source>
+        <translation>IMPRIMIR INFORME DE LA TEMPORADA</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreVersion</name>
+    <message>
+        <source>No team has been loaded. Load the team whose earlier version you want, then choose Restore Earlier Version again.</source>
+        <translation>No se ha cargado ningún equipo. Cargue el equipo cuya versión anterior desea y vuelva a elegir Recuperar una versión anterior.</translation>
+    </message>
+    <message>
+        <source>There are no earlier versions of the team file %1.dat.</source>
+        <translation>No hay versiones anteriores del archivo del equipo %1.dat.</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonReport</name>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the report&apos;s language code for HTML</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>PRO</translation>
+    </message>
+    <message>
+        <source>OBP</source>
+        <translation>OBP</translation>
+    </message>
+    <message>
+        <source>OPS</source>
+        <translation>OPS</translation>
+    </message>
+    <message>
+        <source>HR</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <source>RBI</source>
+        <translation>CI</translation>
+    </message>
+    <message>
+        <source>ERA</source>
+        <translation>EFE</translation>
+    </message>
+    <message>
+        <source>WHIP</source>
+        <translation>WHIP</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>BR</translation>
+    </message>
+    <message>
+        <source>AVG, OBP and OPS leaders have at least %1 plate appearances, the median of the team&apos;s batters.</source>
+        <translation>Los líderes en PRO, OBP y OPS tienen al menos %1 apariciones al plato, la mediana de los bateadores del equipo.</translation>
+    </message>
+    <message>
+        <source>AVG, OBP and OPS leaders need plate appearances; the team has none yet.</source>
+        <translation>Los líderes en PRO, OBP y OPS necesitan apariciones al plato; el equipo aún no tiene ninguna.</translation>
+    </message>
+    <message>
+        <source>ERA and WHIP leaders have pitched at least %1 innings, the median of the team&apos;s pitchers.</source>
+        <translation>Los líderes en EFE y WHIP han lanzado al menos %1 entradas, la mediana de los lanzadores del equipo.</translation>
+    </message>
+    <message>
+        <source>ERA and WHIP leaders need innings pitched; the team has none yet.</source>
+        <translation>Los líderes en EFE y WHIP necesitan entradas lanzadas; el equipo aún no tiene ninguna.</translation>
+    </message>
+    <message>
+        <source>HR, RBI, K and SB leaders need no minimum, only a count of 1 or more.</source>
+        <translation>Los líderes en HR, CI, K y BR no necesitan mínimo, solo 1 o más.</translation>
+    </message>
+    <message>
+        <source>Equal values go to the lower row of the sheet.</source>
+        <translation>En caso de empate gana el jugador que está más arriba en la hoja.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>AB</source>
+        <translation>VB</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>1B</source>
+        <translation>1B</translation>
+    </message>
+    <message>
+        <source>2B</source>
+        <translation>2B</translation>
+    </message>
+    <message>
+        <source>3B</source>
+        <translation>3B</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>BT</translation>
+    </message>
+    <message>
+        <source>BB</source>
+        <translation>BB</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>SLG</source>
+        <translation>SLG</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>BB%</source>
+        <translation>BB%</translation>
+    </message>
+    <message>
+        <source>K%</source>
+        <translation>K%</translation>
+    </message>
+    <message>
+        <source>BB/K</source>
+        <translation>BB/K</translation>
+    </message>
+    <message>
+        <source>PO</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>TC</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>FPCT</source>
+        <translation>PCT F</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>ER</source>
+        <translation>CL</translation>
+    </message>
+    <message>
+        <source>W–L</source>
+        <translation>G–P</translation>
+    </message>
+    <message>
+        <source>Win%</source>
+        <translation>%G</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>JS</translation>
+    </message>
+    <message>
+        <source>K/%1</source>
+        <translation>K/%1</translation>
+    </message>
+    <message>
+        <source>BB/%1</source>
+        <translation>BB/%1</translation>
+    </message>
+    <message>
+        <source>K/BB</source>
+        <translation>K/BB</translation>
+    </message>
+    <message>
+        <source>CS</source>
+        <translation>AR</translation>
+    </message>
+    <message>
+        <source>Att</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>SB%</source>
+        <translation>BR%</translation>
+    </message>
+    <message>
+        <source>Batting</source>
+        <translation>Bateo</translation>
+    </message>
+    <message>
+        <source>Fielding</source>
+        <translation>Fildeo</translation>
+    </message>
+    <message>
+        <source>Pitching</source>
+        <translation>Pitcheo</translation>
+    </message>
+    <message>
+        <source>Stolen Bases</source>
+        <translation>Bases robadas</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Líderes</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Season Report</source>
+        <translation>Informe de la temporada</translation>
+    </message>
+    <message>
+        <source>Season Report for the %1 Team</source>
+        <translation>Informe de la temporada del equipo %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>OPS per batter</source>
+        <translation>OPS por bateador</translation>
+    </message>
+    <message>
+        <source>ERA and WHIP per pitcher</source>
+        <translation>EFE y WHIP por lanzador</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonReportWindow</name>
+    <message>
+        <source>Batting</source>
+        <translation>Bateo</translation>
+    </message>
+    <message>
+        <source>Fielding</source>
+        <translation>Fildeo</translation>
+    </message>
+    <message>
+        <source>Pitching</source>
+        <translation>Pitcheo</translation>
+    </message>
+    <message>
+        <source>Stolen Bases</source>
+        <translation>Bases robadas</translation>
+    </message>
+    <message>
+        <source>Leaders</source>
+        <translation>Líderes</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>Exportar &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Export &amp;HTML...</source>
+        <translation>Exportar &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SheetProfile</name>
+    <message>
+        <source>Team Data | *.dat</source>
+        <translation>Datos del equipo | *.dat</translation>
+    </message>
+    <message>
+        <source>Batting Stats</source>
+        <translation>Estadísticas de bateo</translation>
+    </message>
+    <message>
+        <source>Batting Stats for the </source>
+        <translation>Estadísticas de bateo del equipo </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>ab</source>
+        <translation>VB</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>1b</source>
+        <translation>1B</translation>
+    </message>
+    <message>
+        <source>2b</source>
+        <translation>2B</translation>
+    </message>
+    <message>
+        <source>3b</source>
+        <translation>3B</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <source>bb</source>
+        <translation>BB</translation>
+    </message>
+    <message>
+        <source>ko</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>rbi</source>
+        <translation>CI</translation>
+    </message>
+    <message>
+        <source>runs</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source> avg</source>
+        <translation> PRO</translation>
+    </message>
+    <message>
+        <source>obp%</source>
+        <translation>OBP</translation>
+    </message>
+    <message>
+        <source>slg%</source>
+        <translation>SLG</translation>
+    </message>
+    <message>
+        <source>bo</source>
+        <translation>OB</translation>
+    </message>
+    <message>
+        <source>&amp;New  Team</source>
+        <translation>&amp;Nuevo equipo</translation>
+    </message>
+    <message>
+        <source>&amp;Print Batting Stats</source>
+        <translation>&amp;Imprimir estadísticas de bateo</translation>
+    </message>
+    <message>
+        <source>PRINT TEAM STATS</source>
+        <translation>IMPRIMIR ESTADÍSTICAS DEL EQUIPO</translation>
+    </message>
+    <message>
+        <source>&amp;Batting Stats</source>
+        <translation>Estadísticas de &amp;bateo</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Avg.</source>
+        <translation>Ordenar por &amp;promedio</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Obp%</source>
+        <translation>Ordenar por &amp;OBP</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Slg%</source>
+        <translation>Ordenar por &amp;SLG</translation>
+    </message>
+    <message>
+        <source>Fielding Stats</source>
+        <translation>Estadísticas de fildeo</translation>
+    </message>
+    <message>
+        <source>Fielding Stats for the </source>
+        <translation>Estadísticas de fildeo del equipo </translation>
+    </message>
+    <message>
+        <source>put outs</source>
+        <translation>outs</translation>
+    </message>
+    <message>
+        <source>assists</source>
+        <translation>asist.</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>errores</translation>
+    </message>
+    <message>
+        <source>chances</source>
+        <translation>oport.</translation>
+    </message>
+    <message>
+        <source>fielding%</source>
+        <translation>fildeo%</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Print Fielding Stats</source>
+        <translation>&amp;Imprimir estadísticas de fildeo</translation>
+    </message>
+    <message>
+        <source>PRINT FIELDING STATS</source>
+        <translation>IMPRIMIR ESTADÍSTICAS DE FILDEO</translation>
+    </message>
+    <message>
+        <source>Team data | *.dat</source>
+        <translation>Datos del equipo | *.dat</translation>
+    </message>
+    <message>
+        <source>&amp;Fielding Stats</source>
+        <translation>Estadísticas de &amp;fildeo</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Fielding %</source>
+        <translation>Ordenar por % de &amp;fildeo</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Chances</source>
+        <translation>Ordenar por &amp;oportunidades</translation>
+    </message>
+    <message>
+        <source>Pitching Stats</source>
+        <translation>Estadísticas de pitcheo</translation>
+    </message>
+    <message>
+        <source>Pitching Stats for the </source>
+        <translation>Estadísticas de pitcheo del equipo </translation>
+    </message>
+    <message>
+        <source>ip</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>so</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>er</source>
+        <translation>CL</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>JG</translation>
+    </message>
+    <message>
+        <source>loss</source>
+        <translation>JP</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>JS</translation>
+    </message>
+    <message>
+        <source>era</source>
+        <translation>EFE</translation>
+    </message>
+    <message>
+        <source>&amp;Print Pitching Stats</source>
+        <translation>&amp;Imprimir estadísticas de pitcheo</translation>
+    </message>
+    <message>
+        <source>PRINT PITCHING STATS</source>
+        <translation>IMPRIMIR ESTADÍSTICAS DE PITCHEO</translation>
+    </message>
+    <message>
+        <source>&amp;Pitching Stats</source>
+        <translation>Estadísticas de &amp;pitcheo</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;ERA</source>
+        <translation>Ordenar por &amp;efectividad</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Wins</source>
+        <translation>Ordenar por &amp;ganados</translation>
+    </message>
+    <message>
+        <source>Sort by Sa&amp;ves</source>
+        <translation>Ordenar por &amp;salvados</translation>
+    </message>
+    <message>
+        <source>Sort by Stri&amp;keouts</source>
+        <translation>Ordenar por &amp;ponches</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Base on balls</source>
+        <translation>Ordenar por &amp;bases por bolas</translation>
+    </message>
+    <message>
+        <source>Stolen Bases</source>
+        <translation>Bases robadas</translation>
+    </message>
+    <message>
+        <source>Stolen Bases for the </source>
+        <translation>Bases robadas del equipo </translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>robadas</translation>
+    </message>
+    <message>
+        <source>caught</source>
+        <translation>atrapado</translation>
+    </message>
+    <message>
+        <source>avg.</source>
+        <translation>prom.</translation>
+    </message>
+    <message>
+        <source>&amp;Print Stolen Base Stats</source>
+        <translation>&amp;Imprimir estadísticas de bases robadas</translation>
+    </message>
+    <message>
+        <source>PRINT STOLEN BASE STATS</source>
+        <translation>IMPRIMIR ESTADÍSTICAS DE BASES ROBADAS</translation>
+    </message>
+    <message>
+        <source>&amp;Stolen Base Stats</source>
+        <translation>Estadísticas de bases &amp;robadas</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Avg</source>
+        <translation>Ordenar por &amp;promedio</translation>
+    </message>
+    <message>
+        <source>Sort by Stolen &amp;Bases</source>
+        <translation>Ordenar por bases &amp;robadas</translation>
+    </message>
+    <message>
+        <source>%1%2 Team</source>
+        <comment>the caption&apos;s start, then the team name in capitals</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWindow</name>
+    <message>
+        <source>Load Team Stats</source>
+        <translation>Cargar estadísticas del equipo</translation>
+    </message>
+    <message>
+        <source>Save Team Stats</source>
+        <translation>Guardar estadísticas del equipo</translation>
+    </message>
+    <message>
+        <source>Team Data | *.dat</source>
+        <translation>Datos del equipo | *.dat</translation>
+    </message>
+    <message>
+        <source>Input number to add</source>
+        <translation>Escriba el número que desea sumar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Install a printer, then print again.</source>
+        <translation>No hay ninguna impresora instalada. Instale una impresora y vuelva a imprimir.</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Team Stats</source>
+        <translation>&amp;Cargar estadísticas del equipo</translation>
+    </message>
+    <message>
+        <source>&amp;Save Team Stats</source>
+        <translation>&amp;Guardar estadísticas del equipo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Add To Field</source>
+        <translation>Sumar a la celda</translation>
+    </message>
+    <message>
+        <source>Copy Field</source>
+        <translation>Copiar celda</translation>
+    </message>
+    <message>
+        <source>Paste Field</source>
+        <translation>Pegar celda</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade Windows</source>
+        <translation>Ventanas en &amp;cascada</translation>
+    </message>
+    <message>
+        <source>&amp;Tile Windows</source>
+        <translation>Ventanas en &amp;mosaico</translation>
+    </message>
+    <message>
+        <source>A&amp;rrange Icons</source>
+        <translation>Organizar &amp;iconos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Informe</translation>
+    </message>
+    <message>
+        <source>Season &amp;Report</source>
+        <translation>Informe de la &amp;temporada</translation>
+    </message>
+    <message>
+        <source>Export Sheet as &amp;CSV...</source>
+        <translation>Exportar la hoja como &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export Report as &amp;PDF...</source>
+        <translation>Exportar el informe como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Export Report as &amp;HTML...</source>
+        <translation>Exportar el informe como &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Earlier Version...</source>
+        <translation>&amp;Recuperar una versión anterior...</translation>
+    </message>
+</context>
+<context>
+    <name>StepName</name>
+    <message>
+        <source>Typing in Row %1</source>
+        <translation>Escritura en la fila %1</translation>
+    </message>
+    <message>
+        <source>Delete in Row %1</source>
+        <translation>Borrado en la fila %1</translation>
+    </message>
+    <message>
+        <source>Add To Field</source>
+        <translation>Sumar a la celda</translation>
+    </message>
+    <message>
+        <source>New Team</source>
+        <translation>Nuevo equipo</translation>
+    </message>
+    <message>
+        <source>Restore Earlier Version</source>
+        <translation>Recuperar una versión anterior</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Cerrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeamFile</name>
+    <message>
+        <source>the file ends inside the record that starts at line %1 (%2)</source>
+        <translation>el archivo termina dentro del registro que empieza en la línea %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the %1 section holds more than %2 players (line %3)</source>
+        <translation>la sección «%1» tiene más de %2 jugadores (línea %3)</translation>
+    </message>
+    <message>
+        <source>line %1 holds a value longer than %2 characters (%3)</source>
+        <translation>la línea %1 tiene un valor de más de %2 caracteres (%3)</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>el archivo ocupa más de 1 MiB</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+</context>
+<context>
+    <name>TeamOps</name>
+    <message>
+        <source>The team file %1 could not be loaded: %2.</source>
+        <translation>No se pudo cargar el archivo del equipo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The team file %1 could not be saved: %2.</source>
+        <translation>No se pudo guardar el archivo del equipo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The team file %1 was saved, but its earlier version could not be kept: %2.</source>
+        <translation>Se guardó el archivo del equipo %1, pero no se pudo conservar su versión anterior: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamVersions</name>
+    <message>
+        <source>the system names no folder for the user&apos;s data</source>
+        <translation>el sistema no indica ninguna carpeta para los datos del usuario</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>VersionDialog</name>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> ...</source>
+        <translation> ...</translation>
+    </message>
+    <message>
+        <source>(cannot be read)</source>
+        <translation>(no se puede leer)</translation>
+    </message>
+    <message>
+        <source>Restore Earlier Version</source>
+        <translation>Recuperar una versión anterior</translation>
+    </message>
+    <message>
+        <source>Earlier versions of the team file %1.dat, newest first. The one you choose is loaded into the sheets; the file itself changes only when you save.</source>
+        <translation>Versiones anteriores del archivo del equipo %1.dat, de la más reciente a la más antigua. La que elija se carga en las hojas; el archivo mismo solo cambia cuando guarde.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>First names</source>
+        <translation>Primeros nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,76 @@
+#include "lineupmodel.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+namespace lineup {
+
+QString lineupProblemText(LineupProblem problem)
+{
+    switch (problem) {
+    case LineupProblem::None: return {};
+    case LineupProblem::NoBatters:
+        return QCoreApplication::translate("Lineup", "There are no batters to put in order.");
+    case LineupProblem::TooManyBatters:
+        return QCoreApplication::translate("Lineup", "A batting order holds at most %1 batters.")
+            .arg(MaxBatters);
+    case LineupProblem::TooManyToTryEveryOrder:
+        return QCoreApplication::translate("Lineup",
+                                           "Every order can be tried for at most %1 batters.")
+            .arg(MaxExhaustiveBatters);
+    case LineupProblem::NoOuts:
+        return QCoreApplication::translate(
+            "Lineup", "The team has made no outs, so its innings would never end.");
+    }
+    return {};
+}
+
+LineupModel::LineupModel(const QList<BatterCounts> &batters)
+    : LineupModel(shrunkProbabilities(batters))
+{
+    rows_.clear();
+    for (const BatterCounts &batter : batters)
+        rows_.append(batter.row);
+}
+
+LineupModel::LineupModel(const QList<BatterProbabilities> &probabilities, const QList<int> &rows)
+    : probabilities_(probabilities)
+    , rows_(rows)
+{
+    for (int batter = int(rows_.size()); batter < size(); ++batter)
+        rows_.append(batter + 1);
+    rows_.resize(size());
+    bool anyOut = false;
+    for (const BatterProbabilities &batter : probabilities_) {
+        steps_.append(BatterStep::of(batter));
+        anyOut = anyOut || batter.of(Outcome::Out) > 0;
+    }
+    if (size() == 0)
+        problem_ = LineupProblem::NoBatters;
+    else if (size() > MaxBatters)
+        problem_ = LineupProblem::TooManyBatters;
+    else if (!anyOut)
+        problem_ = LineupProblem::NoOuts;
+    else
+        problem_ = LineupProblem::None;
+}
+
+double LineupModel::runsPerGame(const QList<int> &order, int innings) const
+{
+    constexpr double invalid = std::numeric_limits<double>::quiet_NaN();
+    if (problem_ != LineupProblem::None || order.size() != size())
+        return invalid;
+    std::array<bool, MaxBatters> placed{};
+    for (int batter : order) {
+        if (batter < 0 || batter >= size() || placed[batter])
+            return invalid;
+        placed[batter] = true;
+    }
+    std::array<const BatterStep *, MaxBatters> steps{};
+    for (int place = 0; place < size(); ++place)
+        steps[place] = &steps_[order[place]];
+    return orderRunsPerGame(steps.data(), size(), innings);
+}
+
+} // namespace lineup

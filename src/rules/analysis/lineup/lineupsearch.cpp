@@ -1,0 +1,148 @@
+#include "lineupsearch.h"
+
+#include "rankedteam.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <numeric>
+
+namespace lineup {
+
+namespace {
+
+// The cycles are shared out by their first batters: rank 0 always first, then each choice of
+// the next PrefixLength - 1, the rest taking every order behind them.
+constexpr int PrefixLength = 3;
+
+quint64 factorial(int n)
+{
+    quint64 product = 1;
+    for (int factor = 2; factor <= n; ++factor)
+        product *= factor;
+    return product;
+}
+
+LineupProblem everyOrderProblem(const LineupModel &model)
+{
+    if (model.problem() != LineupProblem::None)
+        return model.problem();
+    return model.size() > MaxExhaustiveBatters ? LineupProblem::TooManyToTryEveryOrder
+                                               : LineupProblem::None;
+}
+
+struct CycleUnit {
+    RankOrder prefix{};
+    int prefixLength = 0;
+    OrderRanking best;
+    OrderRanking worst;
+    quint64 evaluated = 0;
+    bool cancelled = false;
+};
+
+std::vector<CycleUnit> cycleUnits(int batters)
+{
+    const int prefixLength = std::min(batters, PrefixLength);
+    std::vector<CycleUnit> units;
+    RankOrder prefix{};
+    // Every arrangement of prefixLength - 1 distinct ranks out of 1 .. batters - 1.
+    const auto extend = [&](auto &&self, int length) -> void {
+        if (length == prefixLength) {
+            units.push_back({prefix, prefixLength, OrderRanking(batters, BestOrdersKept),
+                             OrderRanking(batters, 1, RankDirection::LowestFirst)});
+            return;
+        }
+        for (int rank = 1; rank < batters; ++rank) {
+            if (std::find(prefix.begin(), prefix.begin() + length, rank) != prefix.begin() + length)
+                continue;
+            prefix[length] = std::int8_t(rank);
+            self(self, length + 1);
+        }
+    };
+    extend(extend, 1);
+    return units;
+}
+
+void valueCycles(const RankedTeam &team, int innings, CycleUnit &unit, LineupSearchControl *control)
+{
+    const int batters = team.size();
+    RankOrder cycle = unit.prefix;
+    std::array<std::int8_t, MaxBatters> rest{};
+    int restLength = 0;
+    for (int rank = 0; rank < batters; ++rank)
+        if (std::find(cycle.begin(), cycle.begin() + unit.prefixLength, rank)
+            == cycle.begin() + unit.prefixLength)
+            rest[restLength++] = std::int8_t(rank);
+    ProgressCounter progress(control);
+    std::array<double, MaxBatters> values{};
+    do {
+        std::copy(rest.begin(), rest.begin() + restLength, cycle.begin() + unit.prefixLength);
+        team.runsForEveryStart(cycle, innings, values.data());
+        offerEveryStart(cycle, values.data(), batters, unit.best, unit.worst, unit.best);
+        if (!progress.add(batters)) {
+            unit.cancelled = true;
+            break;
+        }
+    } while (std::next_permutation(rest.begin(), rest.begin() + restLength));
+    unit.evaluated = progress.counted();
+}
+
+} // namespace
+
+LineupSearchResult searchLineup(const LineupModel &model, int innings, LineupSearchControl *control,
+                                int threads)
+{
+    if (model.size() <= MaxExhaustiveBatters)
+        return exhaustiveSearch(model, innings, control, threads);
+    return localSearch(model, innings, control, threads);
+}
+
+LineupSearchResult exhaustiveSearch(const LineupModel &model, int innings,
+                                    LineupSearchControl *control, int threads)
+{
+    if (const LineupProblem problem = everyOrderProblem(model); problem != LineupProblem::None)
+        return refused(problem);
+    const RankedTeam team(model);
+    if (control)
+        control->setTotal(factorial(team.size()));
+    std::vector<CycleUnit> units = cycleUnits(team.size());
+    workInParallel(units, threads,
+                   [&](CycleUnit &unit) { valueCycles(team, innings, unit, control); });
+
+    return mergedResult(team, units, true);
+}
+
+LineupSearchResult bruteForceSearch(const LineupModel &model, int innings,
+                                    LineupSearchControl *control)
+{
+    if (const LineupProblem problem = everyOrderProblem(model); problem != LineupProblem::None)
+        return refused(problem);
+    const RankedTeam team(model);
+    if (control)
+        control->setTotal(factorial(team.size()));
+    OrderRanking best(team.size(), BestOrdersKept);
+    OrderRanking worst(team.size(), 1, RankDirection::LowestFirst);
+    RankOrder order{};
+    std::iota(order.begin(), order.begin() + team.size(), 0);
+    ProgressCounter progress(control);
+    bool cancelled = false;
+    do {
+        const double runs = team.runsPerGame(order.data(), innings);
+        best.offer(runs, order.data());
+        worst.offer(runs, order.data());
+        cancelled = !progress.add(1);
+    } while (!cancelled && std::next_permutation(order.begin(), order.begin() + team.size()));
+    return team.result(best, worst, true, cancelled, progress.counted());
+}
+
+QString lineupSearchVerdict(const LineupSearchResult &result)
+{
+    if (result.problem != LineupProblem::None)
+        return lineupProblemText(result.problem);
+    if (result.proven)
+        return QCoreApplication::translate("Lineup", "best of all %1 orders, proven")
+            .arg(result.ordersEvaluated);
+    return QCoreApplication::translate("Lineup", "best found, not proven");
+}
+
+} // namespace lineup

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "seasoninput.h"
+#include "sheetkind.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace season {
+
+// One field after RFC 4180: enclosed in double quotes, its quotes doubled, when it holds a
+// comma, a quote, a line break or blanks at either end; otherwise as it is.
+QString csvField(const QString &text);
+
+// One record: the fields joined by commas and ended by CR LF.
+QString csvRecord(const QStringList &fields);
+
+// A sheet as CSV in UTF-8 with a byte-order mark: the sheet's headings, then all 25 player
+// rows, empty ones too, each with the sheet's columns and the cells exactly as given.
+QByteArray sheetCsv(SheetKind kind, const SheetRows &rows);
+
+} // namespace season

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reporttables.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace season {
+
+// A chart already drawn, as a data URI ("data:image/svg+xml;base64,...", "data:image/png;...").
+struct ChartImage {
+    QString title;
+    QByteArray dataUri;
+};
+
+// The report as one self-contained HTML5 document (to be saved as UTF-8): the title, each
+// table with its team row, the leaders with their footnote, and the charts. Every text is
+// escaped; a chart whose source is not an image data URI is left out, so the page never
+// reaches outside itself.
+QString seasonHtml(const SeasonReport &report, const QList<ChartImage> &charts = {});
+
+} // namespace season

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "leaders.h"
+#include "seasoninput.h"
+#include "seasonstats.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace season {
+
+// One table of the report as text, the same for the window, the printout and the HTML.
+struct ReportTable {
+    QString title;
+    QStringList headings;
+    QList<QStringList> rows;
+    QStringList totalRow; // the team's sums and rates; empty for a table without one
+};
+
+struct SeasonReport {
+    QString title; // "Season Report for the TIGERS Team"
+    QString teamName;
+    QList<ReportTable> sheets; // batting, fielding, pitching, stolen bases
+    ReportTable leaders;       // category, place, name, value
+    QString leadersFootnote;
+};
+
+// Rates "0.000", percentages "12.5 %", ERA and the other pitching figures "0.00", counts
+// as whole numbers; a rate without a value is an empty cell.
+ReportTable battingTable(const SheetStats<BattingLine> &stats);
+ReportTable fieldingTable(const SheetStats<FieldingLine> &stats);
+ReportTable pitchingTable(const SheetStats<PitchingLine> &stats, int inningsPerGame);
+ReportTable stolenTable(const SheetStats<StolenLine> &stats);
+ReportTable leadersTable(const SeasonLeaders &leaders);
+
+SeasonReport seasonReport(const SeasonStats &stats, const SeasonLeaders &leaders);
+SeasonReport seasonReport(const SeasonInput &input);
+
+// For each column, whether it holds numbers (shown on the right) rather than names or
+// categories (shown on the left).
+QList<bool> numericColumns(const ReportTable &table);
+
+} // namespace season

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "seasoninput.h"
+
+class Workbook;
+
+namespace season {
+
+// What the report reads of the workbook: every sheet's player rows as their cells show them
+// (a sheet without a grid reads as empty), the team name and the innings per game.
+SeasonInput seasonInput(const Workbook &workbook);
+
+} // namespace season

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "sheetkind.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+class Workbook;
+
+// Everything an undo must put back, as it stood at one moment: for each sheet whether it has a
+// grid, its cells, current cell and caption; the team name; the innings per game. A sheet
+// without a grid counts as a grid just made, so a sheet closed and one never opened compare
+// alike. Taking it is cheap: the cells are shared with the grids until one of them changes.
+struct WorkbookState {
+    struct Sheet {
+        bool exists = false;
+        QVector<QString> cells;
+        int row = 0;
+        int column = 0;
+        QString caption;
+    };
+    std::array<Sheet, 4> sheets;
+    QString teamName;
+    int inningsPerGame = 0;
+
+    static WorkbookState of(const Workbook &workbook);
+};
+
+// What changed between two states, cell by cell: enough to put either back.
+class StateChange
+{
+public:
+    static StateChange between(const WorkbookState &before, const WorkbookState &after);
+
+    // Nothing but current cells moved: no step.
+    bool isEmpty() const;
+    // The sheets whose grid, cells, caption or current cell changed, in AllSheetKinds order.
+    QList<SheetKind> sheets() const;
+
+    // Puts the workbook's changed parts back as they were before, or as they were after.
+    void restoreBefore(Workbook &workbook) const { restore(workbook, false); }
+    void restoreAfter(Workbook &workbook) const { restore(workbook, true); }
+
+private:
+    template<typename T>
+    struct Pair {
+        T before;
+        T after;
+        const T &side(bool after) const { return after ? this->after : before; }
+    };
+    struct Cell {
+        int offset;
+        Pair<QString> text;
+    };
+    struct Sheet {
+        SheetKind kind;
+        Pair<bool> exists;
+        QList<Cell> cells;
+        Pair<int> row;
+        Pair<int> column;
+        Pair<QString> caption;
+        bool onlyCursorMoved() const;
+    };
+
+    void restore(Workbook &workbook, bool after) const;
+
+    QList<Sheet> sheets_;
+    std::optional<Pair<QString>> teamName_;
+    // Kept when it changed, or when the pitching sheet changed: its earned run averages follow
+    // the innings, so they come back together (and to the settings file: RestoreInnings).
+    std::optional<Pair<int>> innings_;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "notice.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Workbook;
+
+// One earlier version of a team file, as kept in the user's data folder.
+struct TeamVersion {
+    QString filePath;
+    QDateTime savedAt;      // when the file it was was replaced, local time, to the second
+    bool readable = false;  // false: the copy cannot be read as a team file
+    int players = 0;        // batting rows with a name
+    QStringList firstNames; // the names of the first batting rows, at most NamesShown
+
+    static constexpr int NamesShown = 3;
+};
+
+// Before a save replaces a team file with different bytes, the old file is copied to
+// <data folder>/versions/<team base name>/<base name> <yyyy-MM-ddTHH-mm-ss>.dat (colons cannot
+// be in every file name; a second copy in the same second gets "-2", "-3" ... before ".dat").
+// The newest KeptPerTeam of each team are kept.
+namespace teamversions {
+
+inline constexpr int KeptPerTeam = 30;
+
+// The folder of a team's versions; empty when the system names no data folder.
+QString folderOf(const QString &teamBaseName);
+
+// The file name of a version kept at that time; sequence 1 is the first of its second.
+QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, int sequence = 1);
+
+// What became of the file a save is about to replace.
+enum class OldFile {
+    Missing, // nothing to keep
+    Same,    // it holds the bytes already: nothing to write either
+    Kept,    // a whole copy of it is among the versions
+    NotKept, // it could not be copied; see the reason
+};
+struct Keeping {
+    OldFile old = OldFile::Missing;
+    QString reason; // why it was not kept
+
+    // The file may be written in place when its folder refuses a temporary file: nothing
+    // can be lost that is not kept.
+    bool mayWriteInPlace() const { return old == OldFile::Missing || old == OldFile::Kept; }
+};
+
+// Keeps the team file's present bytes as a version when the new bytes differ from them. No
+// copy is ever left half-written; one the same as the newest kept is not made twice.
+Keeping keepEarlierVersion(const QString &teamFilePath, const QString &teamBaseName,
+                           const QByteArray &newBytes, const QDateTime &now);
+
+// The kept versions of a team, newest first.
+QList<TeamVersion> versionsOf(const QString &teamBaseName);
+
+} // namespace teamversions
+
+// Loads a kept version into the four sheets as Load Team Stats loads a team file: all or
+// nothing, and the captions and team name take the team's name, not the copy's.
+std::optional<Notice> RestoreTeamVersion(Workbook &workbook, const TeamVersion &version,
+                                         const QString &teamBaseName);

@@ -1,0 +1,151 @@
+#include "reportexports.h"
+
+#include "csvexport.h"
+#include "desktop.h"
+#include "htmlreport.h"
+#include "leaders.h"
+#include "reportcharts.h"
+#include "reportdocument.h"
+#include "reporttables.h"
+#include "sheetprofile.h"
+#include "wholefile.h"
+#include "workbook.h"
+#include "workbookinput.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPdfWriter>
+
+namespace reportexports {
+
+namespace {
+
+class ExportText
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportExports)
+
+public:
+    static QString failed(const QString &path, const QString &reason)
+    {
+        return tr("The file %1 could not be written: %2.")
+            .arg(QDir::toNativeSeparators(path), reason);
+    }
+};
+
+struct Report {
+    season::SeasonReport tables;
+    season::SeasonCharts charts;
+};
+
+Report reportOf(const Workbook &workbook)
+{
+    const season::SeasonStats stats = season::seasonStats(season::seasonInput(workbook));
+    return {season::seasonReport(stats, season::seasonLeaders(stats)), season::seasonCharts(stats)};
+}
+
+QByteArray pngDataUri(QChart &chart)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    reportcharts::chartImage(chart, QSize(960, 560)).save(&buffer, "PNG");
+    return "data:image/png;base64," + png.toBase64();
+}
+
+// Asks for the file, then writes what `contents` makes of it whole.
+template<class Contents>
+void exportFile(Desktop &desktop, QWidget *parent, const FileDialogRequest &request,
+                Contents contents)
+{
+    const std::optional<QString> path = desktop.saveFileName(parent, request);
+    if (!path)
+        return;
+    if (const std::optional<QString> reason = writeWholeFile(*path, contents()))
+        tell(desktop, parent,
+             {ExportText::failed(*path, *reason), shortCaption(), NoticeIcon::Warning});
+}
+
+} // namespace
+
+QByteArray reportPdf(const Workbook &workbook)
+{
+    const Report report = reportOf(workbook);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(report.tables.title);
+        writer.setCreator(QStringLiteral("Tallyhand"));
+        writer.setResolution(600);
+        reportdocument::setLocalPageSize(writer);
+        reportdocument::paintReport(writer, report.tables, report.charts);
+    }
+    return pdf;
+}
+
+QByteArray reportHtml(const Workbook &workbook)
+{
+    const Report report = reportOf(workbook);
+    QList<season::ChartImage> images;
+    if (!report.charts.opsByBatter.isEmpty()) {
+        auto chart = reportcharts::battingChart(report.charts);
+        images.append({chart->title(), pngDataUri(*chart)});
+    }
+    if (!report.charts.eraByPitcher.isEmpty()) {
+        auto chart = reportcharts::pitchingChart(report.charts);
+        images.append({chart->title(), pngDataUri(*chart)});
+    }
+    return season::seasonHtml(report.tables, images).toUtf8();
+}
+
+void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook, SheetKind kind)
+{
+    exportFile(desktop, parent,
+               {.title = ExportText::tr("Export Sheet as CSV"),
+                .filter = ExportText::tr("CSV file | *.csv"),
+                .defaultSuffix = QStringLiteral("csv")},
+               [&] { return season::sheetCsv(kind, season::seasonInput(workbook).rows(kind)); });
+}
+
+void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook)
+{
+    exportFile(desktop, parent,
+               {.title = ExportText::tr("Export Report as PDF"),
+                .filter = ExportText::tr("PDF document | *.pdf"),
+                .defaultSuffix = QStringLiteral("pdf")},
+               [&] { return reportPdf(workbook); });
+}
+
+void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workbook)
+{
+    exportFile(desktop, parent,
+               {.title = ExportText::tr("Export Report as HTML"),
+                .filter = ExportText::tr("Web page | *.html"),
+                .defaultSuffix = QStringLiteral("html")},
+               [&] { return reportHtml(workbook); });
+}
+
+void printReport(Desktop &desktop, QWidget *parent, const Workbook &workbook)
+{
+    if (!desktop.hasPrinter()) {
+        tell(desktop, parent,
+             {QCoreApplication::translate(
+                  "SheetWindow", "No printer is installed. Install a printer, then print again."),
+              shortCaption(), NoticeIcon::Information});
+        return;
+    }
+    const std::optional<int> copies =
+        desktop.printDialog(parent, ExportText::tr("PRINT SEASON REPORT"));
+    if (!copies)
+        return;
+    const Report report = reportOf(workbook);
+    for (int copy = 0; copy < *copies; ++copy)
+        desktop.printDocument([&](QPagedPaintDevice &device) {
+            return reportdocument::paintReport(device, report.tables, report.charts);
+        });
+}
+
+} // namespace reportexports

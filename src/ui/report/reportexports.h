@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sheetkind.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class Desktop;
+class QWidget;
+class Workbook;
+
+// The report's ways out of the program: a sheet as CSV, the report as PDF or HTML, and the
+// report on the printer. A file is asked for through the desktop (which asks before an
+// existing file is replaced) and written whole; a failure is told, naming the file.
+namespace reportexports {
+
+void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook, SheetKind kind);
+void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook);
+void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workbook);
+void printReport(Desktop &desktop, QWidget *parent, const Workbook &workbook);
+
+// The files' contents, as the commands write them.
+QByteArray reportPdf(const Workbook &workbook);
+QByteArray reportHtml(const Workbook &workbook);
+
+} // namespace reportexports

@@ -1,0 +1,326 @@
+#pragma once
+
+#include "aboutform.h"
+#include "appinfo.h"
+#include "battingcalc.h"
+#include "battingorder.h"
+#include "currentfolder.h"
+#include "grid.h"
+#include "gridview.h"
+#include "helpviewer.h"
+#include "iconbar.h"
+#include "keyfilter.h"
+#include "mainwindow.h"
+#include "rusureform.h"
+#include "sheetprofile.h"
+#include "sheetwindow.h"
+#include "teamfile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <vector>
+
+// Texts from every layer as the program shows them, each written out in English and in
+// Spanish; the English and the Spanish suites check the same rows. Texts of one row are joined
+// with "|".
+namespace showntexts {
+
+inline QString joined(const QStringList &texts)
+{
+    return texts.join(u'|');
+}
+
+inline QString noticeText(const Notice &notice)
+{
+    return notice.text + u'|' + notice.caption;
+}
+
+inline QStringList itemTexts(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *item : menu.actions())
+        if (!item->isSeparator())
+            texts << item->text();
+    return texts;
+}
+
+inline QMenu *menuNamed(SheetWindow &sheet, const QString &name)
+{
+    for (QMenu *menu : sheet.menus())
+        if (menu->objectName() == name)
+            return menu;
+    return nullptr;
+}
+
+inline QString menuItems(MainWindow &window, SheetKind kind, const QString &menuName)
+{
+    const QMenu *menu = menuNamed(window.sheet(kind), menuName);
+    return menu ? joined(itemTexts(*menu)) : QStringLiteral("no menu ") + menuName;
+}
+
+inline QString menuBarTitles(MainWindow &window, SheetKind kind)
+{
+    window.showSheet(kind);
+    QStringList titles;
+    for (const QAction *menu : window.menuBar()->actions())
+        titles << menu->text();
+    return joined(titles);
+}
+
+// The help viewer opened from the resources folder, where both help files lie: its title,
+// the file it shows and its tool bar.
+inline QString helpViewer(MainWindow &window)
+{
+    CurrentFolder resources(QStringLiteral(TALLYHAND_RESOURCES));
+    HelpViewer::open(&window, QStringLiteral("dugbook.hlp"), true);
+    auto *viewer =
+        window.findChild<QMainWindow *>(QStringLiteral("HelpViewer"), Qt::FindDirectChildrenOnly);
+    if (!viewer)
+        return QStringLiteral("no viewer");
+    QStringList texts{viewer->windowTitle(),
+                      QFileInfo(viewer->findChild<QTextBrowser *>()->source().path()).fileName()};
+    for (const QAction *tool : viewer->findChild<QToolBar *>()->actions())
+        texts << tool->text();
+    viewer->close();
+    return joined(texts);
+}
+
+// What the pitching grid shows above its columns.
+inline QString columnHeaders(MainWindow &window)
+{
+    const QAbstractItemModel *model = window.sheet(SheetKind::Pitching).view().model();
+    QStringList headers;
+    for (int column = 1; column < model->columnCount(); ++column)
+        headers << model->headerData(column, Qt::Horizontal).toString();
+    return joined(headers);
+}
+
+inline QString iconTips(MainWindow &window)
+{
+    QStringList tips;
+    const IconBar *bar = window.findChild<IconBar *>();
+    for (const IconAction action : {IconAction::Batting, IconAction::Fielding, IconAction::Pitching,
+                                    IconAction::Stolen, IconAction::Help, IconAction::Exit})
+        tips << bar->button(action)->toolTip();
+    return joined(tips);
+}
+
+inline QString exitConfirmation(MainWindow &window)
+{
+    RUSureForm form(&window);
+    QStringList texts{form.windowTitle()};
+    for (const QPushButton *button : form.findChildren<QPushButton *>())
+        texts << button->text();
+    return joined(texts);
+}
+
+struct ShownText {
+    const char *name;
+    const char *english;
+    const char *spanish; // UTF-8
+    QString (*shown)(MainWindow &window);
+};
+
+// A few texts of each kind: headings, menus, messages, captions, windows, help.
+inline const std::vector<ShownText> &table()
+{
+    static const std::vector<ShownText> rows = {
+        {"batting headings", "Name|ab|hits|1b|2b|3b|hr|bb|ko|rbi|runs| avg|obp%|slg%|bo",
+         "Nombre|VB|H|1B|2B|3B|HR|BB|K|CI|C| PRO|OBP|SLG|OB",
+         [](MainWindow &) { return joined(sheetProfile(SheetKind::Batting).headings); }},
+        {"fielding headings", "Name|put outs|assists|errors|chances|fielding%",
+         "Nombre|outs|asist.|errores|oport.|fildeo%",
+         [](MainWindow &) { return joined(sheetProfile(SheetKind::Fielding).headings); }},
+        {"pitching headings", "Name|ip|hits|bb|so|er|won|loss|save|era",
+         "Nombre|EL|H|BB|K|CL|JG|JP|JS|EFE",
+         [](MainWindow &) { return joined(sheetProfile(SheetKind::Pitching).headings); }},
+        {"stolen-base headings", "Name|stolen|caught|avg.", "Nombre|robadas|atrapado|prom.",
+         [](MainWindow &) { return joined(sheetProfile(SheetKind::Stolen).headings); }},
+        {"pitching grid's column headers", "Name|ip|hits|bb|so|er|won|loss|save|era",
+         "Nombre|EL|H|BB|K|CL|JG|JP|JS|EFE", columnHeaders},
+        {"batting menu bar", "&File|&Edit|&Sort|&Report|&Window|&Help",
+         "&Archivo|&Edición|&Ordenar|&Informe|&Ventana|Ay&uda",
+         [](MainWindow &window) { return menuBarTitles(window, SheetKind::Batting); }},
+        {"pitching menu bar", "&File|&Edit|&Sort|&Innings|&Report|&Window|&Help",
+         "&Archivo|&Edición|&Ordenar|E&ntradas|&Informe|&Ventana|Ay&uda",
+         [](MainWindow &window) { return menuBarTitles(window, SheetKind::Pitching); }},
+        {"batting File menu",
+         "&New  Team|&Load Team Stats|&Save Team Stats|&Print Batting Stats|Print Batting "
+         "&Order|&Restore Earlier Version...|E&xit",
+         "&Nuevo equipo|&Cargar estadísticas del equipo|&Guardar estadísticas del "
+         "equipo|&Imprimir estadísticas de bateo|Imprimir &orden al bate|&Recuperar una versión "
+         "anterior...|&Salir",
+         [](MainWindow &window) {
+             return menuItems(window, SheetKind::Batting, QStringLiteral("filemenu"));
+         }},
+        {"batting Sort menu",
+         "Sort by &Batting Order|Sort by &Avg.|Sort by &Obp%|Sort by &Slg%|&Computer Batting "
+         "Order|&Best Batting Order...",
+         "Ordenar según el orden al &bate|Ordenar por &promedio|Ordenar por &OBP|Ordenar por "
+         "&SLG|Orden al bate por &computadora|&Mejor orden al bate...",
+         [](MainWindow &window) {
+             return menuItems(window, SheetKind::Batting, QStringLiteral("options"));
+         }},
+        {"stolen-base Report menu",
+         "Season &Report|Export Sheet as &CSV...|Export Report as &PDF...|Export Report as "
+         "&HTML...",
+         "Informe de la &temporada|Exportar la hoja como &CSV...|Exportar el informe como "
+         "&PDF...|Exportar el informe como &HTML...",
+         [](MainWindow &window) {
+             return menuItems(window, SheetKind::Stolen, QStringLiteral("report"));
+         }},
+        {"pitching Innings menu", "6 Innings per Game|7 Innings per Game|9 Innings per Game",
+         "6 entradas por juego|7 entradas por juego|9 entradas por juego",
+         [](MainWindow &window) {
+             return menuItems(window, SheetKind::Pitching, QStringLiteral("inningsmenu"));
+         }},
+        {"stolen-base Window menu",
+         "&Batting Stats|&Fielding Stats|&Pitching Stats|&Stolen Base Stats|&Cascade "
+         "Windows|&Tile Windows|A&rrange Icons",
+         "Estadísticas de &bateo|Estadísticas de &fildeo|Estadísticas de &pitcheo|Estadísticas "
+         "de bases &robadas|Ventanas en &cascada|Ventanas en &mosaico|Organizar &iconos",
+         [](MainWindow &window) {
+             return menuItems(window, SheetKind::Stolen, QStringLiteral("windowlist"));
+         }},
+        {"fielding Edit menu", "Add To Field|Copy Field|Paste Field|&Undo|&Redo",
+         "Sumar a la celda|Copiar celda|Pegar celda|&Deshacer|&Rehacer",
+         [](MainWindow &window) {
+             return menuItems(window, SheetKind::Fielding, QStringLiteral("edit"));
+         }},
+        {"locked column", "Can Not Input In This Column|Tallyhand",
+         "No se puede escribir en esta columna|Tallyhand",
+         [](MainWindow &) { return noticeText(lockedColumnNotice()); }},
+        {"counts out of range", "All input must be between 0 and 999|Tallyhand by Quorvex Software",
+         "Todos los valores deben estar entre 0 y 999|Tallyhand de Quorvex Software",
+         [](MainWindow &) { return noticeText(countRangeNotice()); }},
+        {"counts do not add up", "You numbers do not add up corectly|Tallyhand by Quorvex Software",
+         "Sus números no cuadran|Tallyhand de Quorvex Software",
+         [](MainWindow &) { return noticeText(batting::countsDoNotAddUpNotice()); }},
+        {"duplicate batting order",
+         "Error! A duplicate number has been used.|Tallyhand by Quorvex Software",
+         "¡Error! Se ha usado un número repetido.|Tallyhand de Quorvex Software",
+         [](MainWindow &) { return noticeText(battingorder::duplicateNotice()); }},
+        {"file problem", "the file ends inside the record that starts at line 380 (Fielding Stats)",
+         "el archivo termina dentro del registro que empieza en la línea 380 (Estadísticas de "
+         "fildeo)",
+         [](MainWindow &) {
+             return teamfile::Problem{teamfile::Problem::Kind::EndsInsideRecord,
+                                      SheetKind::Fielding, 380}
+                 .describe();
+         }},
+        {"team caption", "Batting Stats for the TIGERS Team",
+         "Estadísticas de bateo del equipo TIGERS",
+         [](MainWindow &) {
+             return sheetProfile(SheetKind::Batting).teamCaption(QStringLiteral("tigers"));
+         }},
+        // The name goes in whole, even when it looks like a place for another.
+        {"team caption of a name with %2", "Stolen Bases for the %2 %1 Team",
+         "Bases robadas del equipo %2 %1",
+         [](MainWindow &) {
+             return sheetProfile(SheetKind::Stolen).teamCaption(QStringLiteral("%2 %1"));
+         }},
+        {"sheet caption", "Pitching Stats", "Estadísticas de pitcheo",
+         [](MainWindow &window) { return window.workbook().caption(SheetKind::Pitching); }},
+        {"batting order heading", " Batting Order", " Orden al bate",
+         [](MainWindow &window) {
+             return battingOrderLines(window.workbook().grid(SheetKind::Batting), QString(), 1)
+                 .constFirst();
+         }},
+        {"program title", "Tallyhand 3.6 by Quorvex Software", "Tallyhand 3.6 de Quorvex Software",
+         [](MainWindow &) { return AppTitle; }},
+        {"no sheet open", "Click An Icon", "Haga clic en un icono",
+         [](MainWindow &window) {
+             return window.findChild<QMenu *>(QStringLiteral("clickicon"))->title();
+         }},
+        {"icon bar", "Batting Stats|Fielding Stats|Pitching Stats|Stolen Base Stats|Help|Exit",
+         "Estadísticas de bateo|Estadísticas de fildeo|Estadísticas de pitcheo|Estadísticas de "
+         "bases robadas|Ayuda|Salir",
+         iconTips},
+        {"about box", "About Tallyhand|Version 3.6", "Acerca de Tallyhand|Versión 3.6",
+         [](MainWindow &window) {
+             AboutForm about(&window);
+             return about.windowTitle() + u'|' + about.versionText();
+         }},
+        {"exit confirmation", "ARE YOU SURE?|E&xit|&Cancel", "¿ESTÁ SEGURO?|&Salir|&Cancelar",
+         exitConfirmation},
+        {"help viewer", "Tallyhand Help|dugbook.hlp|&Contents|&Back|&Forward",
+         "Ayuda de Tallyhand|dugbook_es.hlp|&Contenido|&Atrás|A&delante", helpViewer},
+    };
+    return rows;
+}
+
+// Fills the data of a test with the table, the expected texts in one language.
+inline void addRows(bool spanish)
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expected");
+    for (std::size_t index = 0; index < table().size(); ++index) {
+        const ShownText &row = table().at(index);
+        QTest::newRow(row.name) << int(index)
+                                << QString::fromUtf8(spanish ? row.spanish : row.english);
+    }
+}
+
+// The letter after "&" ("&&" is a plain ampersand), or none.
+inline QChar accelerator(const QString &text)
+{
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text.at(at) != u'&')
+            continue;
+        if (text.at(at + 1) != u'&')
+            return text.at(at + 1).toLower();
+        ++at;
+    }
+    return QChar();
+}
+
+// The one pair of English items given with the same letter; Alt+B goes to each in turn.
+inline bool knownEnglishClash(const QString &first, const QString &second)
+{
+    const QString sortByOrder = QStringLiteral("Sort by &Batting Order");
+    const QString bestOrder = QStringLiteral("&Best Batting Order...");
+    return (first == sortByOrder && second == bestOrder)
+           || (first == bestOrder && second == sortByOrder);
+}
+
+// Texts of one menu (or of the menu bar) that share an accelerator, as "menu: a, b".
+inline QStringList clashes(const QString &menuName, const QStringList &texts)
+{
+    QStringList found;
+    for (qsizetype first = 0; first < texts.size(); ++first)
+        for (qsizetype second = first + 1; second < texts.size(); ++second)
+            if (!accelerator(texts.at(first)).isNull()
+                && accelerator(texts.at(first)) == accelerator(texts.at(second))
+                && !knownEnglishClash(texts.at(first), texts.at(second)))
+                found << menuName + QStringLiteral(": ") + texts.at(first) + QStringLiteral(", ")
+                             + texts.at(second);
+    return found;
+}
+
+// Every clash on every sheet: its menu bar, then each of its menus.
+inline QStringList acceleratorClashes(MainWindow &window)
+{
+    QStringList found;
+    for (const SheetKind kind : AllSheetKinds) {
+        SheetWindow &sheet = window.sheet(kind);
+        window.showSheet(kind);
+        QStringList titles;
+        for (const QAction *menu : window.menuBar()->actions())
+            titles << menu->text();
+        found << clashes(sheet.objectName(), titles);
+        for (const QMenu *menu : sheet.menus())
+            found << clashes(sheet.objectName() + u'/' + menu->objectName(), itemTexts(*menu));
+    }
+    return found;
+}
+
+} // namespace showntexts

@@ -1,0 +1,185 @@
+#include "../languagetest.h"
+#include "cellvalue.h"
+#include "testfiles.h"
+#include "testregistry.h"
+#include "uilanguage.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+
+namespace {
+
+// The C library's number format of a Spanish desktop for a while, where it is installed.
+class SpanishNumbers
+{
+public:
+    SpanishNumbers()
+        : previous_(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        for (const char *name : {"es_ES.UTF-8", "es_ES.utf8", "es_MX.UTF-8", "es_ES"})
+            if (std::setlocale(LC_NUMERIC, name)) {
+                active_ = true;
+                break;
+            }
+    }
+    ~SpanishNumbers() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
+    SpanishNumbers(const SpanishNumbers &) = delete;
+    SpanishNumbers &operator=(const SpanishNumbers &) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    std::string previous_;
+    bool active_ = false;
+};
+
+// The team file written for these cells: every section 25 records of its sheet's width, CR LF
+// after every line, each closed by "EOF MARKER".
+QByteArray teamFile(const QList<QPair<SheetKind, QStringList>> &firstRecords)
+{
+    QByteArray bytes;
+    for (const SheetKind kind : AllSheetKinds) {
+        const int width = sheetProfile(kind).lastColumn();
+        QStringList first(width, QString());
+        for (const auto &[sheet, record] : firstRecords)
+            if (sheet == kind)
+                first = record;
+        for (int row = 0; row < 25; ++row)
+            for (int column = 0; column < width; ++column)
+                bytes += (row == 0 ? first.at(column) : QString()).toUtf8() + "\r\n";
+        bytes += "EOF MARKER\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+// With a Spanish user the program speaks Spanish: its own texts from the built-in translation,
+// Qt's dialogs from Qt's. The translation is installed before anything fetches a text, as the
+// program does.
+class SpanishTest : public LanguageTest
+{
+    Q_OBJECT
+
+public:
+    SpanishTest()
+        : LanguageTest(true)
+    {}
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(uilanguage::install(QLocale(QLocale::Spanish, QLocale::Spain)),
+                 QStringLiteral("es"));
+    }
+
+    // Every Spanish-speaking country gets the one Spanish translation; others get none.
+    void languageOfEachLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << "es";
+        QTest::newRow("Argentina") << QLocale(QLocale::Spanish, QLocale::Argentina) << "es";
+        QTest::newRow("Spain, from its name") << QLocale(QStringLiteral("es_ES")) << "es";
+        QTest::newRow("Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "";
+        QTest::newRow("C") << QLocale::c() << "";
+    }
+    void languageOfEachLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, language);
+        struct BackToSpanish {
+            ~BackToSpanish() { uilanguage::install(QLocale(QLocale::Spanish, QLocale::Spain)); }
+        } backToSpanish;
+        QCOMPARE(uilanguage::install(locale), language);
+        QCOMPARE(uilanguage::current(), language);
+        const QString added = QCoreApplication::translate("SheetWindow", "Add");
+        QCOMPARE(added, language.isEmpty() ? QStringLiteral("Add") : QStringLiteral("Sumar"));
+    }
+
+    // Qt's standard buttons and the command line's own texts follow the program's language.
+    void qtTextsInSpanish()
+    {
+        const QString qtSpanish = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                                      .filePath(QStringLiteral("qtbase_es.qm"));
+        if (!QFile::exists(qtSpanish))
+            QSKIP("Qt's Spanish translation (qt6-translations-l10n) is not installed");
+        QMessageBox question(QMessageBox::Question, QString(), QString(),
+                             QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.button(QMessageBox::Yes)->text(), QString::fromUtf8("&Sí"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Cancelar"));
+        QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Displays version information."),
+                 QString::fromUtf8("Muestra la información de versión."));
+        // Qt's own Spanish lacks this one; the program's translation carries it.
+        QCOMPARE(QCoreApplication::translate("QCommandLineParser",
+                                             "Displays help on commandline options."),
+                 QString::fromUtf8("Muestra la ayuda sobre las opciones de la línea de órdenes."));
+    }
+
+    // A typed team is saved with the same bytes in every language, points and all, with the
+    // C library set to write numbers with a comma where that locale is installed.
+    void teamFileAsInEnglish()
+    {
+        SpanishNumbers numbers;
+        struct Typing {
+            SheetKind kind;
+            const char *keys; // from the first cell of row 1
+        };
+        const Typing typing[] = {
+            {SheetKind::Batting, "Ana\t10\t3\t2\t1\t\t\t2\t1"},
+            {SheetKind::Pitching, "Beto\t7\t\t\t\t3"},
+            {SheetKind::Stolen, "Ana\t7\t3"},
+        };
+        for (const Typing &each : typing) {
+            SheetWindow &sheet = shown.openSheet(each.kind);
+            sheet.grid().setCurrentCell(1, Grid::NameColumn);
+            QTest::keyClicks(&sheet.view(), QString::fromUtf8(each.keys));
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("equipo.dat"));
+        shown.desktop->saveAnswers.enqueue(path);
+        shown.window->sheet(SheetKind::Fielding).action(QStringLiteral("saved"))->trigger();
+        QCOMPARE(shown.desktop->messageTexts(), QStringList());
+
+        // avg 3 / 10, obp 5 / 12, slg 4 / 10; era 3 * 6 / 7 with 6 innings; 7 of 10 stolen.
+        const QByteArray expected = teamFile({
+            {SheetKind::Batting,
+             {"Ana", "10", "3", "2", "1", "", "", "2", "1", "", "", "0.300", "0.417", "0.400", ""}},
+            {SheetKind::Pitching, {"Beto", "7", "", "", "", "3", "", "", "", "2.57"}},
+            {SheetKind::Stolen, {"Ana", "7", "3", "0.700"}},
+        });
+        QCOMPARE(testfiles::readFile(path), expected);
+    }
+
+    // Rates too large for the quick way are written out digit by digit; the point stays a point.
+    void largeRatesKeepTheirPoint_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("mask");
+        QTest::newRow("1e15") << 1e15 << 3 << "1000000000000000.000";
+        QTest::newRow("2.5e15 + 0.5") << 2500000000000000.5 << 2 << "2500000000000000.50";
+        QTest::newRow("-4e18") << -4e18 << 3 << "-4000000000000000000.000";
+    }
+    void largeRatesKeepTheirPoint()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, mask);
+        SpanishNumbers numbers;
+        if (!numbers.active())
+            QSKIP("no Spanish C library locale installed (locales: es_ES.UTF-8)");
+        QCOMPARE(cellvalue::rateMask(value, decimals), mask);
+    }
+};
+
+TALLYHAND_TEST(SpanishTest)
+#include "tst_spanish.moc"
