@@ -35,7 +35,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -477,7 +480,8 @@ void sortBarePainted(benchmark::State &state, const SortCase &sort)
 // scratch team file, then loads the other team, so that every load rewrites every player cell.
 // The floor does the same with the bare window's four models: their cells written as the team
 // file with QSaveFile (unbuffered, as the program writes, so that both flush to the disk before
-// the file takes its place) and the other team's file read back into them.
+// the file takes its place), the replaced file kept as an earlier version first as the program
+// keeps it, and the other team's file read back into them.
 
 // Where the files go: QDir::tempPath() (a disk here), or a memory file system, where the flush
 // to the device costs nothing and only the work of each side is left.
@@ -497,8 +501,29 @@ QByteArray fileBytes(const QString &path)
     return file.readAll();
 }
 
+// Points the user's data folder (where a save keeps the file it replaces among the team's
+// earlier versions) somewhere else for as long as it lives.
+class DataFolder
+{
+public:
+    explicit DataFolder(const QString &path)
+        : before_(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path));
+    }
+    ~DataFolder() { qputenv("XDG_DATA_HOME", before_); }
+    DataFolder(const DataFolder &) = delete;
+    DataFolder &operator=(const DataFolder &) = delete;
+
+private:
+    QByteArray before_;
+};
+
+// The two teams' files, a scratch file to save to, and the data folder for the earlier
+// versions, all in one temporary folder: on the disk or all in memory.
 struct TeamFiles {
     QTemporaryDir folder;
+    DataFolder data{folder.filePath(QStringLiteral("data"))};
     std::array<QString, 2> teams; // the two teams' files, variants 0 and 1
     QString scratch;
 
@@ -556,6 +581,38 @@ bool writeSafely(const QString &path, const QByteArray &bytes)
            && out.write(bytes) == bytes.size() && out.commit();
 }
 
+// The program's save done the bare way: the file about to be replaced, when it holds other
+// bytes than the newest version kept, is first written among the versions (named by the time,
+// a sequence number for more in the same second, the oldest beyond 30 removed), then the new
+// bytes take its place; each written with QSaveFile, flushed to the disk.
+bool saveKeepingVersion(const QString &path, const QByteArray &bytes, const QString &versions)
+{
+    const QByteArray old = fileBytes(path);
+    if (old == bytes)
+        return true;
+    if (!old.isEmpty()) {
+        QDir folder(versions);
+        folder.mkpath(QStringLiteral("."));
+        const QStringList kept = folder.entryList(QDir::Files, QDir::Name | QDir::Reversed);
+        if (kept.isEmpty() || fileBytes(folder.filePath(kept.first())) != old) {
+            for (qsizetype index = 29; index < kept.size(); ++index)
+                folder.remove(kept.at(index));
+            const QString stamp =
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
+            int sequence = 1;
+            const auto name = [&] {
+                return folder.filePath(
+                    QStringLiteral("scratch %1-%2.dat").arg(stamp).arg(sequence));
+            };
+            while (QFileInfo::exists(name()))
+                ++sequence;
+            if (!writeSafely(name(), old))
+                return false;
+        }
+    }
+    return writeSafely(path, bytes);
+}
+
 void saveLoadBare(benchmark::State &state, Folder where)
 {
     TeamFiles files(where);
@@ -564,6 +621,7 @@ void saveLoadBare(benchmark::State &state, Folder where)
         return;
     }
     const std::unique_ptr<BareWindow> bare = bareWithTeam(FullTeam);
+    const QString bareVersions = files.folder.filePath(QStringLiteral("bare-versions"));
     // The bare save must write what the program writes.
     const bool sameBytes = bare->teamText() == fileBytes(files.teams[0]);
     bool failed = false;
@@ -572,7 +630,7 @@ void saveLoadBare(benchmark::State &state, Folder where)
         Timings timings(state);
         for (auto _ : state) {
             const Clock::time_point start = Clock::now();
-            failed |= !writeSafely(files.scratch, bare->teamText());
+            failed |= !saveKeepingVersion(files.scratch, bare->teamText(), bareVersions);
             const Clock::time_point saved = Clock::now();
             QFile in(files.teams[next]);
             failed |= !in.open(QIODevice::ReadOnly);
