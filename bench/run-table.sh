@@ -80,9 +80,9 @@ echo '| figure | Tallyhand | baseline | ratio | target | met |'
 echo '|---|---:|---:|---:|---:|---|'
 awk -F'\t' '{ printf "| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6 }' "$work/run1"
 echo
-echo "The second run beside the first: \"noise\" is the interquartile range of the ratios of the"
-echo "repetitions (of the starts) taken in turns, over their median, the larger of the two runs'"
-echo "and at least 2%."
+echo "The second run beside the first. \"noise\" is the interquartile range of the ratios of the"
+echo "repetitions (of the starts, for the process start), each program's figure over its floor's"
+echo "taken in turns with it, over their median: the larger of the two runs' and at least 2%."
 echo
 echo '| figure | ratio, run 1 | ratio, run 2 | change | noise | within the noise |'
 echo '|---|---:|---:|---:|---:|---|'

@@ -1,5 +1,6 @@
 // What the coach waits for, each beside its floor: the fairest way bare Qt does the same work,
-// in the same process (bench/README says what each figure holds):
+// in the same process, the two taking turns step for step (bench/README says what each figure
+// holds):
 //
 //   Key        a typed key on a full batting sheet, repaint included | the same key typed into
 //              a bare QTableView that changes the same cells
@@ -7,11 +8,10 @@
 //              by QStandardItemModel::sort on keys parsed once; and SortGrid alone beside
 //              std::stable_sort on keys parsed once
 //   SaveLoad   SaveTeam then LoadTeam of a full team | the same file written with QSaveFile from
-//              bare models and read back into them
+//              bare models, the replaced one kept, and the other team read back into them
 //   FirstLoad  the first load into a fresh main window, the other three sheets made by it |
 //              the bare window given three more views and filled from the file
-//   Startup    the main window built, shown and exposed | a bare QMainWindow with a QMdiArea and
-//              a table view
+//   Startup    the main window built, shown and exposed | the bare window with one view
 //   Memory     peak resident memory, all four sheets open with a team | the bare window with
 //              four table views, each in a child process of its own
 //
@@ -19,6 +19,7 @@
 // Run it on the offscreen platform: QT_QPA_PLATFORM=offscreen tallyhand_bench
 
 #include "battingcalc.h"
+#include "benchmarkarguments.h"
 #include "benchsummary.h"
 #include "benchteam.h"
 #include "fakedesktop.h"
@@ -116,50 +117,63 @@ std::unique_ptr<BareWindow> bareWithTeam(const std::vector<SheetKind> &kinds, in
     return bare;
 }
 
-void countPaints(benchmark::State &state, const PaintCounter &counter)
-{
-    state.counters["paints"] =
-        benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
-}
+// ---------------------------------------------------------------------------------------------
+// Every figure is the program and its floor taking turns, step for step in one benchmark, so
+// that a moment in which a busy machine takes the processor away falls on both alike: a side
+// prepares (untimed), takes its timed step, and after the last step checks what it did.
 
-// Each iteration's time, so that a repetition reports their median in microseconds: counter
-// "us" for the whole iteration, and one per part timed ("save_us" ...). A moment in which a
-// busy machine takes the processor away moves a median far less than the mean Google
-// Benchmark reports, and the table reads these.
-class Timings
-{
-public:
-    explicit Timings(benchmark::State &state)
-        : state_(state)
-    {}
-    Timings(const Timings &) = delete;
-    Timings &operator=(const Timings &) = delete;
-    ~Timings()
-    {
-        for (auto &[counter, seconds] : series_)
-            state_.counters[counter] = tableline::quantile(seconds, 0.5) * 1e6;
-    }
-
-    void iteration(Clock::time_point start)
-    {
-        const double seconds = secondsSince(start);
-        state_.SetIterationTime(seconds);
-        series_["us"].push_back(seconds);
-    }
-    void part(const char *counter, Clock::time_point from, Clock::time_point to)
-    {
-        series_[counter].push_back(std::chrono::duration<double>(to - from).count());
-    }
-
-private:
-    benchmark::State &state_;
-    std::map<std::string, std::vector<double>> series_;
+struct Side {
+    std::function<void()> prepare = [] {};
+    // Sets split where the step's first part ends, when the figure has parts.
+    std::function<void(Clock::time_point &split)> step;
+    std::function<std::string()> check = [] { return std::string(); };
 };
 
+// Each iteration runs one step of each side, the first of them in turn, and takes as its time
+// the sum of both. Each repetition reports, in microseconds, the median step of each side
+// ("program_us", "bare_us") and of its parts ("program_save_us" ...), which the table reads.
+void runInTurns(benchmark::State &state, const Side &program, const Side &bare,
+                const std::array<const char *, 2> &parts = {nullptr, nullptr})
+{
+    const std::array<std::pair<std::string, const Side *>, 2> sides = {
+        std::pair{std::string("program"), &program}, std::pair{std::string("bare"), &bare}};
+    std::map<std::string, std::vector<double>> series;
+    bool programFirst = true;
+    for (auto _ : state) {
+        double total = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto &[name, side] = sides[(turn == 0) == programFirst ? 0 : 1];
+            side->prepare();
+            const Clock::time_point start = Clock::now();
+            Clock::time_point split = start;
+            side->step(split);
+            const Clock::time_point end = Clock::now();
+            const double seconds = std::chrono::duration<double>(end - start).count();
+            total += seconds;
+            series[name + "_us"].push_back(seconds);
+            if (parts[0]) {
+                series[name + '_' + parts[0] + "_us"].push_back(
+                    std::chrono::duration<double>(split - start).count());
+                series[name + '_' + parts[1] + "_us"].push_back(
+                    std::chrono::duration<double>(end - split).count());
+            }
+        }
+        state.SetIterationTime(total);
+        programFirst = !programFirst;
+    }
+    for (const auto &[counter, seconds] : series)
+        state.counters[counter] = tableline::quantile(seconds, 0.5) * 1e6;
+    for (const std::string &error : {program.check(), bare.check()})
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+}
+
 // ---------------------------------------------------------------------------------------------
-// Key: on row 13's at bats ("72"), a "1" (making "721") and a Backspace, one per iteration, so
-// each figure is one key. "painted" processes the events the key posted until the cells it
-// changed have been repainted.
+// Key: on row 13's at bats ("72"), a "1" (making "721") and a Backspace, one a step, so each
+// figure is one key. "painted" processes the events the key posted until the cells it changed
+// have been repainted.
 
 constexpr int KeyRow = 13;
 
@@ -199,48 +213,48 @@ bool gridHolds(const Grid &grid, const std::vector<CellChange> &changes, bool ty
     });
 }
 
-void keyProgram(benchmark::State &state, bool painted)
-{
-    Program program({SheetKind::Batting});
+// The key typed into Grid1 of the program's full batting sheet.
+struct KeyOnSheet {
+    Program program{{SheetKind::Batting}};
     SheetWindow &sheet = program.shownSheet(SheetKind::Batting);
-    Grid &grid = sheet.grid();
-    GridView &view = sheet.view();
-    grid.setCurrentCell(KeyRow, batting::AtBats);
-    settle();
-    // The floor changes exactly these cells; the sheet must change the same.
     const std::vector<CellChange> changes = keyChanges();
-    QTest::keyClick(&view, Qt::Key_1);
-    const bool typedAsFloor = gridHolds(grid, changes, true);
-    QTest::keyClick(&view, Qt::Key_Backspace);
-    const bool undoneAsFloor = gridHolds(grid, changes, false);
-    settle();
-    PaintCounter paints(view.viewport());
-    QRegion changed;
-    for (const CellChange &change : changes)
-        changed += view.visualRect(grid.index(change.row, change.column));
-
+    bool typedAsFloor = false;
     bool digit = true;
     bool unpainted = false;
+
+    KeyOnSheet()
     {
-        Timings timings(state);
-        for (auto _ : state) {
-            const Clock::time_point start = Clock::now();
-            QTest::keyClick(&view, digit ? Qt::Key_1 : Qt::Key_Backspace);
-            if (painted)
-                unpainted |= !processUntilPainted(paints, changed);
-            timings.iteration(start);
-            digit = !digit;
-        }
+        sheet.grid().setCurrentCell(KeyRow, batting::AtBats);
+        settle();
+        // The floor changes exactly these cells; the sheet must change the same.
+        QTest::keyClick(&sheet.view(), Qt::Key_1);
+        typedAsFloor = gridHolds(sheet.grid(), changes, true);
+        QTest::keyClick(&sheet.view(), Qt::Key_Backspace);
+        typedAsFloor &= gridHolds(sheet.grid(), changes, false);
+        settle();
     }
-    countPaints(state, paints);
-    state.counters["cells"] = double(changes.size());
-    if (!program.desktop.quiet())
-        state.SkipWithError("a key showed a message or beeped");
-    else if (!typedAsFloor || !undoneAsFloor)
-        state.SkipWithError("the key changed other cells than the floor's");
-    else if (unpainted)
-        state.SkipWithError("a key was not repainted");
-}
+
+    Side side(bool painted, PaintCounter &paints)
+    {
+        QRegion changed;
+        for (const CellChange &change : changes)
+            changed += sheet.view().visualRect(sheet.grid().index(change.row, change.column));
+        return {[] {},
+                [this, painted, changed, &paints](Clock::time_point &) {
+                    QTest::keyClick(&sheet.view(), digit ? Qt::Key_1 : Qt::Key_Backspace);
+                    if (painted)
+                        unpainted |= !processUntilPainted(paints, changed);
+                    digit = !digit;
+                },
+                [this] {
+                    if (!program.desktop.quiet())
+                        return std::string("a key showed a message or beeped");
+                    if (!typedAsFloor)
+                        return std::string("the key changed other cells than the floor's");
+                    return std::string(unpainted ? "a key was not repainted" : "");
+                }};
+    }
+};
 
 // The floor: the same key typed into a bare view with QTest::keyClick; an event filter takes
 // it and sets the cells the sheet's key changes to their texts after a "1" or after the
@@ -271,43 +285,53 @@ private:
     std::vector<CellChange> changes_;
 };
 
-void keyBare(benchmark::State &state, bool painted)
-{
-    const std::unique_ptr<BareWindow> bare = bareWithTeam({SheetKind::Batting});
+// The floor: the key typed into the bare batting view.
+struct KeyOnBare {
+    std::unique_ptr<BareWindow> bare = bareWithTeam({SheetKind::Batting});
     BareSheet &sheet = bare->sheets().front();
-    sheet.view->setCurrentIndex(sheet.model->index(KeyRow - 1, batting::AtBats - 1));
     const std::vector<CellChange> changes = keyChanges();
-    BareTyping typing(*sheet.model, changes);
-    sheet.view->installEventFilter(&typing);
-    settle();
-    PaintCounter paints(sheet.view->viewport());
-    QRegion changed;
-    for (const CellChange &change : changes)
-        changed += sheet.view->visualRect(sheet.model->index(change.row - 1, change.column - 1));
-
+    BareTyping typing{*sheet.model, changes};
     bool digit = true;
     bool unpainted = false;
+
+    KeyOnBare()
     {
-        Timings timings(state);
-        for (auto _ : state) {
-            const Clock::time_point start = Clock::now();
-            QTest::keyClick(sheet.view, digit ? Qt::Key_1 : Qt::Key_Backspace);
-            if (painted)
-                unpainted |= !processUntilPainted(paints, changed);
-            timings.iteration(start);
-            digit = !digit;
-        }
+        sheet.view->setCurrentIndex(sheet.model->index(KeyRow - 1, batting::AtBats - 1));
+        sheet.view->installEventFilter(&typing);
+        settle();
     }
-    countPaints(state, paints);
-    state.counters["cells"] = double(changes.size());
-    if (unpainted)
-        state.SkipWithError("a key was not repainted");
+
+    Side side(bool painted, PaintCounter &paints)
+    {
+        QRegion changed;
+        for (const CellChange &change : changes)
+            changed +=
+                sheet.view->visualRect(sheet.model->index(change.row - 1, change.column - 1));
+        return {[] {},
+                [this, painted, changed, &paints](Clock::time_point &) {
+                    QTest::keyClick(sheet.view, digit ? Qt::Key_1 : Qt::Key_Backspace);
+                    if (painted)
+                        unpainted |= !processUntilPainted(paints, changed);
+                    digit = !digit;
+                },
+                [this] { return std::string(unpainted ? "a key was not repainted" : ""); }};
+    }
+};
+
+void keyFigure(benchmark::State &state, bool painted)
+{
+    KeyOnSheet onSheet;
+    KeyOnBare onBare;
+    PaintCounter sheetPaints(onSheet.sheet.view().viewport());
+    PaintCounter barePaints(onBare.sheet.view->viewport());
+    runInTurns(state, onSheet.side(painted, sheetPaints), onBare.side(painted, barePaints));
+    state.counters["cells"] = double(onSheet.changes.size());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Sort: each sheet by its first Sort menu command, its rows first put in the reverse of that
 // order, which makes SortGrid take all of its passes. The rows are put back (and repainted)
-// between iterations, outside the time.
+// before each step, outside the time.
 
 // The sheet's rows after the sort must be what a stable sort gives; the row numbers stay.
 bool sortedAsStableSort(const Rows &got, const Rows &reversed, const SortCase &sort)
@@ -345,85 +369,64 @@ QAction *sortCommand(const SheetWindow &sheet, const SortCase &sort)
     return nullptr;
 }
 
-// SortGrid alone, on the grid of a shown sheet; without the repaint.
-void sortProgram(benchmark::State &state, const SortCase &sort)
+// SortGrid alone on the grid of a shown sheet, without the repaint; beside std::stable_sort of
+// the same rows, each row's key parsed once before the sort.
+void sortGridFigure(benchmark::State &state, const SortCase &sort)
 {
     Program program;
     Grid &grid = program.shownSheet(sort.kind).grid();
     const Rows reversed = worstOrder(sort);
     int passes = 0;
-    {
-        Timings timings(state);
-        for (auto _ : state) {
+    const Side onSheet = {
+        [&] {
             setPlayerRows(grid, reversed);
             settle();
-            const Clock::time_point start = Clock::now();
+        },
+        [&](Clock::time_point &) {
             passes = SortGrid(grid, sort.column, sort.direction, Grid::FirstPlayerRow,
                               Grid::LastPlayerRow);
-            timings.iteration(start);
-        }
-    }
-    state.counters["passes"] = passes;
-    if (passes != Grid::LastPlayerRow - Grid::FirstPlayerRow)
-        state.SkipWithError("the rows did not take all of SortGrid's passes");
-    else if (!sortedAsStableSort(gridRows(grid, Grid::FirstPlayerRow), reversed, sort))
-        state.SkipWithError("SortGrid and std::stable_sort disagree");
-}
-
-// Its floor: std::stable_sort of the same rows, each row's key parsed once before the sort.
-void sortBare(benchmark::State &state, const SortCase &sort)
-{
-    const Rows reversed = worstOrder(sort);
+        },
+        [&] {
+            if (passes != Grid::LastPlayerRow - Grid::FirstPlayerRow)
+                return std::string("the rows did not take all of the passes");
+            if (!sortedAsStableSort(gridRows(grid, Grid::FirstPlayerRow), reversed, sort))
+                return std::string("SortGrid and std::stable_sort disagree");
+            return std::string();
+        }};
     struct Keyed {
         float key;
         QStringList row;
     };
     Rows rows;
     std::vector<Keyed> keyed;
-    Timings timings(state);
-    for (auto _ : state) {
-        rows = reversed;
-        const Clock::time_point begin = Clock::now();
-        keyed.clear();
-        for (const QStringList &row : rows)
-            keyed.push_back({sortKey(row.at(sort.column), sort.direction), row});
-        std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
-            return sort.direction == SortDirection::Descending ? a.key > b.key : a.key < b.key;
-        });
-        for (std::size_t index = 0; index < keyed.size(); ++index)
-            rows[qsizetype(index)] = std::move(keyed[index].row);
-        timings.iteration(begin);
-        benchmark::DoNotOptimize(rows.data());
-    }
-    if (rows != sortedPlayers(reversed, sort))
-        state.SkipWithError("std::stable_sort gave another order");
+    const Side bare = {
+        [&] { rows = reversed; },
+        [&](Clock::time_point &) {
+            keyed.clear();
+            for (const QStringList &row : rows)
+                keyed.push_back({sortKey(row.at(sort.column), sort.direction), row});
+            std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
+                return sort.direction == SortDirection::Descending ? a.key > b.key : a.key < b.key;
+            });
+            for (std::size_t index = 0; index < keyed.size(); ++index)
+                rows[qsizetype(index)] = std::move(keyed[index].row);
+            benchmark::DoNotOptimize(rows.data());
+        },
+        [&] {
+            return std::string(
+                rows == sortedPlayers(reversed, sort) ? "" : "std::stable_sort gave another order");
+        }};
+    runInTurns(state, onSheet, bare);
+    state.counters["passes"] = passes;
 }
 
-// Times sort() and the repaint of the cells it moves, the rows put back by reset() (untimed)
-// before each; the sort_us and paint_us counters split the time. False when a sort was not
-// repainted.
-bool timePaintedSorts(benchmark::State &state, PaintCounter &paints, const QRegion &moved,
-                      const std::function<void()> &reset, const std::function<void()> &sort)
+// The Sort menu command on the shown sheet, until every row it moved has been repainted; beside
+// the bare view's QStandardItemModel sorted as bare Qt sorts one: each row's key parsed once
+// into a sort role, then QStandardItemModel::sort, until the moved rows have been repainted.
+// The parts: the sort, and the repaint after it.
+void sortFigure(benchmark::State &state, const SortCase &sort)
 {
-    Timings timings(state);
-    bool painted = true;
-    for (auto _ : state) {
-        reset();
-        settle();
-        const Clock::time_point start = Clock::now();
-        sort();
-        const Clock::time_point sorted = Clock::now();
-        painted &= processUntilPainted(paints, moved);
-        timings.iteration(start);
-        timings.part("sort_us", start, sorted);
-        timings.part("paint_us", sorted, Clock::now());
-    }
-    return painted;
-}
-
-// The Sort menu command on the shown sheet, until the grid has been repainted.
-void sortProgramPainted(benchmark::State &state, const SortCase &sort)
-{
+    const Rows reversed = worstOrder(sort);
     Program program;
     SheetWindow &sheet = program.shownSheet(sort.kind);
     QAction *command = sortCommand(sheet, sort);
@@ -431,57 +434,69 @@ void sortProgramPainted(benchmark::State &state, const SortCase &sort)
         state.SkipWithError("no Sort menu command sorts so");
         return;
     }
-    const Rows reversed = worstOrder(sort);
-    PaintCounter paints(sheet.view().viewport());
-    const QRegion moved = shownCells(sheet.view(), shifted(movedRows(sort), Grid::FirstPlayerRow));
-    const bool painted = timePaintedSorts(
-        state, paints, moved, [&] { setPlayerRows(sheet.grid(), reversed); },
-        [&] { command->trigger(); });
-    if (!painted)
-        state.SkipWithError("the sort was not repainted");
-    else if (!sortedAsStableSort(gridRows(sheet.grid(), Grid::FirstPlayerRow), reversed, sort))
-        state.SkipWithError("the Sort command and std::stable_sort disagree");
-    else if (!program.desktop.quiet())
-        state.SkipWithError("the sort beeped or showed a message");
-}
+    PaintCounter sheetPaints(sheet.view().viewport());
+    const QRegion sheetRowsMoved =
+        shownCells(sheet.view(), shifted(movedRows(sort), Grid::FirstPlayerRow));
+    bool sheetPainted = true;
+    const Side onSheet = {
+        [&] {
+            setPlayerRows(sheet.grid(), reversed);
+            settle();
+        },
+        [&](Clock::time_point &split) {
+            command->trigger();
+            split = Clock::now();
+            sheetPainted &= processUntilPainted(sheetPaints, sheetRowsMoved);
+        },
+        [&] {
+            if (!sheetPainted)
+                return std::string("the sort was not repainted");
+            if (!sortedAsStableSort(gridRows(sheet.grid(), Grid::FirstPlayerRow), reversed, sort))
+                return std::string("the Sort command and a stable sort disagree");
+            return std::string(program.desktop.quiet() ? "" : "the sort beeped");
+        }};
 
-// Its floor: a bare view over a QStandardItemModel sorted as bare Qt sorts one: each row's key
-// parsed once into a sort role, then QStandardItemModel::sort, until the view has been
-// repainted.
-void sortBarePainted(benchmark::State &state, const SortCase &sort)
-{
     const std::unique_ptr<BareWindow> bare = bareWithTeam({sort.kind});
-    BareSheet &sheet = bare->sheets().front();
+    BareSheet &view = bare->sheets().front();
     constexpr int KeyRole = Qt::UserRole + 1;
-    sheet.model->setSortRole(KeyRole);
+    view.model->setSortRole(KeyRole);
     const int column = sort.column - 1;
     const Qt::SortOrder order =
         sort.direction == SortDirection::Descending ? Qt::DescendingOrder : Qt::AscendingOrder;
-    const Rows reversed = worstOrder(sort);
-    PaintCounter paints(sheet.view->viewport());
-    const QRegion moved = shownCells(*sheet.view, movedRows(sort));
-    const bool painted = timePaintedSorts(
-        state, paints, moved, [&] { sheet.setPlayerRows(reversed); },
-        [&] {
-            for (int row = 0; row < sheet.model->rowCount(); ++row) {
-                QStandardItem *cell = sheet.model->item(row, column);
-                cell->setData(sortKey(cell->text(), sort.direction), KeyRole);
-            }
-            sheet.model->sort(column, order);
-        });
-    if (!painted)
-        state.SkipWithError("the sort was not repainted");
-    else if (!sortedAsStableSort(sheet.playerRows(), reversed, sort))
-        state.SkipWithError("QStandardItemModel::sort and std::stable_sort disagree");
+    PaintCounter barePaints(view.view->viewport());
+    const QRegion bareRowsMoved = shownCells(*view.view, movedRows(sort));
+    bool barePainted = true;
+    const Side onBare = {[&] {
+                             view.setPlayerRows(reversed);
+                             settle();
+                         },
+                         [&](Clock::time_point &split) {
+                             for (int row = 0; row < view.model->rowCount(); ++row) {
+                                 QStandardItem *cell = view.model->item(row, column);
+                                 cell->setData(sortKey(cell->text(), sort.direction), KeyRole);
+                             }
+                             view.model->sort(column, order);
+                             split = Clock::now();
+                             barePainted &= processUntilPainted(barePaints, bareRowsMoved);
+                         },
+                         [&] {
+                             if (!barePainted)
+                                 return std::string("the sort was not repainted");
+                             return std::string(
+                                 sortedAsStableSort(view.playerRows(), reversed, sort)
+                                     ? ""
+                                     : "the model sort and a stable sort disagree");
+                         }};
+    runInTurns(state, onSheet, onBare, {"sort", "paint"});
 }
 
 // ---------------------------------------------------------------------------------------------
-// Save and load: two full teams in a temporary folder. Each iteration saves the workbook to a
+// Save and load: two full teams in a temporary folder. Each step saves the workbook to a
 // scratch team file, then loads the other team, so that every load rewrites every player cell.
 // The floor does the same with the bare window's four models: their cells written as the team
 // file with QSaveFile (unbuffered, as the program writes, so that both flush to the disk before
 // the file takes its place), the replaced file kept as an earlier version first as the program
-// keeps it, and the other team's file read back into them.
+// keeps it, and the other team's file read back into them. The parts: the save, the load.
 
 // Where the files go: QDir::tempPath() (a disk here), or a memory file system, where the flush
 // to the device costs nothing and only the work of each side is left.
@@ -541,39 +556,6 @@ struct TeamFiles {
     QString baseName(int variant) const { return QStringLiteral("team%1").arg(variant); }
 };
 
-void saveLoadProgram(benchmark::State &state, Folder where)
-{
-    TeamFiles files(where);
-    if (!files.folder.isValid()) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    Program program(FullTeam);
-    Workbook &workbook = program.window->workbook();
-    LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[0]));
-    settle();
-    const TeamFileName scratch = TeamFileName::fromChosenPath(files.scratch);
-    bool failed = false;
-    int next = 1;
-    {
-        Timings timings(state);
-        for (auto _ : state) {
-            const Clock::time_point start = Clock::now();
-            failed |= SaveTeam(workbook, scratch).has_value();
-            const Clock::time_point saved = Clock::now();
-            failed |=
-                LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[next])).has_value();
-            timings.iteration(start);
-            timings.part("save_us", start, saved);
-            timings.part("load_us", saved, Clock::now());
-            next = 1 - next;
-            settle();
-        }
-    }
-    if (failed || !program.desktop.quiet())
-        state.SkipWithError("a save or a load failed");
-}
-
 bool writeSafely(const QString &path, const QByteArray &bytes)
 {
     QSaveFile out(path);
@@ -613,154 +595,201 @@ bool saveKeepingVersion(const QString &path, const QByteArray &bytes, const QStr
     return writeSafely(path, bytes);
 }
 
-void saveLoadBare(benchmark::State &state, Folder where)
+void saveLoadFigure(benchmark::State &state, Folder where)
 {
     TeamFiles files(where);
     if (!files.folder.isValid()) {
         state.SkipWithError("no temporary folder");
         return;
     }
+    Program program(FullTeam);
+    Workbook &workbook = program.window->workbook();
+    LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[0]));
+    settle();
+    const TeamFileName scratch = TeamFileName::fromChosenPath(files.scratch);
+    bool sheetFailed = false;
+    int sheetNext = 1;
+    const Side onSheet = {
+        [] { settle(); },
+        [&](Clock::time_point &split) {
+            sheetFailed |= SaveTeam(workbook, scratch).has_value();
+            split = Clock::now();
+            sheetFailed |= LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[sheetNext]))
+                               .has_value();
+            sheetNext = 1 - sheetNext;
+        },
+        [&] {
+            return std::string(sheetFailed || !program.desktop.quiet() ? "a save or a load failed"
+                                                                       : "");
+        }};
+
     const std::unique_ptr<BareWindow> bare = bareWithTeam(FullTeam);
+    const QString bareScratch = files.folder.filePath(QStringLiteral("barescratch.dat"));
     const QString bareVersions = files.folder.filePath(QStringLiteral("bare-versions"));
     // The bare save must write what the program writes.
     const bool sameBytes = bare->teamText() == fileBytes(files.teams[0]);
-    bool failed = false;
-    int next = 1;
-    {
-        Timings timings(state);
-        for (auto _ : state) {
-            const Clock::time_point start = Clock::now();
-            failed |= !saveKeepingVersion(files.scratch, bare->teamText(), bareVersions);
-            const Clock::time_point saved = Clock::now();
-            QFile in(files.teams[next]);
-            failed |= !in.open(QIODevice::ReadOnly);
-            failed |= !bare->loadTeamText(in.readAll(), files.baseName(next));
-            timings.iteration(start);
-            timings.part("save_us", start, saved);
-            timings.part("load_us", saved, Clock::now());
-            next = 1 - next;
-            settle();
-        }
-    }
-    if (!sameBytes)
-        state.SkipWithError("the bare save writes other bytes than SaveTeam");
-    else if (failed)
-        state.SkipWithError("a write or a read failed");
+    bool bareFailed = false;
+    int bareNext = 1;
+    const Side onBare = {[] { settle(); },
+                         [&](Clock::time_point &split) {
+                             bareFailed |=
+                                 !saveKeepingVersion(bareScratch, bare->teamText(), bareVersions);
+                             split = Clock::now();
+                             QFile in(files.teams[bareNext]);
+                             bareFailed |= !in.open(QIODevice::ReadOnly);
+                             bareFailed |=
+                                 !bare->loadTeamText(in.readAll(), files.baseName(bareNext));
+                             bareNext = 1 - bareNext;
+                         },
+                         [&] {
+                             if (!sameBytes)
+                                 return std::string("the bare save writes other bytes");
+                             return std::string(bareFailed ? "a write or a read failed" : "");
+                         }};
+    runInTurns(state, onSheet, onBare, {"save", "load"});
 }
 
 // ---------------------------------------------------------------------------------------------
-// The first load: a fresh main window with only its batting sheet, shown (outside the time),
-// then Load Team Stats as it goes once the file dialog has answered: the file read, the other
-// three sheets made for it, every cell filled, the batting sheet in front again, until it has
-// been repainted. The floor: a fresh bare window with one empty view, given three more views
-// and filled from the same file, the first view in front again, until it has been repainted.
+// The first load: a fresh main window with only its batting sheet, shown (untimed), then Load
+// Team Stats as it goes once the file dialog has answered: the file read, the other three
+// sheets made for it, every cell filled, the batting sheet in front again, until its cells
+// have been repainted. The floor: a fresh bare window with one empty view, given three more
+// views (and their menus) and filled from the same file, the first in front again, until its
+// cells have been repainted.
 
-void firstLoadProgram(benchmark::State &state)
+void firstLoadFigure(benchmark::State &state)
 {
     TeamFiles files(Folder::Temp);
-    bool failed = false;
-    Timings timings(state);
-    for (auto _ : state) {
-        std::optional<Program> program;
-        program.emplace();
-        SheetWindow &batting = program->shownSheet(SheetKind::Batting);
-        PaintCounter paints(batting.view().viewport());
-        const QRegion cells = shownCells(batting.view());
-        failed |= program->window->existingSheet(SheetKind::Stolen) != nullptr;
-        const Clock::time_point start = Clock::now();
-        batting.loadTeamFile(files.teams[0]);
-        failed |= !processUntilPainted(paints, cells);
-        timings.iteration(start);
+    std::optional<Program> program;
+    std::optional<PaintCounter> sheetPaints;
+    QRegion sheetCells;
+    bool sheetFailed = false;
+    const auto checkSheets = [&] {
         for (const SheetKind kind : FullTeam) {
             SheetWindow *sheet = program->window->existingSheet(kind);
-            failed |= !sheet || gridRows(sheet->grid()) != sheetRows(kind, true, 0);
+            sheetFailed |= !sheet || gridRows(sheet->grid()) != sheetRows(kind, true, 0);
         }
-        failed |= !program->desktop.quiet();
-        program.reset();
-    }
-    if (failed)
-        state.SkipWithError("the load did not fill four sheets, or it beeped");
-}
+        sheetFailed |= !program->desktop.quiet();
+    };
+    const Side onSheet = {
+        [&] {
+            if (program)
+                checkSheets();
+            sheetPaints.reset();
+            program.reset();
+            program.emplace();
+            GridView &view = program->shownSheet(SheetKind::Batting).view();
+            sheetPaints.emplace(view.viewport());
+            sheetCells = shownCells(view);
+            sheetFailed |= program->window->existingSheet(SheetKind::Stolen) != nullptr;
+        },
+        [&](Clock::time_point &) {
+            program->window->sheet(SheetKind::Batting).loadTeamFile(files.teams[0]);
+            sheetFailed |= !processUntilPainted(*sheetPaints, sheetCells);
+        },
+        [&] {
+            if (program)
+                checkSheets();
+            return std::string(sheetFailed ? "the load did not fill four "
+                                             "sheets, or it beeped"
+                                           : "");
+        }};
 
-void firstLoadBare(benchmark::State &state)
-{
-    TeamFiles files(Folder::Temp);
-    bool failed = false;
-    Timings timings(state);
-    for (auto _ : state) {
-        auto bare = std::make_unique<BareWindow>();
-        const BareSheet &batting =
-            bare->addSheet(SheetKind::Batting, sheetRows(SheetKind::Batting, false));
-        showAndWaitExposed(bare->window());
-        settle();
-        PaintCounter paints(batting.view->viewport());
-        const QRegion cells = shownCells(*batting.view);
-        const Clock::time_point start = Clock::now();
-        QFile in(files.teams[0]);
-        failed |= !in.open(QIODevice::ReadOnly);
-        const QByteArray bytes = in.readAll();
-        for (const SheetKind kind : {SheetKind::Fielding, SheetKind::Pitching, SheetKind::Stolen})
-            bare->addSheet(kind, sheetRows(kind, false));
-        failed |= !bare->loadTeamText(bytes, files.baseName(0));
-        batting.window->showMaximized();
-        batting.window->mdiArea()->setActiveSubWindow(batting.window);
-        failed |= !processUntilPainted(paints, cells);
-        timings.iteration(start);
-        failed |= bare->sheet(SheetKind::Stolen)->playerRows()
-                  != sheetRows(SheetKind::Stolen, true, 0).mid(Grid::FirstPlayerRow);
-        bare.reset();
-        settle();
-    }
-    if (failed)
-        state.SkipWithError("the bare load failed");
+    std::unique_ptr<BareWindow> bare;
+    std::optional<PaintCounter> barePaints;
+    QRegion bareCells;
+    bool bareFailed = false;
+    const Side onBare = {
+        [&] {
+            if (bare)
+                bareFailed |= bare->sheet(SheetKind::Stolen)->playerRows()
+                              != sheetRows(SheetKind::Stolen, true, 0).mid(Grid::FirstPlayerRow);
+            barePaints.reset();
+            bare = std::make_unique<BareWindow>();
+            const BareSheet &batting =
+                bare->addSheet(SheetKind::Batting, sheetRows(SheetKind::Batting, false));
+            showAndWaitExposed(bare->window());
+            settle();
+            barePaints.emplace(batting.view->viewport());
+            bareCells = shownCells(*batting.view);
+        },
+        [&](Clock::time_point &) {
+            QFile in(files.teams[0]);
+            bareFailed |= !in.open(QIODevice::ReadOnly);
+            const QByteArray bytes = in.readAll();
+            for (const SheetKind kind :
+                 {SheetKind::Fielding, SheetKind::Pitching, SheetKind::Stolen})
+                bare->addSheet(kind, sheetRows(kind, false));
+            bareFailed |= !bare->loadTeamText(bytes, files.baseName(0));
+            const BareSheet &batting = bare->sheets().front();
+            batting.window->showMaximized();
+            batting.window->mdiArea()->setActiveSubWindow(batting.window);
+            bareFailed |= !processUntilPainted(*barePaints, bareCells);
+        },
+        [&] { return std::string(bareFailed ? "the bare load failed" : ""); }};
+    runInTurns(state, onSheet, onBare);
+    sheetPaints.reset();
+    program.reset();
+    barePaints.reset();
+    bare.reset();
+    settle();
 }
 
 // ---------------------------------------------------------------------------------------------
-// Start-up in this process: the main window built, shown maximised and exposed with the
-// batting sheet in it. Taking the window down again is outside the time. The floor: the bare
-// window with its icon bar and the sheet's menus, holding a table view shaped as the empty
-// batting sheet. bench/startup_harness measures the start of a fresh process from outside.
+// Start-up in this process: the main window built, shown maximised and exposed with the empty
+// batting sheet in it; taking it down again is untimed. The floor: the bare window with its
+// icon bar and the sheet's menus, holding one empty batting view. bench/startup_harness
+// measures the start of a fresh process from outside.
 
-void startupProgram(benchmark::State &state)
+void startupFigure(benchmark::State &state)
 {
-    bool failed = false;
-    Timings timings(state);
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        FakeDesktop desktop;
-        auto window = std::make_unique<MainWindow>(desktop);
-        failed |= !showAndWaitExposed(*window);
-        timings.iteration(start);
-        failed |= !desktop.quiet();
-        window.reset();
-        settle();
-    }
-    if (failed)
-        state.SkipWithError("the window was not exposed, or it beeped or showed a message");
-}
-
-void startupBare(benchmark::State &state)
-{
+    std::optional<FakeDesktop> desktop;
+    std::unique_ptr<MainWindow> window;
+    bool sheetFailed = false;
+    const Side onSheet = {[&] {
+                              sheetFailed |= desktop && !desktop->quiet();
+                              window.reset();
+                              desktop.reset();
+                              settle();
+                          },
+                          [&](Clock::time_point &) {
+                              desktop.emplace();
+                              window = std::make_unique<MainWindow>(*desktop);
+                              sheetFailed |= !showAndWaitExposed(*window);
+                          },
+                          [&] {
+                              window.reset();
+                              settle();
+                              return std::string(sheetFailed ? "the window was not exposed, or "
+                                                               "it beeped"
+                                                             : "");
+                          }};
     const Rows batting = sheetRows(SheetKind::Batting, false);
-    bool failed = false;
-    Timings timings(state);
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        auto bare = std::make_unique<BareWindow>();
-        bare->addSheet(SheetKind::Batting, batting);
-        failed |= !showAndWaitExposed(bare->window());
-        timings.iteration(start);
-        bare.reset();
-        settle();
-    }
-    if (failed)
-        state.SkipWithError("the window was not exposed");
+    std::unique_ptr<BareWindow> bare;
+    bool bareFailed = false;
+    const Side onBare = {[&] {
+                             bare.reset();
+                             settle();
+                         },
+                         [&](Clock::time_point &) {
+                             bare = std::make_unique<BareWindow>();
+                             bare->addSheet(SheetKind::Batting, batting);
+                             bareFailed |= !showAndWaitExposed(bare->window());
+                         },
+                         [&] {
+                             bare.reset();
+                             settle();
+                             return std::string(bareFailed ? "the bare window was not exposed"
+                                                           : "");
+                         }};
+    runInTurns(state, onSheet, onBare);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Memory: this program run again as a child with --child=program or --child=bare4 (the four
-// sheets' table views); each builds its window with all of a full team in it, shows it, and
-// prints its peak resident set (VmHWM) and the private memory it holds (RssAnon), in kB.
+// sheets' table views), one after the other; each builds its window with all of a full team
+// in it, shows it, and prints its peak resident set (VmHWM) and the private memory it holds
+// (RssAnon), in kB: the counters program_vmhwm_kB, bare_vmhwm_kB ...
 
 long statusKb(const char *field)
 {
@@ -798,26 +827,30 @@ int runChild(int argc, char **argv, const QByteArray &mode)
     return program && !program->desktop.quiet() ? 1 : 0;
 }
 
-void memory(benchmark::State &state, const char *mode)
+void memoryFigure(benchmark::State &state)
 {
-    std::map<QString, double> values;
+    std::map<std::string, double> values;
     for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child=%1").arg(QLatin1String(mode))});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-            state.SkipWithError("the child process failed");
-            break;
-        }
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            const qsizetype equals = line.indexOf('=');
-            if (equals > 0)
-                values[QString::fromLatin1(line.left(equals))] = line.mid(equals + 1).toDouble();
+        for (const char *mode : {"program", "bare4"}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--child=%1").arg(QLatin1String(mode))});
+            if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+                state.SkipWithError("a child process failed");
+                return;
+            }
+            const std::string side = std::strcmp(mode, "program") == 0 ? "program_" : "bare_";
+            for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+                const qsizetype equals = line.indexOf('=');
+                if (equals > 0)
+                    values[side + line.left(equals).toStdString()] =
+                        line.mid(equals + 1).toDouble();
+            }
         }
     }
     for (const auto &[name, value] : values)
-        state.counters[name.toStdString()] = value;
+        state.counters[name] = value;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -826,108 +859,78 @@ void memory(benchmark::State &state, const char *mode)
 
 constexpr double Target = 1.1;
 
+SummaryRow row(const std::string &figure, const std::string &benchmark, double target,
+               const std::string &part = "")
+{
+    const std::string counter = part.empty() ? "_us" : '_' + part + "_us";
+    return {figure, benchmark, benchmark, target, "program" + counter, "bare" + counter};
+}
+
 std::vector<SummaryRow> tableRows()
 {
     std::vector<SummaryRow> rows = {
-        {"a typed key on a full batting sheet, repaint included", "Key/program/painted",
-         "Key/bare/painted", Target},
-        {"  the same key, without the repaint", "Key/program", "Key/bare", 0},
+        row("a typed key on a full batting sheet, repaint included", "Key/painted", Target),
+        row("  the same key, without the repaint", "Key", 0),
     };
     for (const SortCase &sort : SortCases)
-        rows.push_back({std::string("a Sort menu command, repaint included, ") + sort.name,
-                        std::string("Sort/") + sort.name + "/program/painted",
-                        std::string("Sort/") + sort.name + "/bare/painted", Target});
+        rows.push_back(row(std::string("a Sort menu command, repaint included, ") + sort.name,
+                           std::string("Sort/") + sort.name + "/painted", Target));
     for (const SortCase &sort : SortCases)
-        rows.push_back({std::string("  SortGrid alone vs std::stable_sort, ") + sort.name,
-                        std::string("Sort/") + sort.name + "/program",
-                        std::string("Sort/") + sort.name + "/bare", 0});
+        rows.push_back(row(std::string("  SortGrid alone vs std::stable_sort, ") + sort.name,
+                           std::string("SortGrid/") + sort.name, 0));
+    rows.push_back(row("Save Team then Load Team of a full team", "SaveLoad", Target));
+    rows.push_back(row("  the same, files in memory (/dev/shm)", "SaveLoad/memory", Target));
+    rows.push_back(row("    the save alone, in memory", "SaveLoad/memory", 0, "save"));
+    rows.push_back(row("    the load alone, in memory", "SaveLoad/memory", 0, "load"));
     rows.push_back(
-        {"Save Team then Load Team of a full team", "SaveLoad/program", "SaveLoad/bare", Target});
-    rows.push_back({"  the same, files in memory (/dev/shm)", "SaveLoad/program/memory",
-                    "SaveLoad/bare/memory", Target});
-    rows.push_back({"    the save alone, in memory", "SaveLoad/program/memory",
-                    "SaveLoad/bare/memory", 0, "save_us", "save_us"});
-    rows.push_back({"    the load alone, in memory", "SaveLoad/program/memory",
-                    "SaveLoad/bare/memory", 0, "load_us", "load_us"});
-    rows.push_back({"the first load, three more sheets made, repaint included", "FirstLoad/program",
-                    "FirstLoad/bare", Target});
-    rows.push_back({"start-up in a running process to the batting sheet shown", "Startup/program",
-                    "Startup/bare", Target});
-    rows.push_back({"peak memory (VmHWM), four sheets with a team", "Memory/program",
-                    "Memory/bare4", Target, "vmhwm_kB", "vmhwm_kB"});
-    rows.push_back({"  private memory (RssAnon)", "Memory/program", "Memory/bare4", 0, "rssanon_kB",
-                    "rssanon_kB"});
+        row("the first load, three more sheets made, repaint included", "FirstLoad", Target));
+    rows.push_back(
+        row("start-up in a running process to the batting sheet shown", "Startup", Target));
+    rows.push_back({"peak memory (VmHWM), four sheets with a team", "Memory", "Memory", Target,
+                    "program_vmhwm_kB", "bare_vmhwm_kB"});
+    rows.push_back({"  private memory (RssAnon)", "Memory", "Memory", 0, "program_rssanon_kB",
+                    "bare_rssanon_kB"});
     return rows;
 }
 
 void registerBenchmarks()
 {
     using benchmark::RegisterBenchmark;
-    for (const bool painted : {true, false}) {
-        const std::string suffix = painted ? "/painted" : "";
-        RegisterBenchmark(("Key/program" + suffix).c_str(),
-                          [painted](benchmark::State &s) { keyProgram(s, painted); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-        RegisterBenchmark(("Key/bare" + suffix).c_str(),
-                          [painted](benchmark::State &s) { keyBare(s, painted); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    }
+    RegisterBenchmark("Key/painted", [](benchmark::State &s) { keyFigure(s, true); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Key", [](benchmark::State &s) { keyFigure(s, false); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     for (const SortCase &sort : SortCases) {
-        const std::string name = std::string("Sort/") + sort.name;
-        // Putting the rows back and repainting them between iterations takes many times the
+        // Putting the rows back and repainting them before each step takes many times the
         // sort itself; a shorter timed total keeps the run's length reasonable.
-        RegisterBenchmark((name + "/program").c_str(),
-                          [&sort](benchmark::State &s) { sortProgram(s, sort); })
+        RegisterBenchmark((std::string("SortGrid/") + sort.name).c_str(),
+                          [&sort](benchmark::State &s) { sortGridFigure(s, sort); })
             ->UseManualTime()
             ->MinTime(0.1)
             ->Unit(benchmark::kMicrosecond);
-        RegisterBenchmark((name + "/bare").c_str(),
-                          [&sort](benchmark::State &s) { sortBare(s, sort); })
+        RegisterBenchmark((std::string("Sort/") + sort.name + "/painted").c_str(),
+                          [&sort](benchmark::State &s) { sortFigure(s, sort); })
             ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-        RegisterBenchmark((name + "/program/painted").c_str(),
-                          [&sort](benchmark::State &s) { sortProgramPainted(s, sort); })
-            ->UseManualTime()
-            ->MinTime(0.2)
-            ->Unit(benchmark::kMicrosecond);
-        RegisterBenchmark((name + "/bare/painted").c_str(),
-                          [&sort](benchmark::State &s) { sortBarePainted(s, sort); })
-            ->UseManualTime()
-            ->MinTime(0.2)
+            ->MinTime(0.3)
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const Folder where : {Folder::Temp, Folder::Memory}) {
-        const std::string suffix = where == Folder::Memory ? "/memory" : "";
-        RegisterBenchmark(("SaveLoad/program" + suffix).c_str(),
-                          [where](benchmark::State &s) { saveLoadProgram(s, where); })
-            ->MinTime(0.2)
+    for (const Folder where : {Folder::Temp, Folder::Memory})
+        RegisterBenchmark(where == Folder::Memory ? "SaveLoad/memory" : "SaveLoad",
+                          [where](benchmark::State &s) { saveLoadFigure(s, where); })
+            ->MinTime(0.3)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
-        RegisterBenchmark(("SaveLoad/bare" + suffix).c_str(),
-                          [where](benchmark::State &s) { saveLoadBare(s, where); })
-            ->MinTime(0.2)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    }
-    RegisterBenchmark("FirstLoad/program", firstLoadProgram)
+    RegisterBenchmark("FirstLoad", firstLoadFigure)
         ->UseManualTime()
-        ->MinTime(0.2)
+        ->MinTime(0.4)
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("FirstLoad/bare", firstLoadBare)
+    RegisterBenchmark("Startup", startupFigure)
         ->UseManualTime()
-        ->MinTime(0.2)
+        ->MinTime(0.4)
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Startup/program", startupProgram)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Startup/bare", startupBare)->UseManualTime()->Unit(benchmark::kMillisecond);
-    for (const char *mode : {"program", "bare4"})
-        RegisterBenchmark((std::string("Memory/") + mode).c_str(),
-                          [mode](benchmark::State &s) { memory(s, mode); })
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Memory", memoryFigure)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 // The offscreen platform says on every window shown that it cannot propagate size hints, and
@@ -950,23 +953,6 @@ void warmUp()
 {
     Program program;
     const std::unique_ptr<BareWindow> bare = bareWithTeam({SheetKind::Batting});
-}
-
-// Flags given on the command line win; these are the defaults when they are not.
-std::vector<std::string> defaultFlags(int argc, char **argv)
-{
-    const std::vector<std::string> defaults = {"--benchmark_repetitions=9",
-                                               "--benchmark_enable_random_interleaving=true"};
-    std::vector<std::string> missing;
-    for (const std::string &flag : defaults) {
-        const std::string name = flag.substr(0, flag.find('='));
-        bool given = false;
-        for (int index = 1; index < argc; ++index)
-            given |= std::strncmp(argv[index], name.c_str(), name.size()) == 0;
-        if (!given)
-            missing.push_back(flag);
-    }
-    return missing;
 }
 
 // --table_out=FILE: the table's lines, tab-separated, for bench/run-table.sh. Taken off the
@@ -1012,19 +998,17 @@ int main(int argc, char **argv)
         if (std::strncmp(argv[index], "--child=", 8) == 0)
             return runChild(argc, argv, QByteArray(argv[index] + 8));
 
-    std::vector<std::string> flags = defaultFlags(argc, argv);
-    std::vector<char *> arguments(argv, argv + argc);
-    const std::string tableOut = takeTableOut(arguments);
-    for (std::string &flag : flags)
-        arguments.insert(arguments.begin() + 1, flag.data());
-    int count = int(arguments.size());
-    arguments.push_back(nullptr);
-    benchmark::Initialize(&count, arguments.data());
+    std::vector<char *> given(argv, argv + argc);
+    const std::string tableOut = takeTableOut(given);
+    BenchmarkArguments arguments(
+        int(given.size()), given.data(),
+        {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true"});
+    benchmark::Initialize(&arguments.count, arguments.values());
 
     QTemporaryDir dataFolder; // for the earlier versions the saves keep, as in runChild
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder.path()));
-    QApplication app(count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    QApplication app(arguments.count, arguments.values());
+    if (benchmark::ReportUnrecognizedArguments(arguments.count, arguments.values()))
         return 1;
     registerBenchmarks();
     warmUp();
