@@ -64,16 +64,15 @@ full_run "$work/run1"
 full_run "$work/run2"
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
-qt=$(grep -m1 -o 'Qt [0-9.]*' "$work/run1.log" || echo "Qt")
-echo "Measured on $started on this machine: $cpu, $(nproc) cores (shared; load average $load" \
-  "at the start), $(. /etc/os-release && echo "$PRETTY_NAME"), $(uname -r), with"
+echo "Measured on $started on this machine: $cpu, $(nproc) cores, shared (load average"
+echo "$load at the start), $(. /etc/os-release && echo "$PRETTY_NAME"), $(uname -r), with"
 echo
 echo '```sh'
 echo "bench/run-table.sh $build    # REPETITIONS=$repetitions STARTS=$starts"
 echo '```'
 echo
-echo "which runs, twice, \`QT_QPA_PLATFORM=offscreen $bench_command\` and"
-echo "\`$harness_command\`${xvfb_display:+ (and the latter once more with QT_QPA_PLATFORM=xcb on Xvfb)}."
+echo "which runs, twice, \`QT_QPA_PLATFORM=offscreen $bench_command\`"
+echo "and \`$harness_command\`${xvfb_display:+ (and the latter once more on Xvfb)}."
 echo "The table is the first run's; medians."
 echo
 echo '| figure | Tallyhand | baseline | ratio | target | met |'
