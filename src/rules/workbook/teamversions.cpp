@@ -39,13 +39,17 @@ QList<Listed> listed(const QString &teamBaseName)
     const QString folder = teamversions::folderOf(teamBaseName);
     if (folder.isEmpty())
         return {};
-    const QRegularExpression pattern(
-        u'^' + QRegularExpression::escape(teamBaseName)
-        + QStringLiteral(" (\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d)(?:-(\\d+))?\\.dat$"));
+    // What follows the team's name, compiled once for every save and every team.
+    static const QRegularExpression stamp(
+        QStringLiteral(" (\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d)(?:-(\\d+))?\\.dat$"));
     QList<Listed> found;
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files)) {
-        const QRegularExpressionMatch match = pattern.match(name);
+        if (!name.startsWith(teamBaseName))
+            continue;
+        const QRegularExpressionMatch match =
+            stamp.match(name, teamBaseName.size(), QRegularExpression::NormalMatch,
+                        QRegularExpression::AnchorAtOffsetMatchOption);
         if (!match.hasMatch())
             continue;
         const QDateTime savedAt = QDateTime::fromString(match.captured(1), StampFormat);

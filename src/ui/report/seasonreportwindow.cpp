@@ -23,17 +23,6 @@
 
 namespace {
 
-struct TabPlace {
-    const char *name;
-    SheetKind kind;
-};
-
-// The sheets' tabs in the report's order, which is the workbook's.
-constexpr TabPlace SheetTabs[] = {{"batting", SheetKind::Batting},
-                                  {"fielding", SheetKind::Fielding},
-                                  {"pitching", SheetKind::Pitching},
-                                  {"stolen", SheetKind::Stolen}};
-
 QTableWidget *newTable(const QString &name)
 {
     auto *table = new QTableWidget;
@@ -124,15 +113,22 @@ SeasonReportWindow::~SeasonReportWindow() = default;
 
 void SeasonReportWindow::buildTabs()
 {
-    const QStringList titles = {tr("Batting"), tr("Fielding"), tr("Pitching"), tr("Stolen Bases")};
-    for (const TabPlace &place : SheetTabs) {
+    // The sheets' tabs in the workbook's order, each with the chart it shows, if any.
+    struct TabPlace {
+        const char *name;
+        QString title;
+        QChartView *chart;
+    };
+    const TabPlace sheetTabs[] = {{"batting", tr("Batting"), battingChart_},
+                                  {"fielding", tr("Fielding"), nullptr},
+                                  {"pitching", tr("Pitching"), pitchingChart_},
+                                  {"stolen", tr("Stolen Bases"), nullptr}};
+    for (const TabPlace &place : sheetTabs) {
         QTableWidget *table = newTable(QLatin1String(place.name));
         tables_ << table;
-        QChartView *chart = place.kind == SheetKind::Batting    ? battingChart_
-                            : place.kind == SheetKind::Pitching ? pitchingChart_
-                                                                : nullptr;
+        QChartView *chart = place.chart;
         if (!chart) {
-            tabs_->addTab(table, titles.at(int(slotOf(place.kind))));
+            tabs_->addTab(table, place.title);
             continue;
         }
         auto *split = new QSplitter(Qt::Vertical);
@@ -140,7 +136,7 @@ void SeasonReportWindow::buildTabs()
         split->addWidget(chart);
         split->setStretchFactor(0, 3);
         split->setStretchFactor(1, 2);
-        tabs_->addTab(split, titles.at(int(slotOf(place.kind))));
+        tabs_->addTab(split, place.title);
     }
     auto *leaders = new QWidget;
     auto *leadersLayout = new QVBoxLayout(leaders);
