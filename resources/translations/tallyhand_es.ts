@@ -1193,6 +1193,45 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>UnsavedWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save the changes to the %1 team before you exit?</source>
+        <translation>¿Guardar los cambios del equipo %1 antes de salir?</translation>
+    </message>
+    <message>
+        <source>Save the changes to this team before you exit?</source>
+        <translation>¿Guardar los cambios de este equipo antes de salir?</translation>
+    </message>
+    <message>
+        <source>Tallyhand was closed before the changes to the %1 team were saved. Restore them?</source>
+        <translation>Tallyhand se cerró antes de que se guardaran los cambios del equipo %1. ¿Restaurarlos?</translation>
+    </message>
+    <message>
+        <source>Tallyhand was closed before the changes to this team were saved. Restore them?</source>
+        <translation>Tallyhand se cerró antes de que se guardaran los cambios de este equipo. ¿Restaurarlos?</translation>
+    </message>
+</context>
+<context>
     <name>VersionDialog</name>
     <message>
         <source>?</source>

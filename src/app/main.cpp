@@ -149,8 +149,8 @@ int main(int argc, char *argv[])
         mainWindow->showMaximized();
         openForm.hide();
         // A team named on the command line (a double-clicked team file) loads as Load Team
-        // Stats would load it.
-        if (!teamFile->isEmpty())
+        // Stats would load it, unless work left unsaved was brought back instead.
+        if (!teamFile->isEmpty() && !mainWindow->restoredUnsavedWork())
             mainWindow->sheet(SheetKind::Batting).loadTeamFile(*teamFile);
     });
     openForm.show();

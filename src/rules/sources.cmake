@@ -5,7 +5,9 @@ set(tallyhand_rules_sources
   workbook/grid.cpp workbook/grid.h
   workbook/history.cpp workbook/history.h
   workbook/inningssetting.cpp workbook/inningssetting.h
-  workbook/notice.h workbook/statechange.cpp
+  workbook/notice.h workbook/recoverycopy.cpp
+  workbook/recoverycopy.h workbook/recoverykeeper.cpp
+  workbook/recoverykeeper.h workbook/statechange.cpp
   workbook/statechange.h workbook/teamfile.cpp
   workbook/teamfile.h workbook/teamfilename.cpp
   workbook/teamfilename.h workbook/teamops.cpp

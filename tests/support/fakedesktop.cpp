@@ -36,6 +36,15 @@ bool FakeDesktop::askYesNo(QWidget *, const QString &text, const QString &)
     return takeOr(yesNoAnswers, false);
 }
 
+int FakeDesktop::ask(QWidget *, const Question &question)
+{
+    questions << question;
+    events << QStringLiteral("ask:") + question.text;
+    if (questionHandler)
+        return questionHandler(question);
+    return takeOr(questionAnswers, question.escapeButton);
+}
+
 std::optional<QString> FakeDesktop::inputBox(QWidget *, const QString &prompt, const QString &title,
                                              const QString &)
 {
@@ -173,6 +182,7 @@ void FakeDesktop::clearRecords()
     inputPrompts.clear();
     inputTitles.clear();
     yesNoQuestions.clear();
+    questions.clear();
     printTitles.clear();
     printedPages.clear();
     printedLineJobs.clear();

@@ -33,7 +33,7 @@ public:
     };
 
     // What happens, in order: "beep", "message:<text>", "input:<prompt>", "open:<title>",
-    // "save:<title>", "print:<title>", "yesno:<text>", "modal:<objectName>", "help",
+    // "save:<title>", "print:<title>", "yesno:<text>", "ask:<text>", "modal:<objectName>", "help",
     // "versions:<team base name>".
     QStringList events;
 
@@ -44,6 +44,7 @@ public:
     QStringList inputPrompts;
     QStringList inputTitles;
     QStringList yesNoQuestions;
+    QList<Question> questions;
     QStringList printTitles;
     QList<PrintedPage> printedPages;    // one per print job
     QList<QStringList> printedLineJobs; // one per print job
@@ -58,6 +59,9 @@ public:
     QQueue<std::optional<QString>> saveAnswers;
     QQueue<std::optional<int>> printAnswers;
     QQueue<bool> yesNoAnswers;
+    QQueue<int> questionAnswers; // unscripted: the escape button
+    // Answers a question in place of the queue when set.
+    std::function<int(const Question &)> questionHandler;
     QQueue<std::optional<int>> versionAnswers;
     bool printerInstalled = true;
     bool printerFails = false;
@@ -67,6 +71,7 @@ public:
     void beep() override;
     void showMessage(QWidget *parent, const Notice &notice) override;
     bool askYesNo(QWidget *parent, const QString &text, const QString &caption) override;
+    int ask(QWidget *parent, const Question &question) override;
     std::optional<QString> inputBox(QWidget *parent, const QString &prompt, const QString &title,
                                     const QString &defaultText) override;
     std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override;

@@ -3,6 +3,9 @@
 #include "grid.h"
 #include "workbook.h"
 
+#include <algorithm>
+#include <utility>
+
 WorkbookHistory::WorkbookHistory(Workbook &workbook)
     : workbook_(workbook)
 {
@@ -40,13 +43,19 @@ void WorkbookHistory::beginStep(const QString &name, std::optional<SheetKind> sh
 
 void WorkbookHistory::endStep()
 {
-    if (--depth_ > 0 || restoring_ || !recording_)
+    if (--depth_ > 0 || restoring_)
         return;
-    Recording done = std::move(*recording_);
-    recording_.reset();
-    StateChange change = StateChange::between(done.before, WorkbookState::of(workbook_));
-    if (!change.isEmpty())
-        push({done.name, done.sheet, std::move(change)});
+    if (recording_) {
+        Recording done = std::move(*recording_);
+        recording_.reset();
+        StateChange change = StateChange::between(done.before, WorkbookState::of(workbook_));
+        if (!change.isEmpty()) {
+            push({done.name, done.sheet, std::move(change)});
+            emit changed();
+        }
+    }
+    if (std::exchange(cleanAtStepEnd_, false))
+        clean_ = done_;
     announce();
 }
 
@@ -67,6 +76,7 @@ void WorkbookHistory::typing(SheetKind sheet, const QString &name,
     change();
     --depth_;
     updateTyping();
+    emit changed();
     grid = workbook_.existingGrid(sheet);
     if (!grid || grid->row() != typing_->row || grid->column() != typing_->column)
         closeTyping();
@@ -88,6 +98,8 @@ void WorkbookHistory::updateTyping()
         if (typing_->listed) {
             steps_.erase(steps_.begin() + (done_ - 1));
             --done_;
+            if (clean_ > done_)
+                clean_ = -1;
             typing_->listed = false;
         }
     } else if (typing_->listed) {
@@ -102,11 +114,15 @@ void WorkbookHistory::updateTyping()
 void WorkbookHistory::push(Step step)
 {
     steps_.erase(steps_.begin() + done_, steps_.end());
+    if (clean_ > done_)
+        clean_ = -1;
     steps_.push_back(std::move(step));
     ++done_;
     if (int(steps_.size()) > MaxSteps) {
         steps_.erase(steps_.begin());
         --done_;
+        if (clean_ >= 0)
+            --clean_;
     }
 }
 
@@ -142,6 +158,7 @@ void WorkbookHistory::restore(const Step &step, bool redo)
         restored.change.restoreBefore(workbook_);
     restoring_ = false;
     announce();
+    emit changed();
     const QList<SheetKind> changed = restored.change.sheets();
     const std::optional<SheetKind> shown =
         restored.sheet ? restored.sheet
@@ -155,6 +172,34 @@ void WorkbookHistory::clear()
     closeTyping();
     steps_.clear();
     done_ = 0;
+    clean_ = 0;
+    announce();
+}
+
+bool WorkbookHistory::isClean() const
+{
+    if (clean_ < 0)
+        return false;
+    const auto first = steps_.begin() + std::min(clean_, done_);
+    const auto last = steps_.begin() + std::max(clean_, done_);
+    return std::none_of(first, last, [](const Step &step) { return step.change.changesWork(); });
+}
+
+void WorkbookHistory::setClean()
+{
+    if (depth_ > 0) {
+        cleanAtStepEnd_ = true;
+        return;
+    }
+    // Keys typed after the save are a step of their own, so that undoing them comes back here.
+    closeTyping();
+    clean_ = done_;
+    announce();
+}
+
+void WorkbookHistory::setNoneClean()
+{
+    clean_ = -1;
     announce();
 }
 
@@ -168,4 +213,6 @@ void WorkbookHistory::announce()
         emit undoTextChanged(toldUndoText_ = undoText());
     if (toldRedoText_ != redoText())
         emit redoTextChanged(toldRedoText_ = redoText());
+    if (toldClean_ != isClean())
+        emit cleanChanged(toldClean_ = isClean());
 }

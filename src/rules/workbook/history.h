@@ -56,14 +56,26 @@ public:
 
     void undo();
     void redo();
-    // Forgets every step.
+    // Forgets every step; the workbook as it is counts as saved.
     void clear();
+
+    // Whether the workbook is as it was last saved, loaded or made new: the clean state, to
+    // which undoing or redoing leads back; steps that only opened or closed empty sheets
+    // between the two do not count. The state at the end of a step still open is the one
+    // marked; a state that dropped out of the history can never be reached again.
+    bool isClean() const;
+    void setClean();
+    // Nothing in the history is as saved (the workbook came back from a recovery copy).
+    void setNoneClean();
 
 signals:
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
     void undoTextChanged(const QString &text);
     void redoTextChanged(const QString &text);
+    void cleanChanged(bool clean);
+    // Something a step holds changed: a step was made, grew, went, or was undone or redone.
+    void changed();
     // After an undo or redo: the sheet the step happened on, for the windows to show; not
     // emitted when that sheet has no grid afterwards.
     void sheetRestored(SheetKind sheet);
@@ -114,6 +126,8 @@ private:
     Workbook &workbook_;
     std::vector<Step> steps_;
     int done_ = 0;
+    int clean_ = 0; // the position of the clean state; -1 when none is reachable
+    bool cleanAtStepEnd_ = false;
     int depth_ = 0;
     bool restoring_ = false;
     std::optional<Recording> recording_;
@@ -123,4 +137,5 @@ private:
     bool toldCanRedo_ = false;
     QString toldUndoText_;
     QString toldRedoText_;
+    bool toldClean_ = true;
 };

@@ -82,6 +82,14 @@ bool StateChange::isEmpty() const
                           [](const Sheet &sheet) { return sheet.onlyCursorMoved(); });
 }
 
+bool StateChange::changesWork() const
+{
+    return teamName_ || (innings_ && innings_->before != innings_->after)
+           || std::any_of(sheets_.cbegin(), sheets_.cend(), [](const Sheet &sheet) {
+                  return !sheet.cells.isEmpty() || sheet.caption.before != sheet.caption.after;
+              });
+}
+
 QList<SheetKind> StateChange::sheets() const
 {
     QList<SheetKind> kinds;

@@ -38,6 +38,9 @@ public:
 
     // Nothing but current cells moved: no step.
     bool isEmpty() const;
+    // Whether it changed what a team file or the settings hold: a cell, a caption, the team
+    // name, the innings. A sheet closed with nothing in it, or opened, changes none of that.
+    bool changesWork() const;
     // The sheets whose grid, cells, caption or current cell changed, in AllSheetKinds order.
     QList<SheetKind> sheets() const;
 

@@ -1,6 +1,7 @@
 #include "teamops.h"
 
 #include "grid.h"
+#include "history.h"
 #include "sheetprofile.h"
 #include "teamfile.h"
 #include "teamversions.h"
@@ -113,8 +114,10 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
     // The file about to be replaced is kept among the team's earlier versions first.
     const teamversions::Keeping kept = teamversions::keepEarlierVersion(
         file.filePath(), file.baseName(), bytes, QDateTime::currentDateTime());
-    if (kept.old == teamversions::OldFile::Same)
+    if (kept.old == teamversions::OldFile::Same) {
+        workbook.history().setClean();
         return std::nullopt;
+    }
 
     // Written beside the old file and put in its place only when complete, so a failed save
     // leaves the earlier file as it was; in place only where nothing unkept can be lost.
@@ -122,6 +125,7 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
             file.filePath(), bytes,
             kept.mayWriteInPlace() ? InPlaceWrite::WhenFolderIsLocked : InPlaceWrite::Never))
         return saveFailed(file, *reason);
+    workbook.history().setClean();
     if (kept.old == teamversions::OldFile::NotKept)
         return versionNotKept(file, kept.reason);
     return std::nullopt;

@@ -22,5 +22,6 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file);
 // Writes the four sheets to the team file. A failed save leaves any earlier file as it was
 // and comes back as a notice naming the file and the reason. The file replaced is kept among
 // the team's earlier versions (teamversions.h); when it cannot be, the save still goes ahead
-// and the notice says why it was not kept.
+// and the notice says why it was not kept. A save that wrote the file, or found it holding
+// these bytes already, leaves the workbook clean: nothing in it is unsaved.
 std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file);

@@ -25,6 +25,16 @@ struct FileDialogRequest {
     QString defaultSuffix = QStringLiteral("dat"); // added to a name typed without one
 };
 
+// A question answered by one of its own buttons, in the order given.
+struct Question {
+    QString text;
+    QString caption;
+    QStringList buttons;
+    int defaultButton = 0; // Enter
+    int escapeButton = 0;  // Esc, and closing the box by its frame
+    NoticeIcon icon = NoticeIcon::Question;
+};
+
 // Paints one printed page through the printer's own painter; page is the printable area in
 // the painter's (device) coordinates.
 using PagePainter = std::function<void(QPainter &painter, const QRect &page)>;
@@ -45,6 +55,8 @@ public:
     virtual void showMessage(QWidget *parent, const Notice &notice) = 0;
     // A yes/no question; true for yes.
     virtual bool askYesNo(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // The index of the button chosen.
+    virtual int ask(QWidget *parent, const Question &question) = 0;
     // The input box; nothing when cancelled.
     virtual std::optional<QString> inputBox(QWidget *parent, const QString &prompt,
                                             const QString &title, const QString &defaultText) = 0;

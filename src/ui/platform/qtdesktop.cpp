@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStyle>
 
 namespace {
@@ -86,6 +87,21 @@ bool QtDesktop::askYesNo(QWidget *parent, const QString &text, const QString &ca
     return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+int QtDesktop::ask(QWidget *parent, const Question &question)
+{
+    QMessageBox box(messageIcon(question.icon), question.caption, question.text,
+                    QMessageBox::NoButton, parent);
+    QList<QPushButton *> buttons;
+    for (const QString &caption : question.buttons)
+        buttons << box.addButton(caption, QMessageBox::ActionRole);
+    box.setDefaultButton(buttons.value(question.defaultButton));
+    box.setEscapeButton(buttons.value(question.escapeButton));
+    widenToCaption(box);
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return chosen < 0 ? question.escapeButton : int(chosen);
 }
 
 std::optional<QString> QtDesktop::inputBox(QWidget *parent, const QString &prompt,

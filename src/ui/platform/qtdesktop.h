@@ -17,6 +17,7 @@ public:
     void beep() override;
     void showMessage(QWidget *parent, const Notice &notice) override;
     bool askYesNo(QWidget *parent, const QString &text, const QString &caption) override;
+    int ask(QWidget *parent, const Question &question) override;
     std::optional<QString> inputBox(QWidget *parent, const QString &prompt, const QString &title,
                                     const QString &defaultText) override;
     std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override;

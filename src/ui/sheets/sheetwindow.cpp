@@ -363,6 +363,7 @@ void SheetWindow::newTeam()
     host_.showSheet(kind());
     workbook().setCaption(kind(), profile_.caption);
     grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
+    workbook().history().setClean(); // a new team has nothing to save yet
 }
 
 void SheetWindow::loadTeam()
@@ -379,6 +380,8 @@ void SheetWindow::loadTeamFile(const QString &chosenPath)
         WaitCursor wait;
         failure = LoadTeam(workbook(), TeamFileName::fromChosenPath(chosenPath));
         rememberTeamFolder(chosenPath);
+        if (!failure)
+            workbook().history().setClean(); // the sheets hold what the file holds
     }
     grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
     host_.showSheet(kind());

@@ -41,6 +41,7 @@ QString helpFileName()
 
 MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
     : desktop_(desktop)
+    , unsavedWork_(workbook_, desktop)
     , mdiArea_(new QMdiArea)
     , clickIconMenu_(new QMenu(this))
     , shortcuts_(new WindowShortcuts(
@@ -68,6 +69,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *openingWindow)
     connect(&workbook_.history(), &WorkbookHistory::sheetRestored, this, &MainWindow::showSheet);
 
     setWindowState(windowState() | Qt::WindowMaximized);
+    restoredUnsavedWork_ = unsavedWork_.offerLeftCopy(openingWindow);
     showSheet(SheetKind::Batting);
     showSheetMenus();
 }
@@ -258,8 +260,19 @@ void MainWindow::showAbout()
         mdiArea_->setActiveSubWindow(active);
 }
 
+// The sheet in front saves, as its Save Team Stats would.
+bool MainWindow::mayEnd()
+{
+    return unsavedWork_.settleBeforeExit(this, [this] {
+        auto *active = qobject_cast<SheetWindow *>(mdiArea_->activeSubWindow());
+        (active ? *active : sheet(SheetKind::Batting)).saveTeam();
+    });
+}
+
 void MainWindow::confirmExit()
 {
+    if (!mayEnd())
+        return;
     RUSureForm confirmation(this);
     if (desktop_.runModal(confirmation) == QDialog::Accepted)
         emit exitConfirmed();
@@ -320,7 +333,11 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window ends the program at once: nothing is saved or asked.
+    // Closing the main window ends the program at once, once unsaved changes are seen to.
+    if (!mayEnd()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -2,6 +2,7 @@
 
 #include "seasonreportwindow.h"
 #include "sheethost.h"
+#include "unsavedwork.h"
 #include "workbook.h"
 
 #include <QMainWindow>
@@ -54,9 +55,12 @@ public:
 
     // The season report's window while it is open.
     SeasonReportWindow *seasonReport() const { return seasonReport_.data(); }
+    // True when the start brought back work a program that did not end normally left unsaved.
+    bool restoredUnsavedWork() const { return restoredUnsavedWork_; }
+    UnsavedWork &unsavedWork() { return unsavedWork_; }
 
 signals:
-    // The user confirmed Exit: the program ends without saving or asking.
+    // The user confirmed Exit, unsaved changes saved or let go: the program ends.
     void exitConfirmed();
 
 protected:
@@ -72,11 +76,15 @@ private:
     void runIconAction(IconAction action);
     void showSheetMenus();
     void setSheetsNormal();
+    // Asks about unsaved changes before the program ends; false to carry on.
+    bool mayEnd();
     // The sheets that exist, in the order batting, fielding, pitching, stolen bases.
     QList<SheetWindow *> openSheets() const;
 
     Desktop &desktop_;
     Workbook workbook_; // before the sheets, which show its grids
+    UnsavedWork unsavedWork_;
+    bool restoredUnsavedWork_ = false;
     QMdiArea *mdiArea_;
     IconBar *iconBar_ = nullptr;
     QMenu *clickIconMenu_;
