@@ -12,6 +12,7 @@
 #include "seasonreportwindow.h"
 #include "sheetfactory.h"
 #include "sheetwindow.h"
+#include "stepnames.h"
 #include "waitcursor.h"
 #include "windowshortcuts.h"
 
@@ -328,7 +329,10 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    sheet(SheetKind::Batting).loadTeamFile(file);
+    // One undo step, as Load Team Stats is: what the sheets held before can be brought back.
+    SheetWindow &batting = sheet(SheetKind::Batting);
+    const QString step = stepname::command(batting.action(QStringLiteral("loadteam"))->text());
+    workbook_.history().step(step, SheetKind::Batting, [&] { batting.loadTeamFile(file); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

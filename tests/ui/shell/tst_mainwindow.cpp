@@ -3,6 +3,7 @@
 #include "fakedesktop.h"
 #include "grid.h"
 #include "gridview.h"
+#include "history.h"
 #include "iconbar.h"
 #include "mainwindow.h"
 #include "sheetkind.h"
@@ -374,6 +375,7 @@ private slots:
         QVERIFY(!drop({team, team}));
         QVERIFY(!drop({QUrl(QStringLiteral("https://example.org/cubs.dat"))}));
         QCOMPARE(window->workbook().grid(SheetKind::Batting).text(1, 1), QString());
+        window->workbook().grid(SheetKind::Batting).setText(2, 1, QStringLiteral("Typed"));
 
         QVERIFY(drop({team}));
         QCOMPARE(window->workbook().grid(SheetKind::Batting).text(1, 1),
@@ -381,6 +383,12 @@ private slots:
         QCOMPARE(window->workbook().caption(SheetKind::Batting),
                  QStringLiteral("Batting Stats for the CUBS Team"));
         QVERIFY(desktop->messages.isEmpty());
+        // Loaded as Load Team Stats loads: saved as it stands, and one step to take back.
+        WorkbookHistory &history = window->workbook().history();
+        QVERIFY(history.isClean());
+        QCOMPARE(history.undoText(), QStringLiteral("Load Team Stats"));
+        history.undo();
+        QCOMPARE(window->workbook().grid(SheetKind::Batting).text(2, 1), QStringLiteral("Typed"));
     }
 };
 
