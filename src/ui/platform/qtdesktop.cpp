@@ -20,15 +20,15 @@ namespace {
 
 // Window managers do not always give the keyboard back when a dialog closes: after the
 // question of a save over an existing file, no window had it. Every modal window therefore
-// remembers the window that was active and its focused widget, and gives both back.
+// remembers the window it was opened from (its parent's, else the active one) and that
+// window's focused widget, and gives both back. The parent counts first: a window activated
+// just before may not be active yet when the next dialog opens.
 class GiveKeyboardBack
 {
 public:
     explicit GiveKeyboardBack(QWidget *parent)
-        : window_(QApplication::activeWindow())
+        : window_(parent ? parent->window() : QApplication::activeWindow())
     {
-        if (!window_ && parent)
-            window_ = parent->window();
         if (window_)
             focus_ = window_->focusWidget();
     }
