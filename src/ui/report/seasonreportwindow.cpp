@@ -160,7 +160,7 @@ void SeasonReportWindow::buildCommands()
         commands->addWidget(button);
     };
     add("print", tr("&Print..."), [this] { print(); });
-    add("exportpdf", tr("Export &PDF..."),
+    add("exportpdf", tr("Export P&DF..."),
         [this] { reportexports::exportReportPdf(desktop_, this, workbook_); });
     add("exporthtml", tr("Export &HTML..."),
         [this] { reportexports::exportReportHtml(desktop_, this, workbook_); });
