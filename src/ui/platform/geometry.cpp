@@ -1,7 +1,9 @@
 #include "geometry.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 int twipsToPixelsX(const QWidget &widget, int twips)
@@ -49,6 +51,36 @@ QMargins frameOf(const QWidget &window)
             outer.bottom() - inner.bottom()};
 }
 
+// The frame a window manager puts around a window is known once it is shown; if it is wider
+// than the guess, the window is fitted again once, when it is first painted.
+class FitOnceFramed : public QObject
+{
+public:
+    FitOnceFramed(QWidget &window, const QRect &area)
+        : QObject(&window)
+        , window_(window)
+        , area_(area)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Paint) {
+            window_.removeEventFilter(this);
+            QTimer::singleShot(0, &window_, [window = &window_, area = area_] {
+                if (!area.contains(window->frameGeometry()))
+                    window->setGeometry(fitInside(window->geometry(), frameOf(*window), area));
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget &window_;
+    QRect area_;
+};
+
 } // namespace
 
 void placeOnScreen(QWidget &window, const QSize &size)
@@ -65,4 +97,5 @@ void placeOnScreen(QWidget &window, const QSize &size)
     QRect wanted(QPoint(), size);
     wanted.moveCenter(owner ? owner->geometry().center() : area.center());
     window.setGeometry(fitInside(wanted, owner ? frameOf(*owner) : QMargins(), area));
+    window.installEventFilter(new FitOnceFramed(window, area));
 }

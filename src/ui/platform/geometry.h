@@ -20,5 +20,5 @@ void centreOnScreen(QWidget &window);
 QRect fitInside(const QRect &window, const QMargins &frame, const QRect &area);
 // Gives a window that is not shown yet that size, centred over the window it belongs to, and
 // fits it inside the available area of that window's screen. Its frame is taken to be as
-// wide as that window's.
+// wide as that window's; once shown, it is fitted again with its own where that is wider.
 void placeOnScreen(QWidget &window, const QSize &size);

@@ -101,9 +101,9 @@ private slots:
         SeasonReportWindow *report = openReport();
         QVERIFY(report);
         const QRect area = availableArea();
-        QVERIFY2(area.contains(report->frameGeometry()),
-                 qPrintable(describe(report->frameGeometry()) + QStringLiteral(" outside ")
-                            + describe(area)));
+        QTRY_VERIFY2(area.contains(report->frameGeometry()),
+                     qPrintable(describe(report->frameGeometry()) + QStringLiteral(" outside ")
+                                + describe(area)));
         for (const QPushButton *button : report->findChildren<QPushButton *>()) {
             const QRect shownAt(button->mapToGlobal(QPoint()), button->size());
             QVERIFY2(area.contains(shownAt),
