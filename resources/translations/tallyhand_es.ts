@@ -68,7 +68,7 @@
         <translation>IMPRIMIR ORDEN AL BATE</translation>
     </message>
     <message>
-        <source>&amp;Best Batting Order...</source>
+        <source>Bes&amp;t Batting Order...</source>
         <translation>&amp;Mejor orden al bate...</translation>
     </message>
 </context>
@@ -715,7 +715,7 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <translation>&amp;Imprimir...</translation>
     </message>
     <message>
-        <source>Export &amp;PDF...</source>
+        <source>Export P&amp;DF...</source>
         <translation>Exportar &amp;PDF...</translation>
     </message>
     <message>

@@ -6,7 +6,8 @@
 #include <QTest>
 
 // What the English and the Spanish suites check alike, each in its own language: the texts of
-// the table and the menus' accelerators, in a main window made for each test.
+// the table and the accelerators of every menu and window, in a main window made for each
+// test.
 class LanguageTest : public QObject
 {
     Q_OBJECT
@@ -31,9 +32,22 @@ private slots:
         QCOMPARE(showntexts::table().at(std::size_t(index)).shown(*shown.window), expected);
     }
 
-    void acceleratorsDifferWithinEachMenu()
+    // No two items of a menu, no two menus of a menu bar and no two buttons or fields of a
+    // window share an accelerator letter; the captions as given have no such pair either.
+    void acceleratorsDifferInEachGroup_data()
     {
-        const QStringList clashes = showntexts::acceleratorClashes(*shown.window);
+        QTest::addColumn<QStringList>("texts");
+        ShownMainWindow windows;
+        QVERIFY(windows.open());
+        for (const showntexts::KeyGroup &group : showntexts::keyGroups(*windows.window))
+            QTest::newRow(qPrintable(group.name)) << group.texts;
+        windows.close();
+    }
+    void acceleratorsDifferInEachGroup()
+    {
+        QFETCH(QStringList, texts);
+        QVERIFY2(texts.size() > 1, qPrintable(texts.join(u'|')));
+        const QStringList clashes = showntexts::clashes(texts);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
     }
 

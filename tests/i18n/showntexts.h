@@ -15,10 +15,14 @@
 #include "sheetprofile.h"
 #include "sheetwindow.h"
 #include "teamfile.h"
+#include "versiondialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,7 +168,7 @@ inline const std::vector<ShownText> &table()
          }},
         {"batting Sort menu",
          "Sort by &Batting Order|Sort by &Avg.|Sort by &Obp%|Sort by &Slg%|&Computer Batting "
-         "Order|&Best Batting Order...",
+         "Order|Bes&t Batting Order...",
          "Ordenar según el orden al &bate|Ordenar por &promedio|Ordenar por &OBP|Ordenar por "
          "&SLG|Orden al bate por &computadora|&Mejor orden al bate...",
          [](MainWindow &window) {
@@ -283,44 +287,64 @@ inline QChar accelerator(const QString &text)
     return QChar();
 }
 
-// The one pair of English items given with the same letter; Alt+B goes to each in turn.
-inline bool knownEnglishClash(const QString &first, const QString &second)
-{
-    const QString sortByOrder = QStringLiteral("Sort by &Batting Order");
-    const QString bestOrder = QStringLiteral("&Best Batting Order...");
-    return (first == sortByOrder && second == bestOrder)
-           || (first == bestOrder && second == sortByOrder);
-}
-
-// Texts of one menu (or of the menu bar) that share an accelerator, as "menu: a, b".
-inline QStringList clashes(const QString &menuName, const QStringList &texts)
+// The pairs of texts in the group that share an accelerator, as "a, b". Alt and that letter
+// would only move between them.
+inline QStringList clashes(const QStringList &texts)
 {
     QStringList found;
     for (qsizetype first = 0; first < texts.size(); ++first)
         for (qsizetype second = first + 1; second < texts.size(); ++second)
             if (!accelerator(texts.at(first)).isNull()
-                && accelerator(texts.at(first)) == accelerator(texts.at(second))
-                && !knownEnglishClash(texts.at(first), texts.at(second)))
-                found << menuName + QStringLiteral(": ") + texts.at(first) + QStringLiteral(", ")
-                             + texts.at(second);
+                && accelerator(texts.at(first)) == accelerator(texts.at(second)))
+                found << texts.at(first) + QStringLiteral(", ") + texts.at(second);
     return found;
 }
 
-// Every clash on every sheet: its menu bar, then each of its menus.
-inline QStringList acceleratorClashes(MainWindow &window)
+// The texts one Alt and letter chooses among: the titles of a menu bar, the items of a menu,
+// the buttons and labelled fields of a window.
+struct KeyGroup {
+    QString name;
+    QStringList texts;
+};
+
+inline QStringList windowKeyTexts(const QWidget &window)
 {
-    QStringList found;
+    QStringList texts;
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(&window))
+            texts << button->text();
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (label->buddy())
+            texts << label->text();
+    return texts;
+}
+
+// Every sheet's menu bar and menus, and every window of the program that has keys of its
+// own: the season report, the best batting order, the earlier versions, the exit question.
+inline QList<KeyGroup> keyGroups(MainWindow &window)
+{
+    QList<KeyGroup> groups;
     for (const SheetKind kind : AllSheetKinds) {
         SheetWindow &sheet = window.sheet(kind);
         window.showSheet(kind);
         QStringList titles;
         for (const QAction *menu : window.menuBar()->actions())
             titles << menu->text();
-        found << clashes(sheet.objectName(), titles);
+        groups.append({sheet.objectName() + QStringLiteral(" menu bar"), titles});
         for (const QMenu *menu : sheet.menus())
-            found << clashes(sheet.objectName() + u'/' + menu->objectName(), itemTexts(*menu));
+            groups.append({sheet.objectName() + u'/' + menu->objectName(), itemTexts(*menu)});
     }
-    return found;
+    window.showSeasonReport(SheetKind::Batting);
+    groups.append({QStringLiteral("season report"), windowKeyTexts(*window.seasonReport())});
+    window.sheet(SheetKind::Batting).action(QStringLiteral("bestbattingorder"))->trigger();
+    groups.append(
+        {QStringLiteral("best batting order"),
+         windowKeyTexts(*window.findChild<QDialog *>(QStringLiteral("BestOrderDialog")))});
+    const VersionDialog versions(QStringLiteral("tigers"), {TeamVersion{}}, &window);
+    groups.append({QStringLiteral("earlier versions"), windowKeyTexts(versions)});
+    const RUSureForm exit(&window);
+    groups.append({QStringLiteral("exit confirmation"), windowKeyTexts(exit)});
+    return groups;
 }
 
 } // namespace showntexts

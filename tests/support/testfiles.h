@@ -20,26 +20,37 @@ inline QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The user's data folder, where saves keep earlier versions of team files, is a temporary
-// folder for as long as this lives.
-class TemporaryDataFolder
+// One of the user's folders named by an XDG variable is a temporary folder for as long as
+// this lives.
+class TemporaryUserFolder
 {
 public:
-    TemporaryDataFolder()
-        : saved_(qgetenv("XDG_DATA_HOME"))
+    explicit TemporaryUserFolder(const char *variable)
+        : variable_(variable)
+        , saved_(qgetenv(variable))
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
+        qputenv(variable_, QFile::encodeName(folder_.path()));
     }
-    ~TemporaryDataFolder() { qputenv("XDG_DATA_HOME", saved_); }
-    TemporaryDataFolder(const TemporaryDataFolder &) = delete;
-    TemporaryDataFolder &operator=(const TemporaryDataFolder &) = delete;
+    ~TemporaryUserFolder() { qputenv(variable_, saved_); }
+    TemporaryUserFolder(const TemporaryUserFolder &) = delete;
+    TemporaryUserFolder &operator=(const TemporaryUserFolder &) = delete;
 
     bool isValid() const { return folder_.isValid(); }
     QString path() const { return folder_.path(); }
 
 private:
+    const char *variable_;
     QByteArray saved_;
     QTemporaryDir folder_;
+};
+
+// The user's data folder, where saves keep earlier versions of team files.
+class TemporaryDataFolder : public TemporaryUserFolder
+{
+public:
+    TemporaryDataFolder()
+        : TemporaryUserFolder("XDG_DATA_HOME")
+    {}
 };
 
 } // namespace testfiles

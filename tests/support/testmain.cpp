@@ -19,6 +19,8 @@ int main(int argc, char **argv)
 {
     // Saves keep earlier versions in the user's data folder: a temporary one, never the home.
     const testfiles::TemporaryDataFolder dataFolder;
+    // Window sizes are remembered in the user's settings: a temporary folder, never the home.
+    const testfiles::TemporaryUserFolder configFolder("XDG_CONFIG_HOME");
 #ifdef TALLYHAND_TEST_WIDGETS
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,6 +18,44 @@
 #include <QStyle>
 
 namespace {
+
+// Window managers do not always give the keyboard back when a dialog closes: after the
+// question of a save over an existing file, no window had it. Every modal window therefore
+// remembers the window it was opened from (its parent's, else the active one) and that
+// window's focused widget, and gives both back. The parent counts first: a window activated
+// just before may not be active yet when the next dialog opens.
+class GiveKeyboardBack
+{
+public:
+    explicit GiveKeyboardBack(QWidget *parent)
+        : window_(parent ? parent->window() : QApplication::activeWindow())
+    {
+        if (window_)
+            focus_ = window_->focusWidget();
+    }
+    ~GiveKeyboardBack()
+    {
+        if (!window_ || !window_->isVisible())
+            return;
+        window_->raise();
+        window_->activateWindow();
+        if (focus_ && focus_->window() == window_ && focus_->isVisible())
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    GiveKeyboardBack(const GiveKeyboardBack &) = delete;
+    GiveKeyboardBack &operator=(const GiveKeyboardBack &) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
+
+// Runs a modal window to its end and gives the keyboard back.
+int runModalDialog(QDialog &dialog)
+{
+    const GiveKeyboardBack giveBack(dialog.parentWidget());
+    return dialog.exec();
+}
 
 QMessageBox::Icon messageIcon(NoticeIcon icon)
 {
@@ -52,7 +91,7 @@ void widenToCaption(QMessageBox &box)
 
 std::optional<QString> runFileDialog(QFileDialog &dialog)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runModalDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -79,14 +118,15 @@ void QtDesktop::showMessage(QWidget *parent, const Notice &notice)
 {
     QMessageBox box(messageIcon(notice.icon), notice.caption, notice.text, QMessageBox::Ok, parent);
     widenToCaption(box);
-    box.exec();
+    runModalDialog(box);
 }
 
 bool QtDesktop::askYesNo(QWidget *parent, const QString &text, const QString &caption)
 {
-    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No)
-           == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    return runModalDialog(box) == QMessageBox::Yes;
 }
 
 int QtDesktop::ask(QWidget *parent, const Question &question)
@@ -107,12 +147,13 @@ int QtDesktop::ask(QWidget *parent, const Question &question)
 std::optional<QString> QtDesktop::inputBox(QWidget *parent, const QString &prompt,
                                            const QString &title, const QString &defaultText)
 {
-    bool ok = false;
-    const QString entry =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    if (runModalDialog(box) != QDialog::Accepted)
         return std::nullopt;
-    return entry;
+    return box.textValue();
 }
 
 std::optional<QString> QtDesktop::openFileName(QWidget *parent, const FileDialogRequest &request)
@@ -147,7 +188,7 @@ std::optional<int> QtDesktop::printDialog(QWidget *parent, const QString &title)
     dialog.setMinMax(1, 1);
     dialog.setFromTo(1, 1);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (runModalDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     // The program prints the copies itself, one job each, so the printer prints each once.
     const int copies = qMax(1, printer_->copyCount());
@@ -188,14 +229,14 @@ void QtDesktop::showHelp(QWidget *owner, const QString &helpFile, int command, i
 
 int QtDesktop::runModal(QDialog &dialog)
 {
-    return dialog.exec();
+    return runModalDialog(dialog);
 }
 
 std::optional<int> QtDesktop::chooseVersion(QWidget *parent, const QString &teamBaseName,
                                             const QList<TeamVersion> &versions)
 {
     VersionDialog dialog(teamBaseName, versions, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (runModalDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosen();
 }

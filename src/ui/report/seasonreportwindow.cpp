@@ -1,12 +1,14 @@
 #include "seasonreportwindow.h"
 
 #include "desktop.h"
+#include "geometry.h"
 #include "grid.h"
 #include "leaders.h"
 #include "reportcharts.h"
 #include "reportdocument.h"
 #include "reportexports.h"
 #include "reporttables.h"
+#include "windowsizes.h"
 #include "workbook.h"
 #include "workbookinput.h"
 
@@ -16,12 +18,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr QSize FirstSize(900, 640);
 
 QTableWidget *newTable(const QString &name)
 {
@@ -91,9 +96,12 @@ SeasonReportWindow::SeasonReportWindow(Workbook &workbook, Desktop &desktop, QWi
 {
     setObjectName(QStringLiteral("SeasonReport"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 640);
     buildTabs();
     buildCommands();
+    // Esc closes it, as it closes the dialogs.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    placeOnScreen(*this, windowsizes::remembered(objectName()).value_or(FirstSize));
 
     refreshTimer_.setSingleShot(true);
     connect(&refreshTimer_, &QTimer::timeout, this, &SeasonReportWindow::refresh);
@@ -109,7 +117,11 @@ SeasonReportWindow::SeasonReportWindow(Workbook &workbook, Desktop &desktop, QWi
     refresh();
 }
 
-SeasonReportWindow::~SeasonReportWindow() = default;
+// The size the coach gave it, for the next time it opens, in this run or a later one.
+SeasonReportWindow::~SeasonReportWindow()
+{
+    windowsizes::remember(objectName(), isMaximized() ? normalGeometry().size() : size());
+}
 
 void SeasonReportWindow::buildTabs()
 {
@@ -160,7 +172,7 @@ void SeasonReportWindow::buildCommands()
         commands->addWidget(button);
     };
     add("print", tr("&Print..."), [this] { print(); });
-    add("exportpdf", tr("Export &PDF..."),
+    add("exportpdf", tr("Export P&DF..."),
         [this] { reportexports::exportReportPdf(desktop_, this, workbook_); });
     add("exporthtml", tr("Export &HTML..."),
         [this] { reportexports::exportReportHtml(desktop_, this, workbook_); });

@@ -1,16 +1,96 @@
+#include "modalanswers.h"
 #include "qtdesktop.h"
+#include "testfiles.h"
 #include "testregistry.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
-// The real desktop's own parts: how the sheets' file filters reach Qt's dialogs, and how wide
-// a message box is made.
+#include <vector>
+
+namespace {
+
+// One modal window of the desktop, run from a parent widget, and how a coach answers it.
+struct ModalCase {
+    const char *name;
+    std::function<void(QtDesktop &desktop, QWidget *parent)> run;
+    QList<ModalAnswers::Answer> answers;
+};
+
+// Every kind of modal window the real desktop runs; the files lie in the folder.
+std::vector<ModalCase> modalCases(const QString &folder)
+{
+    const QString existing = folder + QStringLiteral("/tigers.dat");
+    const FileDialogRequest request{QStringLiteral("Team Stats"),
+                                    QStringLiteral("Team Data | *.dat"), folder};
+    const TeamVersion version{existing, QDateTime::currentDateTime(), true, 1, {"Ana"}};
+    using A = ModalAnswers;
+    return {
+        {"message box",
+         [](QtDesktop &desktop, QWidget *parent) {
+             desktop.showMessage(parent, {QStringLiteral("Can Not Input In This Column"),
+                                          QStringLiteral("Tallyhand")});
+         },
+         {A::accept()}},
+        {"yes or no",
+         [](QtDesktop &desktop, QWidget *parent) {
+             QVERIFY(desktop.askYesNo(parent, QStringLiteral("Replace it?"),
+                                      QStringLiteral("Save Team Stats")));
+         },
+         {A::press(QMessageBox::Yes)}},
+        {"input box",
+         [](QtDesktop &desktop, QWidget *parent) {
+             QCOMPARE(desktop.inputBox(parent, QStringLiteral("Input number to add"),
+                                       QStringLiteral("Add"), QString()),
+                      QStringLiteral("7"));
+         },
+         {A::typeText(QStringLiteral("7"))}},
+        {"load dialog",
+         [request, existing](QtDesktop &desktop, QWidget *parent) {
+             QCOMPARE(desktop.openFileName(parent, request), existing);
+         },
+         {A::typeFileName(existing)}},
+        {"save dialog cancelled",
+         [request](QtDesktop &desktop, QWidget *parent) {
+             QVERIFY(!desktop.saveFileName(parent, request));
+         },
+         {A::reject()}},
+        {"save over a file, replacing it",
+         [request, existing](QtDesktop &desktop, QWidget *parent) {
+             QCOMPARE(desktop.saveFileName(parent, request), existing);
+         },
+         {A::typeFileName(existing), A::press(QMessageBox::Yes)}},
+        {"print dialog cancelled",
+         [](QtDesktop &desktop, QWidget *parent) {
+             QVERIFY(!desktop.printDialog(parent, QStringLiteral("PRINT TEAM STATS")));
+         },
+         {A::reject()}},
+        {"modal window",
+         [](QtDesktop &desktop, QWidget *parent) {
+             QDialog dialog(parent);
+             QCOMPARE(desktop.runModal(dialog), int(QDialog::Accepted));
+         },
+         {A::accept()}},
+        {"earlier versions",
+         [version](QtDesktop &desktop, QWidget *parent) {
+             QCOMPARE(desktop.chooseVersion(parent, QStringLiteral("tigers"), {version}), 0);
+         },
+         {A::accept()}},
+    };
+}
+
+} // namespace
+
+// The real desktop's own parts: how the sheets' file filters reach Qt's dialogs, how wide a
+// message box is made, and where the keyboard is when a modal window has closed.
 class QtDesktopTest : public QObject
 {
     Q_OBJECT
@@ -83,6 +163,51 @@ private slots:
 
         QVERIFY(!chosen);
         QCOMPARE(shownFolder, folder.path());
+    }
+
+    void everyModalGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("keyboardElsewhere");
+        const std::vector<ModalCase> cases = modalCases(QString());
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            QTest::addRow("%s", cases.at(index).name) << int(index) << false;
+            QTest::addRow("%s, the keyboard handed elsewhere", cases.at(index).name)
+                << int(index) << true;
+        }
+    }
+    // When a modal window closes, the window that was active before is active again and its
+    // focused widget (here not its first) has the keyboard, even where the window manager
+    // gave the keyboard to another window as the dialog went.
+    void everyModalGivesTheKeyboardBack()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, keyboardElsewhere);
+        QTemporaryDir folder;
+        QVERIFY(testfiles::writeFile(folder.filePath(QStringLiteral("tigers.dat")), "EOF MARKER"));
+        const ModalCase modal = modalCases(folder.path()).at(std::size_t(index));
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLineEdit);
+        auto *typing = new QLineEdit;
+        layout->addWidget(typing);
+        QWidget elsewhere;
+        elsewhere.move(400, 300);
+        elsewhere.show();
+        window.show();
+        window.activateWindow();
+        typing->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), typing);
+        QtDesktop desktop;
+        const ModalAnswers answers(modal.answers, keyboardElsewhere ? &elsewhere : nullptr);
+
+        modal.run(desktop, typing);
+
+        QCOMPARE(answers.answered(), int(modal.answers.size()));
+        QVERIFY2(!answers.unexpected(), qPrintable(answers.classNames().join(u' ')));
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTRY_COMPARE(QApplication::focusWidget(), typing);
     }
 
     void fileFiltersBecomeQtFilters_data()

@@ -289,7 +289,7 @@ void BattingOrderTest::sortMenuItems_data()
                                    "sortbyslg=Sort by &Slg%",
                                    "computerorder=&Computer Batting Order",
                                    "=",
-                                   "bestbattingorder=&Best Batting Order..."};
+                                   "bestbattingorder=Bes&t Batting Order..."};
     const QStringList fieldingItems{"sortfielding=Sort by &Fielding %",
                                     "sortbychances=Sort by &Chances"};
     const QStringList pitchingItems{"sortbyera=Sort by &ERA", "sortwins=Sort by &Wins",

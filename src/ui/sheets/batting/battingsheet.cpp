@@ -61,7 +61,7 @@ void BattingSheet::addBattingOrderSorts()
     addStepCommand(sort, QStringLiteral("computerorder"), tr("&Computer Batting Order"), {},
                    [this] { computerBattingOrder(); });
     sort->addSeparator();
-    addCommand(sort, QStringLiteral("bestbattingorder"), tr("&Best Batting Order..."), {},
+    addCommand(sort, QStringLiteral("bestbattingorder"), tr("Bes&t Batting Order..."), {},
                [this] { showBestOrder(); });
 }
 
