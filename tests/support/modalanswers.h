@@ -68,6 +68,15 @@ public:
             closeQueued(modal, "accept");
         };
     }
+    // Presses the button that bears the text.
+    static Answer click(const QString &text)
+    {
+        return [text](QWidget &modal) {
+            for (QAbstractButton *button : modal.findChildren<QAbstractButton *>())
+                if (button->text() == text)
+                    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+        };
+    }
     // Types the text into the input box and presses its OK.
     static Answer typeText(const QString &text)
     {

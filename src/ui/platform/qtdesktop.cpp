@@ -139,7 +139,7 @@ int QtDesktop::ask(QWidget *parent, const Question &question)
     box.setDefaultButton(buttons.value(question.defaultButton));
     box.setEscapeButton(buttons.value(question.escapeButton));
     widenToCaption(box);
-    box.exec();
+    runModalDialog(box);
     const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
     return chosen < 0 ? question.escapeButton : int(chosen);
 }

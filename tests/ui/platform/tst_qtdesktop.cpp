@@ -46,6 +46,17 @@ std::vector<ModalCase> modalCases(const QString &folder)
                                       QStringLiteral("Save Team Stats")));
          },
          {A::press(QMessageBox::Yes)}},
+        {"question with buttons of its own",
+         [](QtDesktop &desktop, QWidget *parent) {
+             const Question question{
+                 QStringLiteral("Save the changes to this team before you exit?"),
+                 QStringLiteral("Tallyhand"),
+                 {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")},
+                 0,
+                 2};
+             QCOMPARE(desktop.ask(parent, question), 1);
+         },
+         {A::click(QStringLiteral("Don't Save"))}},
         {"input box",
          [](QtDesktop &desktop, QWidget *parent) {
              QCOMPARE(desktop.inputBox(parent, QStringLiteral("Input number to add"),
