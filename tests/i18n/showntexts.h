@@ -5,9 +5,11 @@
 #include "battingcalc.h"
 #include "battingorder.h"
 #include "currentfolder.h"
+#include "fakedesktop.h"
 #include "grid.h"
 #include "gridview.h"
 #include "helpviewer.h"
+#include "history.h"
 #include "iconbar.h"
 #include "keyfilter.h"
 #include "mainwindow.h"
@@ -125,6 +127,20 @@ inline QString exitConfirmation(MainWindow &window)
     for (const QPushButton *button : form.findChildren<QPushButton *>())
         texts << button->text();
     return joined(texts);
+}
+
+// The question Exit asks with changes not saved, and its buttons.
+inline QString exitQuestion(MainWindow &window)
+{
+    auto &desktop = dynamic_cast<FakeDesktop &>(window.desktop());
+    Workbook &book = window.workbook();
+    book.history().step(QStringLiteral("typed"), SheetKind::Batting,
+                        [&] { book.grid(SheetKind::Batting).setText(25, 1, QStringLiteral("x")); });
+    desktop.questionAnswers.enqueue(2); // Cancel
+    window.confirmExit();
+    book.history().undo();
+    const Question asked = desktop.questions.last();
+    return joined(QStringList{asked.text} + asked.buttons);
 }
 
 struct ShownText {
@@ -256,6 +272,10 @@ inline const std::vector<ShownText> &table()
          }},
         {"exit confirmation", "ARE YOU SURE?|E&xit|&Cancel", "¿ESTÁ SEGURO?|&Salir|&Cancelar",
          exitConfirmation},
+        {"the question before exit",
+         "Save the changes to this team before you exit?|Save|Don't Save|Cancel",
+         "¿Guardar los cambios de este equipo antes de salir?|Guardar|No guardar|Cancelar",
+         exitQuestion},
         {"help viewer", "Tallyhand Help|dugbook.hlp|&Contents|&Back|&Forward",
          "Ayuda de Tallyhand|dugbook_es.hlp|&Contenido|&Atrás|A&delante", helpViewer},
     };
