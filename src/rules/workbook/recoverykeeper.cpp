@@ -44,19 +44,15 @@ QString newCopyName()
 
 RecoveryKeeper::RecoveryKeeper(Workbook &workbook, const QString &folder)
     : workbook_(workbook)
+    , folder_(folder)
 {
     writer_.setMaxThreadCount(1);
     delay_.setSingleShot(true);
     delay_.setInterval(WriteDelayMs);
     connect(&delay_, &QTimer::timeout, this, &RecoveryKeeper::writeCopy);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder_.isEmpty())
         return;
-    copyPath_ = QDir(folder).filePath(newCopyName());
-    lock_ = newLock(copyPath_);
-    if (!lock_->tryLock(0)) {
-        copyPath_.clear();
-        return;
-    }
+    copyPath_ = QDir(folder_).filePath(newCopyName());
     WorkbookHistory &history = workbook_.history();
     connect(&history, &WorkbookHistory::changed, this, &RecoveryKeeper::workbookChanged);
     connect(&history, &WorkbookHistory::cleanChanged, this, &RecoveryKeeper::cleanChanged);
@@ -65,10 +61,26 @@ RecoveryKeeper::RecoveryKeeper(Workbook &workbook, const QString &folder)
 RecoveryKeeper::~RecoveryKeeper()
 {
     delay_.stop();
-    if (copyPath_.isEmpty())
+    if (!lock_)
         return;
     removeCopy();
     writer_.waitForDone();
+}
+
+// The folder and the lock are made with the first copy: a program that never has unsaved
+// changes leaves no trace.
+bool RecoveryKeeper::holdLock()
+{
+    if (lock_)
+        return true;
+    if (copyPath_.isEmpty() || !QDir().mkpath(folder_))
+        return false;
+    lock_ = newLock(copyPath_);
+    if (lock_->tryLock(0))
+        return true;
+    lock_.reset();
+    copyPath_.clear();
+    return false;
 }
 
 QString RecoveryKeeper::defaultFolder()
@@ -107,7 +119,7 @@ void RecoveryKeeper::cleanChanged(bool clean)
 // happen on the writer's.
 void RecoveryKeeper::writeCopy()
 {
-    if (copyPath_.isEmpty() || workbook_.history().isClean())
+    if (workbook_.history().isClean() || !holdLock())
         return;
     writer_.start([path = copyPath_, copy = RecoveredWorkbook::of(workbook_)] {
         writeWholeFile(path, recoverycopy::write(copy));
@@ -116,6 +128,8 @@ void RecoveryKeeper::writeCopy()
 
 void RecoveryKeeper::removeCopy()
 {
+    if (!lock_)
+        return;
     writer_.start([path = copyPath_] { QFile::remove(path); });
 }
 

@@ -27,7 +27,7 @@ class RecoveryKeeper : public QObject
 public:
     static constexpr int WriteDelayMs = 1000;
 
-    // Keeps the copy in folder (made when needed); an empty folder keeps none.
+    // Keeps the copy in folder (made with the first copy); an empty folder keeps none.
     explicit RecoveryKeeper(Workbook &workbook, const QString &folder = defaultFolder());
     ~RecoveryKeeper() override;
 
@@ -41,10 +41,12 @@ public:
 private:
     void workbookChanged();
     void cleanChanged(bool clean);
+    bool holdLock();
     void writeCopy();
     void removeCopy();
 
     Workbook &workbook_;
+    QString folder_;
     QString copyPath_;
     std::unique_ptr<QLockFile> lock_;
     QTimer delay_;
