@@ -298,9 +298,10 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
           foundFirst, foundSecond, static_cast<long long>(left.size() - 1), versions);
 }
 
-// Where the system cannot keep a temporary file nameless, a killed save leaves a full copy of
-// the team beside it, <name>.dat.XXXXXX. The next save of that team removes those of its own
-// that nobody has written to for a minute, and nothing else.
+// A killed save leaves its temporary file beside the team file, a full copy of the team named
+// <name>.tallyhand-XXXXXX.tmp. The next save into that folder removes every such file nobody
+// has written to for a minute, whatever file it was for, and nothing else: no copy the coach
+// made, however it is named.
 void SaveFaultsTest::nextSaveRemovesWhatKilledSavesLeft()
 {
     QTemporaryDir dir;
@@ -319,18 +320,22 @@ void SaveFaultsTest::nextSaveRemovesWhatKilledSavesLeft()
         bool removed;
     };
     const Entry entries[] = {
-        {"sox.dat.Ab3dEf", File, 10, true},
-        {"sox.dat.x1Y2z3", File, 2, true},
-        {"sox.dat.Qr5tUv", File, 0, false}, // a save that may still be running
-        {"cubs.dat.Ab3dEf", File, 10, false},
-        {"SOX.DAT.Ab3dEf", File, 10, false},
-        {"sox.dat.notes", File, 10, false},
-        {"sox.dat.Ab3dEfG", File, 10, false},
-        {"sox.dat.Ab-3Ef", File, 10, false},
-        {"sox.datXAb3dEf", File, 10, false},
-        {"sox.dat.Fo1dEr", Folder, 10, false},
-        {"sox.dat.L1nkEd", Link, 10, false},
-        // A copy the coach made by hand, not a save's leftover.
+        {"sox.dat.tallyhand-Ab3dEf.tmp", File, 10, true},
+        {"sox.dat.tallyhand-abcdef.tmp", File, 2, true},
+        {"sox.dat.tallyhand-123456.tmp", File, 10, true},
+        {"cubs.dat.tallyhand-QRSTUV.tmp", File, 10, true},
+        {"settings.ini.tallyhand-x1Y2z3.tmp", File, 10, true},
+        {"sox.dat.tallyhand-Qr5tUv.tmp", File, 0, false}, // a save that may still be running
+        {"sox.dat.tallyhand-Ab3dEfG.tmp", File, 10, false},
+        {"sox.dat.tallyhand-Ab-3Ef.tmp", File, 10, false},
+        {"sox.dat.tallyhand-Ab3dEf.tmp.old", File, 10, false},
+        {".tallyhand-Ab3dEf.tmp", File, 10, false},
+        {"sox.dat.tallyhand-Fo1dEr.tmp", Folder, 10, false},
+        {"sox.dat.tallyhand-L1nkEd.tmp", Link, 10, false},
+        // Copies the coach made by hand, and what the program once left: not its own.
+        {"sox.dat.abcdef", File, 10, false},
+        {"sox.dat.ab12cd", File, 10, false},
+        {"sox.dat.Ab3dEf", File, 10, false},
         {"sox.dat.backup", File, 10, false},
         {"sox.dat.BEFORE", File, 10, false},
         {"sox.dat.123456", File, 10, false},
@@ -360,7 +365,8 @@ void SaveFaultsTest::nextSaveRemovesWhatKilledSavesLeft()
     }
     QVERIFY(readFile(folder.filePath("sox.dat")) != team);
     QCOMPARE(readFile(folder.filePath("notes.txt")), QByteArray("notes"));
-    QCOMPARE(readFile(folder.filePath("sox.dat.Qr5tUv")), team);
+    QCOMPARE(readFile(folder.filePath("sox.dat.tallyhand-Qr5tUv.tmp")), team);
+    QCOMPARE(readFile(folder.filePath("sox.dat.backup")), team);
 }
 
 TALLYHAND_TEST(SaveFaultsTest)
