@@ -1180,6 +1180,10 @@ Do you want to replace it?</source>
         <source>The team file %1 was saved, but its earlier version could not be kept: %2.</source>
         <translation>Se guardó el archivo del equipo %1, pero no se pudo conservar su versión anterior: %2.</translation>
     </message>
+    <message>
+        <source>it is larger than 1 MiB, too large for a team file</source>
+        <translation>ocupa más de 1 MiB, demasiado para un archivo de equipo</translation>
+    </message>
 </context>
 <context>
     <name>TeamVersions</name>
@@ -1195,20 +1199,12 @@ Do you want to replace it?</source>
 <context>
     <name>VersionDialog</name>
     <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
         <source> ...</source>
         <translation> ...</translation>
-    </message>
-    <message>
-        <source>(cannot be read)</source>
-        <translation>(no se puede leer)</translation>
     </message>
     <message>
         <source>Restore Earlier Version</source>

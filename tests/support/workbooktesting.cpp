@@ -27,7 +27,8 @@ QStringList snapshot(const Workbook &book)
 
 QStringList everything(const Workbook &book)
 {
-    return snapshot(book) << QStringLiteral("innings=%1").arg(book.inningsPerGame());
+    return snapshot(book) << QStringLiteral("innings=%1").arg(book.inningsPerGame())
+                          << QStringLiteral("team file=") + book.teamFile();
 }
 
 QStringList work(const Workbook &book)

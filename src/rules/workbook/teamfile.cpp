@@ -248,20 +248,24 @@ ReadResult readTeamText(const QByteArray &bytes)
     return result;
 }
 
+QString tooLargeReason()
+{
+    return translated(QT_TRANSLATE_NOOP("TeamFile", "the file is larger than 1 MiB"));
+}
+
 FileReadResult readTeamFile(const QString &path)
 {
     const FileBytes file = readRegularFile(path, MaxFileSize);
     if (file.failure)
         return refusedFile(*file.failure);
     if (!file.whole)
-        return refusedFile(
-            translated(QT_TRANSLATE_NOOP("TeamFile", "the file is larger than 1 MiB")));
+        return refusedFile(tooLargeReason());
     if (withoutByteOrderMark(file.bytes).isEmpty())
         return refusedFile(translated(QT_TRANSLATE_NOOP("TeamFile", "the file is empty")));
     ReadResult read = readTeamText(file.bytes);
     if (!read.ok())
         return refusedFile(read.problem->describe());
-    return {std::move(read.records), std::nullopt};
+    return {std::move(read.records), std::nullopt, file.bytes};
 }
 
 QByteArray writeTeamText(const TeamRecords &records)

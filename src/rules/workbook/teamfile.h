@@ -97,9 +97,13 @@ ReadResult readTeamText(const QByteArray &bytes);
 struct FileReadResult {
     TeamRecords records;            // empty when the file was refused
     std::optional<QString> refusal; // set when the file was refused
+    QByteArray bytes;               // the file as read, when it was not refused
 
     bool ok() const { return !refusal.has_value(); }
 };
+
+// Why a file larger than MaxFileSize is not read, for a message.
+QString tooLargeReason();
 
 // Reads and checks the team file at path: only a regular file of at most MaxFileSize bytes
 // that holds more than a byte order mark, and then only a text readTeamText accepts.

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -80,6 +81,7 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
         workbook.setCaption(kind, sheetProfile(kind).teamCaption(file.baseName()));
     }
     workbook.setTeamName(file.baseName());
+    workbook.setTeamFile(file.filePath());
 
     // Derived columns are taken as stored; a sheet's current cell ends on the last cell filled,
     // as reading cell by cell through the cursor leaves it.
@@ -95,8 +97,21 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
     return std::nullopt;
 }
 
+std::optional<Notice> saveTargetRefusal(const TeamFileName &file)
+{
+    if (const std::optional<QString> reason = whyNotRegularFile(file.filePath()))
+        return saveFailed(file, *reason);
+    if (QFileInfo(file.filePath()).size() > teamfile::MaxFileSize)
+        return saveFailed(file,
+                          QCoreApplication::translate(
+                              "TeamOps", "it is larger than 1 MiB, too large for a team file"));
+    return std::nullopt;
+}
+
 std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
 {
+    if (std::optional<Notice> refusal = saveTargetRefusal(file))
+        return refusal;
     teamfile::TeamRecords records;
     for (const SheetKind kind : AllSheetKinds) {
         Grid &grid = workbook.grid(kind);
@@ -111,8 +126,8 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
     const QByteArray bytes = teamfile::writeTeamText(records);
 
     // The file about to be replaced is kept among the team's earlier versions first.
-    const teamversions::Keeping kept = teamversions::keepEarlierVersion(
-        file.filePath(), file.baseName(), bytes, QDateTime::currentDateTime());
+    const teamversions::Keeping kept =
+        teamversions::keepEarlierVersion(file, bytes, QDateTime::currentDateTime());
     if (kept.old == teamversions::OldFile::Same)
         return std::nullopt;
 

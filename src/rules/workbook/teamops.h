@@ -19,7 +19,14 @@ void ClearAllSheets(Workbook &workbook);
 // as a notice naming the file, the problem and the line.
 std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file);
 
-// Writes the four sheets to the team file. A failed save leaves any earlier file as it was
+// Why a save may not replace what lies where the team file goes: something that is not a
+// regular file (a folder, a named pipe, a link to a device), or a file too large to be a team
+// file, which could not be kept as an earlier version either. A notice naming the file and
+// the reason; nothing when the save may go ahead.
+std::optional<Notice> saveTargetRefusal(const TeamFileName &file);
+
+// Writes the four sheets to the team file; what saveTargetRefusal refuses is refused first,
+// nothing written. A failed save leaves any earlier file as it was
 // and comes back as a notice naming the file and the reason. The file replaced is kept among
 // the team's earlier versions (teamversions.h); when it cannot be, the save still goes ahead
 // and the notice says why it was not kept.

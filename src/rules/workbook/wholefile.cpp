@@ -278,6 +278,14 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &byt
     return std::nullopt;
 }
 
+std::optional<QString> whyNotRegularFile(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return refusalFor(status.st_mode);
+}
+
 FileBytes readRegularFile(const QString &path, qint64 maxBytes)
 {
     // Looked at before it is opened: opening a named pipe waits for a writer, and a device

@@ -31,3 +31,7 @@ struct FileBytes {
 // Reads at most maxBytes of the regular file at path (a link is followed) without waiting on
 // anything: a folder, a named pipe, a device or a socket is refused before it is opened.
 FileBytes readRegularFile(const QString &path, qint64 maxBytes);
+
+// Why what lies at path is not a regular file (a link is followed), looked at without opening
+// it; nothing when it is one or when nothing lies there.
+std::optional<QString> whyNotRegularFile(const QString &path);

@@ -13,15 +13,12 @@ namespace {
 QStringList lineOf(const TeamVersion &version)
 {
     const QLocale locale;
-    const QString players =
-        version.readable ? QString::number(version.players) : VersionDialog::tr("?");
-    const QString names = version.readable ? version.firstNames.join(VersionDialog::tr(", "))
-                                                 + (version.players > version.firstNames.size()
-                                                        ? VersionDialog::tr(" ...")
-                                                        : QString())
-                                           : VersionDialog::tr("(cannot be read)");
+    const QString more =
+        version.players > version.firstNames.size() ? VersionDialog::tr(" ...") : QString();
     return {locale.toString(version.savedAt.date(), QLocale::ShortFormat),
-            version.savedAt.time().toString(QStringLiteral("HH:mm:ss")), players, names};
+            version.savedAt.time().toString(QStringLiteral("HH:mm:ss")),
+            QString::number(version.players),
+            version.firstNames.join(VersionDialog::tr(", ")) + more};
 }
 
 } // namespace

@@ -394,10 +394,11 @@ void SheetWindow::saveTeam()
     if (!chosen)
         return;
     const TeamFileName file = TeamFileName::fromChosenPath(*chosen);
-    if (!confirmTeamFile(*chosen, file.filePath()))
-        return;
-    std::optional<Notice> failure;
-    {
+    // What cannot be replaced is said at once, not asked about first.
+    std::optional<Notice> failure = saveTargetRefusal(file);
+    if (!failure) {
+        if (!confirmTeamFile(*chosen, file.filePath()))
+            return;
         CurrentCellGuard keepCursor(*grid_);
         WaitCursor wait;
         failure = SaveTeam(workbook(), file);

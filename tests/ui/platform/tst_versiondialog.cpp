@@ -16,9 +16,9 @@ private slots:
         const QDateTime first(QDate(2026, 12, 20), QTime(14, 3, 7));
         const QDateTime second(QDate(2026, 12, 18), QTime(9, 0, 59));
         const QList<TeamVersion> versions = {
-            {"/v/tigers 2026-12-20T14-03-07.dat", first, true, 5, {"Casey", "Flynn", "Blake"}},
-            {"/v/tigers 2026-12-18T09-00-59.dat", second, true, 2, {"Casey", "Flynn"}},
-            {"/v/tigers 2026-12-18T09-00-59-2.dat", second, false, 0, {}},
+            {"/v/tigers 2026-12-20T14-03-07.dat", first, 5, {"Casey", "Flynn", "Blake"}},
+            {"/v/tigers 2026-12-18T09-00-59.dat", second, 2, {"Casey", "Flynn"}},
+            {"/v/tigers 2026-12-18T09-00-59-2.dat", second, 0, {}},
         };
         VersionDialog dialog(QStringLiteral("tigers"), versions);
         QCOMPARE(dialog.objectName(), QStringLiteral("VersionForm"));
@@ -36,7 +36,7 @@ private slots:
                                        "14:03:07", "5", "Casey, Flynn, Blake ..."}));
         QCOMPARE(line(1), (QStringList{locale.toString(second.date(), QLocale::ShortFormat),
                                        "09:00:59", "2", "Casey, Flynn"}));
-        QCOMPARE(line(2).mid(2), (QStringList{"?", "(cannot be read)"}));
+        QCOMPARE(line(2).mid(2), (QStringList{"0", ""}));
 
         // The newest is chosen to begin with; another may be.
         QCOMPARE(dialog.chosen(), std::optional<int>(0));
