@@ -1211,8 +1211,8 @@ Do you want to replace it?</source>
         <translation>Recuperar una versión anterior</translation>
     </message>
     <message>
-        <source>Earlier versions of the team file %1.dat, newest first. The one you choose is loaded into the sheets; the file itself changes only when you save.</source>
-        <translation>Versiones anteriores del archivo del equipo %1.dat, de la más reciente a la más antigua. La que elija se carga en las hojas; el archivo mismo solo cambia cuando guarde.</translation>
+        <source>Earlier versions of the team file %1.dat, newest first. The one you choose is loaded into the sheets; the file itself changes only when you save. The last column tells what the save after each version changed.</source>
+        <translation>Versiones anteriores del archivo del equipo %1.dat, de la más reciente a la más antigua. La que elija se carga en las hojas; el archivo mismo solo cambia cuando guarde. La última columna indica qué cambió el guardado que siguió a cada versión.</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1233,6 +1233,50 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Restore</source>
         <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>batting</source>
+        <translation>bateo</translation>
+    </message>
+    <message>
+        <source>fielding</source>
+        <translation>fildeo</translation>
+    </message>
+    <message>
+        <source>pitching</source>
+        <translation>pitcheo</translation>
+    </message>
+    <message>
+        <source>stolen bases</source>
+        <translation>bases robadas</translation>
+    </message>
+    <message>
+        <source>no change in the sheets</source>
+        <translation>sin cambios en las hojas</translation>
+    </message>
+    <message>
+        <source>added %1</source>
+        <translation>añadidos: %1</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>quitados: %1</translation>
+    </message>
+    <message>
+        <source>order changed on %1</source>
+        <translation>otro orden en %1</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>cambios en %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Changed after it</source>
+        <translation>Cambios después</translation>
     </message>
 </context>
 <context>

@@ -202,10 +202,21 @@ QList<TeamVersion> versionsOf(const TeamFileName &team)
     if (folder.isEmpty())
         return {};
     adoptUnsortedVersions(folder, team.baseName());
+    // Each version beside what followed it, newest first: the team file as it is now first.
+    std::optional<teamfile::TeamRecords> next;
+    if (const teamfile::FileReadResult now = teamfile::readTeamFile(team.filePath()); now.ok())
+        next = now.records;
     QList<TeamVersion> versions;
-    for (const Listed &file : listed(folder, team.baseName()))
-        if (const teamfile::FileReadResult read = teamfile::readTeamFile(file.path); read.ok())
-            versions << describe(file, read.records);
+    for (const Listed &file : listed(folder, team.baseName())) {
+        const teamfile::FileReadResult read = teamfile::readTeamFile(file.path);
+        if (!read.ok())
+            continue;
+        TeamVersion version = describe(file, read.records);
+        if (next)
+            version.changesAfter = changesBetween(read.records, *next);
+        next = read.records;
+        versions << version;
+    }
     return versions;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notice.h"
+#include "teamchanges.h"
 #include "teamfilename.h"
 
 #include <QByteArray>
@@ -19,6 +20,9 @@ struct TeamVersion {
     QDateTime savedAt;      // when the file it was was replaced, local time, to the second
     int players = 0;        // batting rows with a name
     QStringList firstNames; // the names of the first batting rows, at most NamesShown
+    // What the next save changed: from this version to the next newer one, or for the newest
+    // to the team file as it is now; nothing when that cannot be read.
+    std::optional<TeamChanges> changesAfter;
 
     static constexpr int NamesShown = 3;
 };
@@ -66,8 +70,9 @@ struct Keeping {
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                            const QDateTime &now);
 
-// The kept versions of a team file that can be read as team files, newest first; anything
-// else in their folder (a damaged copy, a pipe, a link to a device) is passed over.
+// The kept versions of a team file that can be read as team files, newest first, each with
+// what the next save changed; anything else in their folder (a damaged copy, a pipe, a link to
+// a device) is passed over.
 QList<TeamVersion> versionsOf(const TeamFileName &team);
 
 } // namespace teamversions

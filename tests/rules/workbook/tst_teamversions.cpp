@@ -365,6 +365,37 @@ private slots:
         QCOMPARE(restored.teamFile(), teamFile("tigers").filePath());
     }
 
+    // Each version tells what the save after it changed, the newest what the team file holds
+    // now that it did not: so a coach finds the version from before a sort.
+    void eachVersionTellsWhatTheNextSaveChanged()
+    {
+        const TeamFileName file = teamFile(QStringLiteral("cubs"));
+        const QByteArray saves[] = {teamOf({"Abe", "Ben"}), teamOf({"Abe", "Ben", "Cal"}),
+                                    teamOf({"Cal", "Abe", "Ben"}), teamOf({"Cal", "Abe"})};
+        QVERIFY(writeFile(file.filePath(), saves[0]));
+        for (int save = 1; save < 4; ++save) {
+            QCOMPARE(
+                teamversions::keepEarlierVersion(file, saves[save], Noon.addSecs(60 * save)).old,
+                teamversions::OldFile::Kept);
+            QVERIFY(writeFile(file.filePath(), saves[save]));
+        }
+
+        const QList<TeamVersion> versions = teamversions::versionsOf(file);
+        QCOMPARE(versions.size(), 3);
+        const std::optional<TeamChanges> expected[] = {
+            TeamChanges{{}, {"Ben"}, {}, {SheetKind::Batting}},
+            TeamChanges{{}, {}, {SheetKind::Batting}, {}},
+            TeamChanges{{"Cal"}, {}, {}, {SheetKind::Batting}},
+        };
+        for (int index = 0; index < 3; ++index)
+            QVERIFY2(versions.at(index).changesAfter == expected[index],
+                     qPrintable(versions.at(index).firstNames.join(u',')));
+
+        // With no team file to compare with, the newest tells nothing.
+        QVERIFY(QFile::remove(file.filePath()));
+        QCOMPARE(teamversions::versionsOf(file).first().changesAfter.has_value(), false);
+    }
+
     // A version that was sound when listed and is damaged when chosen.
     void aDamagedVersionChangesNothing()
     {
