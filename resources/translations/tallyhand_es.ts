@@ -1184,6 +1184,10 @@ Do you want to replace it?</source>
         <source>it is larger than 1 MiB, too large for a team file</source>
         <translation>ocupa más de 1 MiB, demasiado para un archivo de equipo</translation>
     </message>
+    <message>
+        <source>The team file %1 was cut short: it ends before the end of its last sheet. What it holds has been loaded; the rows it does not reach are as they were.</source>
+        <translation>El archivo del equipo %1 está cortado: termina antes del final de su última hoja. Se ha cargado lo que contiene; las filas a las que no llega quedan como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>TeamVersions</name>

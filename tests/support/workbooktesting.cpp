@@ -2,6 +2,7 @@
 
 #include "grid.h"
 #include "sheetprofile.h"
+#include "teamfile.h"
 
 namespace workbooktesting {
 
@@ -62,6 +63,14 @@ void fillAll(Workbook &book, const QString &tag)
                                  .arg(row)
                                  .arg(column));
     }
+}
+
+QByteArray teamOf(const QStringList &names)
+{
+    teamfile::TeamRecords records;
+    for (const QString &name : names)
+        records[SheetKind::Batting] << QStringList{name, QStringLiteral("3")};
+    return teamfile::writeTeamText(records);
 }
 
 } // namespace workbooktesting

@@ -22,4 +22,8 @@ QStringList work(const Workbook &book);
 // Puts a recognisable text in every player cell of every sheet: "<tag> <sheet> r<row>c<col>".
 void fillAll(Workbook &book, const QString &tag);
 
+// A team file as the program writes it, of the given batting names (3 at bats each), every
+// other section empty.
+QByteArray teamOf(const QStringList &names);
+
 } // namespace workbooktesting

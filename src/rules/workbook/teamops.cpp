@@ -31,6 +31,16 @@ Notice loadFailed(const TeamFileName &file, const QString &reason)
             .arg(shownPath(file), reason));
 }
 
+Notice cutShort(const TeamFileName &file)
+{
+    return {QCoreApplication::translate("TeamOps",
+                                        "The team file %1 was cut short: it ends before the end "
+                                        "of its last sheet. What it holds has been loaded; the "
+                                        "rows it does not reach are as they were.")
+                .arg(shownPath(file)),
+            shortCaption(), NoticeIcon::Information};
+}
+
 Notice saveFailed(const TeamFileName &file, const QString &reason)
 {
     return fileNotice(
@@ -59,6 +69,11 @@ void ClearAllSheets(Workbook &workbook)
 
 std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
 {
+    return tryLoadTeam(workbook, file).notice;
+}
+
+TeamLoad tryLoadTeam(Workbook &workbook, const TeamFileName &file)
+{
     // The batting sheet starts again at its first cell whatever the file turns out to be.
     struct BattingHome {
         Workbook &workbook;
@@ -72,7 +87,7 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
     // Nothing in the workbook changes until the whole file has been read and found sound.
     const teamfile::FileReadResult read = teamfile::readTeamFile(file.filePath());
     if (!read.ok())
-        return loadFailed(file, *read.refusal);
+        return {false, loadFailed(file, *read.refusal)};
 
     // Every sheet is created and gets the team's caption, whether or not its section held
     // any players.
@@ -94,7 +109,7 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
             grid.setRowTexts(Grid::FirstPlayerRow + index, section.at(index));
         grid.setCurrentCell(Grid::FirstPlayerRow + int(section.size()) - 1, grid.lastColumn());
     }
-    return std::nullopt;
+    return {true, read.cutShort ? std::optional<Notice>(cutShort(file)) : std::nullopt};
 }
 
 std::optional<Notice> saveTargetRefusal(const TeamFileName &file)

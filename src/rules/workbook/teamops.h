@@ -14,10 +14,18 @@ class Workbook;
 // column 1 current on each. Sheets that do not exist yet are created first.
 void ClearAllSheets(Workbook &workbook);
 
-// Reads the team file into the four sheets and sets their captions and the team name.
-// All or nothing: a file that cannot be read or is damaged changes nothing and comes back
-// as a notice naming the file, the problem and the line.
+// Reads the team file into the four sheets and sets their captions, the team name and the
+// team file. All or nothing: a file that cannot be read or is damaged changes nothing and
+// comes back as a notice naming the file, the problem and the line. A file cut short between
+// records loads what it holds, and a notice of information says so.
 std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file);
+
+// What LoadTeam did, for a caller that goes on only when the sheets took the file.
+struct TeamLoad {
+    bool loaded = false;
+    std::optional<Notice> notice; // why it was refused, or what to know about what was loaded
+};
+TeamLoad tryLoadTeam(Workbook &workbook, const TeamFileName &file);
 
 // Why a save may not replace what lies where the team file goes: something that is not a
 // regular file (a folder, a named pipe, a link to a device), or a file too large to be a team

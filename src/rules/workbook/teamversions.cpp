@@ -225,12 +225,12 @@ QList<TeamVersion> versionsOf(const TeamFileName &team)
 std::optional<Notice> RestoreTeamVersion(Workbook &workbook, const TeamVersion &version,
                                          const TeamFileName &team)
 {
-    if (std::optional<Notice> failure =
-            LoadTeam(workbook, TeamFileName::fromChosenPath(version.filePath)))
-        return failure;
+    const TeamLoad load = tryLoadTeam(workbook, TeamFileName::fromChosenPath(version.filePath));
+    if (!load.loaded)
+        return load.notice;
     for (const SheetKind kind : AllSheetKinds)
         workbook.setCaption(kind, sheetProfile(kind).teamCaption(team.baseName()));
     workbook.setTeamName(team.baseName());
     workbook.setTeamFile(team.filePath());
-    return std::nullopt;
+    return load.notice;
 }

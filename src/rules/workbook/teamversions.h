@@ -78,6 +78,7 @@ QList<TeamVersion> versionsOf(const TeamFileName &team);
 } // namespace teamversions
 
 // Loads a kept version into the four sheets as Load Team Stats loads a team file: all or
-// nothing, and the captions, team name and team file are the team's, not the copy's.
+// nothing, and the captions, team name and team file are the team's, not the copy's. What the
+// load has to say comes back, whether it loaded (a version cut short) or not.
 std::optional<Notice> RestoreTeamVersion(Workbook &workbook, const TeamVersion &version,
                                          const TeamFileName &team);

@@ -49,15 +49,15 @@ void restoreEarlierVersion(SheetHost &host, QWidget *sheet, SheetKind kind)
         host.desktop().chooseVersion(sheet, team.baseName(), versions);
     if (!chosen || *chosen < 0 || *chosen >= versions.size())
         return;
-    std::optional<Notice> failure;
+    std::optional<Notice> notice; // why it failed, or what to know about what was loaded
     workbook.history().step(stepname::restoreVersion(), kind, [&] {
         {
             WaitCursor wait;
-            failure = RestoreTeamVersion(workbook, versions.at(*chosen), team);
+            notice = RestoreTeamVersion(workbook, versions.at(*chosen), team);
         }
         workbook.grid(kind).setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
         host.showSheet(kind);
     });
-    if (failure)
-        tell(host.desktop(), sheet, *failure);
+    if (notice)
+        tell(host.desktop(), sheet, *notice);
 }

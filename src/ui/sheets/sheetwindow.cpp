@@ -374,17 +374,17 @@ void SheetWindow::loadTeam()
 
 void SheetWindow::loadTeamFile(const QString &chosenPath)
 {
-    std::optional<Notice> failure;
+    std::optional<Notice> notice; // why it failed, or what to know about what was loaded
     if (!chosenPath.isEmpty()) {
         WaitCursor wait;
-        failure = LoadTeam(workbook(), TeamFileName::fromChosenPath(chosenPath));
+        notice = LoadTeam(workbook(), TeamFileName::fromChosenPath(chosenPath));
         rememberTeamFolder(chosenPath);
     }
     grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
     host_.showSheet(kind());
     focusGrid();
-    if (failure)
-        tell(*failure);
+    if (notice)
+        tell(*notice);
 }
 
 void SheetWindow::saveTeam()

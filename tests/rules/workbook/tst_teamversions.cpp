@@ -22,17 +22,9 @@
 
 using testfiles::readFile;
 using testfiles::writeFile;
+using workbooktesting::teamOf;
 
 namespace {
-
-// A team file of the given batting names, every other section empty.
-QByteArray teamOf(const QStringList &names)
-{
-    teamfile::TeamRecords records;
-    for (const QString &name : names)
-        records[SheetKind::Batting] << QStringList{name, QStringLiteral("3")};
-    return teamfile::writeTeamText(records);
-}
 
 QStringList datFiles(const QString &folder)
 {
