@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdio>
 #include <tuple>
 
 namespace {
@@ -103,14 +104,17 @@ QString freeVersionPath(const QString &folder, const QString &teamBaseName, cons
 }
 
 // The versions kept before folders were told apart go to the first team file of their base
-// name that comes asking.
+// name that comes asking. Moved by the system's rename alone: QFile::rename would copy what
+// it cannot move, reading whatever the name stands for.
 void adoptUnsortedVersions(const QString &folder, const QString &teamBaseName)
 {
     const QList<Listed> unsorted = listed(baseNameFolder(teamBaseName), teamBaseName);
     if (unsorted.isEmpty() || !QDir().mkpath(folder))
         return;
     for (const Listed &version : unsorted)
-        QFile::rename(version.path, freeVersionPath(folder, teamBaseName, version.savedAt));
+        ::rename(
+            QFile::encodeName(version.path).constData(),
+            QFile::encodeName(freeVersionPath(folder, teamBaseName, version.savedAt)).constData());
 }
 
 // The bytes of the newest version that is a readable team file.

@@ -388,6 +388,32 @@ private slots:
         QCOMPARE(teamversions::versionsOf(file).first().changesAfter.has_value(), false);
     }
 
+    // A copy killed while it was written leaves its temporary file among the versions; the
+    // next copy removes it once nobody has written to it for a minute.
+    void whatAKilledCopyLeftGoesWithTheNextCopy()
+    {
+        const TeamFileName file = teamFile(QStringLiteral("sox"));
+        const QDir folder(versionsFolder(QStringLiteral("sox")));
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QString stale = folder.filePath("sox 2026-12-20T14-03-07.dat.tallyhand-Ab3dEf.tmp");
+        const QString fresh = folder.filePath("sox 2026-12-20T14-03-08.dat.tallyhand-Gh5iJk.tmp");
+        QVERIFY(writeFile(stale, teamOf({"Half"})) && writeFile(fresh, teamOf({"Half"})));
+        {
+            QFile written(stale);
+            QVERIFY(written.open(QIODevice::ReadWrite));
+            QVERIFY(written.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                        QFileDevice::FileModificationTime));
+        }
+        QVERIFY(writeFile(file.filePath(), teamOf({"Old"})));
+
+        QCOMPARE(teamversions::keepEarlierVersion(file, teamOf({"New"}), Noon).old,
+                 teamversions::OldFile::Kept);
+
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(QFileInfo::exists(fresh));
+        QCOMPARE(datFiles(folder.path()), QStringList{"sox 2026-12-20T14-03-07.dat"});
+    }
+
     // A version that was sound when listed and is damaged when chosen.
     void aDamagedVersionChangesNothing()
     {
