@@ -10,6 +10,7 @@
 #include <climits>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
