@@ -1180,6 +1180,14 @@ Do you want to replace it?</source>
         <source>The team file %1 was saved, but its earlier version could not be kept: %2.</source>
         <translation>Se guardó el archivo del equipo %1, pero no se pudo conservar su versión anterior: %2.</translation>
     </message>
+    <message>
+        <source>it is larger than 1 MiB, too large for a team file</source>
+        <translation>ocupa más de 1 MiB, demasiado para un archivo de equipo</translation>
+    </message>
+    <message>
+        <source>The team file %1 was cut short: it ends before the end of its last sheet. What it holds has been loaded; the rows it does not reach are as they were.</source>
+        <translation>El archivo del equipo %1 está cortado: termina antes del final de su última hoja. Se ha cargado lo que contiene; las filas a las que no llega quedan como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>TeamVersions</name>
@@ -1234,10 +1242,6 @@ Do you want to replace it?</source>
 <context>
     <name>VersionDialog</name>
     <message>
-        <source>?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -1246,16 +1250,12 @@ Do you want to replace it?</source>
         <translation> ...</translation>
     </message>
     <message>
-        <source>(cannot be read)</source>
-        <translation>(no se puede leer)</translation>
-    </message>
-    <message>
         <source>Restore Earlier Version</source>
         <translation>Recuperar una versión anterior</translation>
     </message>
     <message>
-        <source>Earlier versions of the team file %1.dat, newest first. The one you choose is loaded into the sheets; the file itself changes only when you save.</source>
-        <translation>Versiones anteriores del archivo del equipo %1.dat, de la más reciente a la más antigua. La que elija se carga en las hojas; el archivo mismo solo cambia cuando guarde.</translation>
+        <source>Earlier versions of the team file %1.dat, newest first. The one you choose is loaded into the sheets; the file itself changes only when you save. The last column tells what the save after each version changed.</source>
+        <translation>Versiones anteriores del archivo del equipo %1.dat, de la más reciente a la más antigua. La que elija se carga en las hojas; el archivo mismo solo cambia cuando guarde. La última columna indica qué cambió el guardado que siguió a cada versión.</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1276,6 +1276,50 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Restore</source>
         <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>batting</source>
+        <translation>bateo</translation>
+    </message>
+    <message>
+        <source>fielding</source>
+        <translation>fildeo</translation>
+    </message>
+    <message>
+        <source>pitching</source>
+        <translation>pitcheo</translation>
+    </message>
+    <message>
+        <source>stolen bases</source>
+        <translation>bases robadas</translation>
+    </message>
+    <message>
+        <source>no change in the sheets</source>
+        <translation>sin cambios en las hojas</translation>
+    </message>
+    <message>
+        <source>added %1</source>
+        <translation>añadidos: %1</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>quitados: %1</translation>
+    </message>
+    <message>
+        <source>order changed on %1</source>
+        <translation>otro orden en %1</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>cambios en %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Changed after it</source>
+        <translation>Cambios después</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@ set(tallyhand_rules_sources
   workbook/statechange.h workbook/teamfile.cpp
   workbook/teamfile.h workbook/teamfilename.cpp
   workbook/teamfilename.h workbook/teamops.cpp
-  workbook/teamops.h workbook/teamversions.cpp
+  workbook/teamchanges.cpp workbook/teamchanges.h workbook/teamops.h workbook/teamversions.cpp
   workbook/teamversions.h workbook/wholefile.cpp
   workbook/wholefile.h workbook/workbook.cpp
   workbook/workbook.h sheets/cellvalue.cpp

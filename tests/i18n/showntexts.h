@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <vector>
 
@@ -118,6 +119,18 @@ inline QString iconTips(MainWindow &window)
                                     IconAction::Stolen, IconAction::Help, IconAction::Exit})
         tips << bar->button(action)->toolTip();
     return joined(tips);
+}
+
+// The Restore list's heading and line for what a save changed.
+inline QString versionChanges(MainWindow &window)
+{
+    TeamVersion version{QStringLiteral("/v/tigers 2026-12-20T14-03-07.dat"), QDateTime()};
+    version.changesAfter = TeamChanges{
+        {"Lopez"}, {"Kim"}, {SheetKind::Batting}, {SheetKind::Batting, SheetKind::Stolen}};
+    VersionDialog dialog(QStringLiteral("tigers"), {version}, &window);
+    const auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("VersionList"));
+    const int last = list->columnCount() - 1;
+    return list->headerItem()->text(last) + u'|' + list->topLevelItem(0)->text(last);
 }
 
 inline QString exitConfirmation(MainWindow &window)
@@ -270,6 +283,12 @@ inline const std::vector<ShownText> &table()
              AboutForm about(&window);
              return about.windowTitle() + u'|' + about.versionText();
          }},
+        {"what a save changed",
+         "Changed after it|added Lopez; removed Kim; order changed on batting; batting, stolen "
+         "bases changed",
+         "Cambios después|añadidos: Lopez; quitados: Kim; otro orden en bateo; cambios en bateo, "
+         "bases robadas",
+         versionChanges},
         {"exit confirmation", "ARE YOU SURE?|E&xit|&Cancel", "¿ESTÁ SEGURO?|&Salir|&Cancelar",
          exitConfirmation},
         {"the question before exit",

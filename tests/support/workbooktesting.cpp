@@ -2,6 +2,7 @@
 
 #include "grid.h"
 #include "sheetprofile.h"
+#include "teamfile.h"
 
 namespace workbooktesting {
 
@@ -27,7 +28,8 @@ QStringList snapshot(const Workbook &book)
 
 QStringList everything(const Workbook &book)
 {
-    return snapshot(book) << QStringLiteral("innings=%1").arg(book.inningsPerGame());
+    return snapshot(book) << QStringLiteral("innings=%1").arg(book.inningsPerGame())
+                          << QStringLiteral("team file=") + book.teamFile();
 }
 
 QStringList work(const Workbook &book)
@@ -61,6 +63,14 @@ void fillAll(Workbook &book, const QString &tag)
                                  .arg(row)
                                  .arg(column));
     }
+}
+
+QByteArray teamOf(const QStringList &names)
+{
+    teamfile::TeamRecords records;
+    for (const QString &name : names)
+        records[SheetKind::Batting] << QStringList{name, QStringLiteral("3")};
+    return teamfile::writeTeamText(records);
 }
 
 } // namespace workbooktesting

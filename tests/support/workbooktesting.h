@@ -11,7 +11,7 @@ namespace workbooktesting {
 // every cell and every current cell. Two equal snapshots mean nothing changed.
 QStringList snapshot(const Workbook &book);
 
-// The snapshot and the innings per game: all that an undo puts back.
+// The snapshot, the innings per game and the team file: all that an undo puts back.
 QStringList everything(const Workbook &book);
 
 // What the coach's work consists of, whatever windows are open: each sheet's caption and the
@@ -21,5 +21,9 @@ QStringList work(const Workbook &book);
 
 // Puts a recognisable text in every player cell of every sheet: "<tag> <sheet> r<row>c<col>".
 void fillAll(Workbook &book, const QString &tag);
+
+// A team file as the program writes it, of the given batting names (3 at bats each), every
+// other section empty.
+QByteArray teamOf(const QStringList &names);
 
 } // namespace workbooktesting

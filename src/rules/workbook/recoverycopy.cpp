@@ -107,6 +107,7 @@ QByteArray write(const RecoveredWorkbook &workbook)
     const QJsonObject root{{QStringLiteral("format"), Format},
                            {QStringLiteral("version"), FormatVersion},
                            {QStringLiteral("teamName"), workbook.state.teamName},
+                           {QStringLiteral("teamFile"), workbook.state.teamFile},
                            {QStringLiteral("teamFolder"), workbook.teamFolder},
                            {QStringLiteral("inningsPerGame"), workbook.state.inningsPerGame},
                            {QStringLiteral("sheets"), sheets}};
@@ -133,6 +134,7 @@ std::optional<RecoveredWorkbook> read(const QByteArray &bytes)
         copy.state.sheets[slotOf(kind)] = std::move(*sheet);
     }
     copy.state.teamName = root.value(QStringLiteral("teamName")).toString();
+    copy.state.teamFile = root.value(QStringLiteral("teamFile")).toString();
     copy.state.inningsPerGame = root.value(QStringLiteral("inningsPerGame")).toInt();
     if (std::find(InningsChoices.begin(), InningsChoices.end(), copy.state.inningsPerGame)
         == InningsChoices.end())
@@ -160,6 +162,7 @@ void apply(Workbook &workbook, const RecoveredWorkbook &copy)
     for (const SheetKind kind : AllSheetKinds)
         workbook.setCaption(kind, copy.state.sheets.at(slotOf(kind)).caption);
     workbook.setTeamName(copy.state.teamName);
+    workbook.setTeamFile(copy.state.teamFile);
     workbook.setTeamFolder(copy.teamFolder);
     workbook.setInningsPerGame(copy.state.inningsPerGame);
 }

@@ -31,7 +31,7 @@ QByteArray write(const RecoveredWorkbook &workbook);
 std::optional<RecoveredWorkbook> read(const QByteArray &bytes);
 
 // Puts the workbook back as the copy holds it: each sheet open or not as it was, its cells,
-// current cell and caption, the team name and folder, the innings per game.
+// current cell and caption, the team name, file and folder, the innings per game.
 void apply(Workbook &workbook, const RecoveredWorkbook &copy);
 
 } // namespace recoverycopy

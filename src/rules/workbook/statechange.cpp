@@ -36,6 +36,7 @@ WorkbookState WorkbookState::of(const Workbook &workbook)
         sheet.caption = workbook.caption(kind);
     }
     state.teamName = workbook.teamName();
+    state.teamFile = workbook.teamFile();
     state.inningsPerGame = workbook.inningsPerGame();
     return state;
 }
@@ -66,6 +67,8 @@ StateChange StateChange::between(const WorkbookState &before, const WorkbookStat
     }
     if (before.teamName != after.teamName)
         change.teamName_ = Pair<QString>{before.teamName, after.teamName};
+    if (before.teamFile != after.teamFile)
+        change.teamFile_ = Pair<QString>{before.teamFile, after.teamFile};
     const bool pitchingChanged =
         std::any_of(change.sheets_.cbegin(), change.sheets_.cend(), [](const Sheet &sheet) {
             return sheet.kind == SheetKind::Pitching && !sheet.onlyCursorMoved();
@@ -77,7 +80,7 @@ StateChange StateChange::between(const WorkbookState &before, const WorkbookStat
 
 bool StateChange::isEmpty() const
 {
-    return !teamName_ && (!innings_ || innings_->before == innings_->after)
+    return !teamName_ && !teamFile_ && (!innings_ || innings_->before == innings_->after)
            && std::all_of(sheets_.cbegin(), sheets_.cend(),
                           [](const Sheet &sheet) { return sheet.onlyCursorMoved(); });
 }
@@ -116,6 +119,8 @@ void StateChange::restore(Workbook &workbook, bool after) const
     }
     if (teamName_)
         workbook.setTeamName(teamName_->side(after));
+    if (teamFile_)
+        workbook.setTeamFile(teamFile_->side(after));
     // Last: a pitching sheet made again reads the innings from the settings file.
     if (innings_)
         RestoreInnings(workbook, innings_->side(after));

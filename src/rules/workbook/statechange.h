@@ -14,7 +14,8 @@ class Workbook;
 // Everything an undo must put back, as it stood at one moment: for each sheet whether it has a
 // grid, its cells, current cell and caption; the team name; the innings per game. A sheet
 // without a grid counts as a grid just made, so a sheet closed and one never opened compare
-// alike. Taking it is cheap: the cells are shared with the grids until one of them changes.
+// alike. The team file goes with the team name. Taking it is cheap: the cells are shared with the
+// grids until one of them changes.
 struct WorkbookState {
     struct Sheet {
         bool exists = false;
@@ -25,6 +26,7 @@ struct WorkbookState {
     };
     std::array<Sheet, 4> sheets;
     QString teamName;
+    QString teamFile;
     int inningsPerGame = 0;
 
     static WorkbookState of(const Workbook &workbook);
@@ -73,6 +75,7 @@ private:
 
     QList<Sheet> sheets_;
     std::optional<Pair<QString>> teamName_;
+    std::optional<Pair<QString>> teamFile_;
     // Kept when it changed, or when the pitching sheet changed: its earned run averages follow
     // the innings, so they come back together (and to the settings file: RestoreInnings).
     std::optional<Pair<int>> innings_;

@@ -218,14 +218,17 @@ ReadResult readTeamText(const QByteArray &bytes)
 {
     LineReader lines(bytes);
     ReadResult result;
+    bool closed = false; // the section read last ended with its sentinel
     for (const SheetKind kind : AllSheetKinds) {
         SectionRecords &section = result.records[kind];
         const int width = valuesPerRecord(kind);
+        closed = false;
         // The sentinel ends a section, and so does the end of the file between records.
         while (!lines.atEnd()) {
             const LineValue name = readLine(lines.next());
             const int start = lines.lineNumber();
-            if (name.sentinel)
+            closed = name.sentinel;
+            if (closed)
                 break;
             if (section.size() == RecordsPerSection)
                 return refused(Problem::Kind::TooManyRecords, kind, start);
@@ -245,7 +248,13 @@ ReadResult readTeamText(const QByteArray &bytes)
         }
     }
     // Whatever follows the stolen-base section was never part of the team.
+    result.cutShort = !closed;
     return result;
+}
+
+QString tooLargeReason()
+{
+    return translated(QT_TRANSLATE_NOOP("TeamFile", "the file is larger than 1 MiB"));
 }
 
 FileReadResult readTeamFile(const QString &path)
@@ -254,14 +263,13 @@ FileReadResult readTeamFile(const QString &path)
     if (file.failure)
         return refusedFile(*file.failure);
     if (!file.whole)
-        return refusedFile(
-            translated(QT_TRANSLATE_NOOP("TeamFile", "the file is larger than 1 MiB")));
+        return refusedFile(tooLargeReason());
     if (withoutByteOrderMark(file.bytes).isEmpty())
         return refusedFile(translated(QT_TRANSLATE_NOOP("TeamFile", "the file is empty")));
     ReadResult read = readTeamText(file.bytes);
     if (!read.ok())
         return refusedFile(read.problem->describe());
-    return {std::move(read.records), std::nullopt};
+    return {std::move(read.records), std::nullopt, file.bytes, read.cutShort};
 }
 
 QByteArray writeTeamText(const TeamRecords &records)

@@ -60,6 +60,9 @@ struct Problem {
 struct ReadResult {
     TeamRecords records;            // empty when the text was refused
     std::optional<Problem> problem; // set when the text was refused
+    // The text ends between records before its last section's "EOF MARKER": what it holds
+    // is read, but every file written holds all four, so this one was cut short.
+    bool cutShort = false;
 
     bool ok() const { return !problem.has_value(); }
 };
@@ -97,9 +100,14 @@ ReadResult readTeamText(const QByteArray &bytes);
 struct FileReadResult {
     TeamRecords records;            // empty when the file was refused
     std::optional<QString> refusal; // set when the file was refused
+    QByteArray bytes;               // the file as read, when it was not refused
+    bool cutShort = false;          // as ReadResult::cutShort
 
     bool ok() const { return !refusal.has_value(); }
 };
+
+// Why a file larger than MaxFileSize is not read, for a message.
+QString tooLargeReason();
 
 // Reads and checks the team file at path: only a regular file of at most MaxFileSize bytes
 // that holds more than a byte order mark, and then only a text readTeamText accepts.

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,6 +30,16 @@ Notice loadFailed(const TeamFileName &file, const QString &reason)
     return fileNotice(
         QCoreApplication::translate("TeamOps", "The team file %1 could not be loaded: %2.")
             .arg(shownPath(file), reason));
+}
+
+Notice cutShort(const TeamFileName &file)
+{
+    return {QCoreApplication::translate("TeamOps",
+                                        "The team file %1 was cut short: it ends before the end "
+                                        "of its last sheet. What it holds has been loaded; the "
+                                        "rows it does not reach are as they were.")
+                .arg(shownPath(file)),
+            shortCaption(), NoticeIcon::Information};
 }
 
 Notice saveFailed(const TeamFileName &file, const QString &reason)
@@ -59,6 +70,11 @@ void ClearAllSheets(Workbook &workbook)
 
 std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
 {
+    return tryLoadTeam(workbook, file).notice;
+}
+
+TeamLoad tryLoadTeam(Workbook &workbook, const TeamFileName &file)
+{
     // The batting sheet starts again at its first cell whatever the file turns out to be.
     struct BattingHome {
         Workbook &workbook;
@@ -72,7 +88,7 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
     // Nothing in the workbook changes until the whole file has been read and found sound.
     const teamfile::FileReadResult read = teamfile::readTeamFile(file.filePath());
     if (!read.ok())
-        return loadFailed(file, *read.refusal);
+        return {false, loadFailed(file, *read.refusal)};
 
     // Every sheet is created and gets the team's caption, whether or not its section held
     // any players.
@@ -81,6 +97,7 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
         workbook.setCaption(kind, sheetProfile(kind).teamCaption(file.baseName()));
     }
     workbook.setTeamName(file.baseName());
+    workbook.setTeamFile(file.filePath());
 
     // Derived columns are taken as stored; a sheet's current cell ends on the last cell filled,
     // as reading cell by cell through the cursor leaves it.
@@ -93,11 +110,24 @@ std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
             grid.setRowTexts(Grid::FirstPlayerRow + index, section.at(index));
         grid.setCurrentCell(Grid::FirstPlayerRow + int(section.size()) - 1, grid.lastColumn());
     }
+    return {true, read.cutShort ? std::optional<Notice>(cutShort(file)) : std::nullopt};
+}
+
+std::optional<Notice> saveTargetRefusal(const TeamFileName &file)
+{
+    if (const std::optional<QString> reason = whyNotRegularFile(file.filePath()))
+        return saveFailed(file, *reason);
+    if (QFileInfo(file.filePath()).size() > teamfile::MaxFileSize)
+        return saveFailed(file,
+                          QCoreApplication::translate(
+                              "TeamOps", "it is larger than 1 MiB, too large for a team file"));
     return std::nullopt;
 }
 
 std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
 {
+    if (std::optional<Notice> refusal = saveTargetRefusal(file))
+        return refusal;
     teamfile::TeamRecords records;
     for (const SheetKind kind : AllSheetKinds) {
         Grid &grid = workbook.grid(kind);
@@ -112,8 +142,8 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
     const QByteArray bytes = teamfile::writeTeamText(records);
 
     // The file about to be replaced is kept among the team's earlier versions first.
-    const teamversions::Keeping kept = teamversions::keepEarlierVersion(
-        file.filePath(), file.baseName(), bytes, QDateTime::currentDateTime());
+    const teamversions::Keeping kept =
+        teamversions::keepEarlierVersion(file, bytes, QDateTime::currentDateTime());
     if (kept.old == teamversions::OldFile::Same) {
         workbook.history().setClean();
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "workbook.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdio>
 #include <tuple>
 
 namespace {
@@ -26,25 +28,45 @@ QString translated(const char *text)
     return QCoreApplication::translate("TeamVersions", text);
 }
 
+// Where the versions of every team file of one base name go, whatever its folder; the
+// versions kept before folders were told apart lie in it directly. Empty when the system
+// names no data folder.
+QString baseNameFolder(const QString &teamBaseName)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty())
+        return {};
+    return QDir(data).filePath(QStringLiteral("versions/") + teamBaseName);
+}
+
+// The team file's folder as a name a person reads and a short hash of its full path (the
+// canonical one when it exists), so that two folders of one name stay apart: "2026-3f9a0c1e".
+QString folderKey(const QString &teamFolder)
+{
+    const QString canonical = QFileInfo(teamFolder).canonicalFilePath();
+    const QString path = canonical.isEmpty() ? QDir::cleanPath(teamFolder) : canonical;
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(8));
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? hash : name + u'-' + hash;
+}
+
 struct Listed {
     QString path;
     QDateTime savedAt;
     int sequence;
 };
 
-// The team's version files, newest first; other files in the folder (a copy being written,
-// say) are not versions.
-QList<Listed> listed(const QString &teamBaseName)
+// What is named as a team's version in a folder, newest first, whatever it turns out to be;
+// other names (a copy being written, say) are not versions.
+QList<Listed> listed(const QString &folder, const QString &teamBaseName)
 {
-    const QString folder = teamversions::folderOf(teamBaseName);
-    if (folder.isEmpty())
-        return {};
     // What follows the team's name, compiled once for every save and every team.
     static const QRegularExpression stamp(
         QStringLiteral(" (\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d)(?:-(\\d+))?\\.dat$"));
     QList<Listed> found;
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files)) {
+    for (const QString &name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
         if (!name.startsWith(teamBaseName))
             continue;
         const QRegularExpressionMatch match =
@@ -64,32 +86,59 @@ QList<Listed> listed(const QString &teamBaseName)
     return found;
 }
 
-std::optional<QByteArray> readWhole(const QString &path, QString *reason = nullptr)
+// A name nothing lies at, not even a link to nowhere: a copy written there could land
+// elsewhere.
+bool isFree(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (reason)
-            *reason = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    const QFileInfo file(path);
+    return !file.exists() && !file.isSymLink();
 }
 
-TeamVersion describe(const Listed &file)
+QString freeVersionPath(const QString &folder, const QString &teamBaseName, const QDateTime &at)
+{
+    const QDir dir(folder);
+    int sequence = 1;
+    while (!isFree(dir.filePath(teamversions::versionFileName(teamBaseName, at, sequence))))
+        ++sequence;
+    return dir.filePath(teamversions::versionFileName(teamBaseName, at, sequence));
+}
+
+// The versions kept before folders were told apart go to the first team file of their base
+// name that comes asking. Moved by the system's rename alone: QFile::rename would copy what
+// it cannot move, reading whatever the name stands for.
+void adoptUnsortedVersions(const QString &folder, const QString &teamBaseName)
+{
+    const QList<Listed> unsorted = listed(baseNameFolder(teamBaseName), teamBaseName);
+    if (unsorted.isEmpty() || !QDir().mkpath(folder))
+        return;
+    for (const Listed &version : unsorted)
+        ::rename(
+            QFile::encodeName(version.path).constData(),
+            QFile::encodeName(freeVersionPath(folder, teamBaseName, version.savedAt)).constData());
+}
+
+// The bytes of the newest version that is a readable team file.
+std::optional<QByteArray> newestReadable(const QList<Listed> &kept)
+{
+    for (const Listed &version : kept)
+        if (const teamfile::FileReadResult read = teamfile::readTeamFile(version.path); read.ok())
+            return read.bytes;
+    return std::nullopt;
+}
+
+// Only regular files count among the versions kept; the oldest beyond them go.
+void removeBeyondKept(const QString &folder, const QString &teamBaseName)
+{
+    int regular = 0;
+    for (const Listed &version : listed(folder, teamBaseName))
+        if (!whyNotRegularFile(version.path) && ++regular > teamversions::KeptPerTeam)
+            QFile::remove(version.path);
+}
+
+TeamVersion describe(const Listed &file, const teamfile::TeamRecords &records)
 {
     TeamVersion version{file.path, file.savedAt};
-    const std::optional<QByteArray> bytes = readWhole(file.path);
-    if (!bytes)
-        return version;
-    const teamfile::ReadResult read = teamfile::readTeamText(*bytes);
-    version.readable = read.ok();
-    for (const QStringList &record : read.records[SheetKind::Batting]) {
+    for (const QStringList &record : records[SheetKind::Batting]) {
         const QString name = record.value(0).trimmed();
         if (name.isEmpty())
             continue;
@@ -104,12 +153,12 @@ TeamVersion describe(const Listed &file)
 
 namespace teamversions {
 
-QString folderOf(const QString &teamBaseName)
+QString folderOf(const TeamFileName &team)
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty())
+    const QString names = baseNameFolder(team.baseName());
+    if (names.isEmpty())
         return {};
-    return QDir(data).filePath(QStringLiteral("versions/") + teamBaseName);
+    return QDir(names).filePath(folderKey(team.folder()));
 }
 
 QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, int sequence)
@@ -118,19 +167,20 @@ QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, i
     return teamBaseName + u' ' + savedAt.toString(StampFormat) + again + QStringLiteral(".dat");
 }
 
-Keeping keepEarlierVersion(const QString &teamFilePath, const QString &teamBaseName,
-                           const QByteArray &newBytes, const QDateTime &now)
+Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
+                           const QDateTime &now)
 {
-    if (!QFileInfo::exists(teamFilePath))
+    if (!QFileInfo::exists(team.filePath()))
         return {OldFile::Missing};
-    QString reason;
-    const std::optional<QByteArray> old = readWhole(teamFilePath, &reason);
-    if (!old)
-        return {OldFile::NotKept, reason};
-    if (*old == newBytes)
+    const FileBytes old = readRegularFile(team.filePath(), teamfile::MaxFileSize);
+    if (old.failure)
+        return {OldFile::NotKept, *old.failure};
+    if (!old.whole)
+        return {OldFile::NotKept, teamfile::tooLargeReason()};
+    if (old.bytes == newBytes)
         return {OldFile::Same};
 
-    const QString folder = folderOf(teamBaseName);
+    const QString folder = folderOf(team);
     if (folder.isEmpty())
         return {OldFile::NotKept,
                 translated(QT_TRANSLATE_NOOP("TeamVersions",
@@ -139,41 +189,52 @@ Keeping keepEarlierVersion(const QString &teamFilePath, const QString &teamBaseN
         return {OldFile::NotKept,
                 translated(QT_TRANSLATE_NOOP("TeamVersions", "the folder %1 cannot be made"))
                     .arg(QDir::toNativeSeparators(folder))};
+    adoptUnsortedVersions(folder, team.baseName());
 
-    const QList<Listed> kept = listed(teamBaseName);
-    if (!kept.isEmpty() && readWhole(kept.first().path) == old)
+    if (newestReadable(listed(folder, team.baseName())) == old.bytes)
         return {OldFile::Kept};
-    // Room for the new copy first, so that the folder never holds more than it keeps.
-    for (qsizetype index = KeptPerTeam - 1; index < kept.size(); ++index)
-        QFile::remove(kept.at(index).path);
-
-    int sequence = 1;
-    while (QFileInfo::exists(QDir(folder).filePath(versionFileName(teamBaseName, now, sequence))))
-        ++sequence;
-    const QString path = QDir(folder).filePath(versionFileName(teamBaseName, now, sequence));
-    if (const std::optional<QString> failed = writeWholeFile(path, *old))
+    if (const std::optional<QString> failed =
+            writeWholeFile(freeVersionPath(folder, team.baseName(), now), old.bytes))
         return {OldFile::NotKept, *failed};
+    removeBeyondKept(folder, team.baseName());
     return {OldFile::Kept};
 }
 
-QList<TeamVersion> versionsOf(const QString &teamBaseName)
+QList<TeamVersion> versionsOf(const TeamFileName &team)
 {
+    const QString folder = folderOf(team);
+    if (folder.isEmpty())
+        return {};
+    adoptUnsortedVersions(folder, team.baseName());
+    // Each version beside what followed it, newest first: the team file as it is now first.
+    std::optional<teamfile::TeamRecords> next;
+    if (const teamfile::FileReadResult now = teamfile::readTeamFile(team.filePath()); now.ok())
+        next = now.records;
     QList<TeamVersion> versions;
-    for (const Listed &file : listed(teamBaseName))
-        versions << describe(file);
+    for (const Listed &file : listed(folder, team.baseName())) {
+        const teamfile::FileReadResult read = teamfile::readTeamFile(file.path);
+        if (!read.ok())
+            continue;
+        TeamVersion version = describe(file, read.records);
+        if (next)
+            version.changesAfter = changesBetween(read.records, *next);
+        next = read.records;
+        versions << version;
+    }
     return versions;
 }
 
 } // namespace teamversions
 
 std::optional<Notice> RestoreTeamVersion(Workbook &workbook, const TeamVersion &version,
-                                         const QString &teamBaseName)
+                                         const TeamFileName &team)
 {
-    if (std::optional<Notice> failure =
-            LoadTeam(workbook, TeamFileName::fromChosenPath(version.filePath)))
-        return failure;
+    const TeamLoad load = tryLoadTeam(workbook, TeamFileName::fromChosenPath(version.filePath));
+    if (!load.loaded)
+        return load.notice;
     for (const SheetKind kind : AllSheetKinds)
-        workbook.setCaption(kind, sheetProfile(kind).teamCaption(teamBaseName));
-    workbook.setTeamName(teamBaseName);
-    return std::nullopt;
+        workbook.setCaption(kind, sheetProfile(kind).teamCaption(team.baseName()));
+    workbook.setTeamName(team.baseName());
+    workbook.setTeamFile(team.filePath());
+    return load.notice;
 }

@@ -1,48 +1,23 @@
 #include "wholefile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <ctime>
+#include <memory>
+#include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// QSaveFile writes beside the file, to <name>.XXXXXX with six random letters or digits in
-// place of the Xs, where the system cannot keep the temporary file nameless. A save that was
-// killed leaves it behind; one untouched for a minute belongs to no save still running. A
-// name the coach may have given a copy ("tigers.dat.backup", "tigers.dat.before") is never
-// taken for one: only a mix of letters and digits is, and an odd leftover may stay.
-void removeKilledSaves(const QString &path)
-{
-    const QFileInfo target(path);
-    const QString prefix = target.fileName() + u'.';
-    const auto isLeftover = [&](const QString &name) {
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-            return false;
-        const QStringView random = QStringView(name).mid(prefix.size());
-        const auto isAscii = [](QChar c) { return c.unicode() < 128; };
-        return std::all_of(random.begin(), random.end(),
-                           [&](QChar c) { return isAscii(c) && c.isLetterOrNumber(); })
-               && std::any_of(random.begin(), random.end(), [](QChar c) { return c.isDigit(); })
-               && std::any_of(random.begin(), random.end(), [](QChar c) { return c.isLetter(); });
-    };
-    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
-    QDirIterator entries(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    while (entries.hasNext()) {
-        entries.next();
-        if (isLeftover(entries.fileName()) && entries.fileInfo().lastModified() < stale)
-            QFile::remove(entries.filePath());
-    }
-}
 
 QString translated(const char *text)
 {
@@ -76,33 +51,240 @@ FileBytes failed(const QString &reason)
     return {{}, true, reason};
 }
 
+// The program's own temporary files: <file name>.tallyhand-XXXXXX.tmp beside the file they
+// are to replace, six random letters or digits in place of the Xs. Neither a person nor
+// another program names a file so; one that nobody has written to for a minute was left by a
+// write that was killed, whatever file it was for.
+constexpr QByteArrayView TemporaryMark = ".tallyhand-";
+constexpr QByteArrayView TemporaryEnd = ".tmp";
+constexpr QByteArrayView RandomCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr qsizetype RandomLength = 6;
+constexpr qsizetype TemporaryAddition = TemporaryMark.size() + RandomLength + TemporaryEnd.size();
+constexpr time_t LeftoverAge = 60; // seconds
+
+bool isOwnTemporaryName(QByteArrayView name)
+{
+    const qsizetype random = name.size() - TemporaryEnd.size() - RandomLength;
+    const qsizetype mark = random - TemporaryMark.size();
+    if (mark < 1 || !name.endsWith(TemporaryEnd)
+        || name.sliced(mark).first(TemporaryMark.size()) != TemporaryMark)
+        return false;
+    const QByteArrayView characters = name.sliced(random, RandomLength);
+    return std::all_of(characters.begin(), characters.end(),
+                       [](char c) { return RandomCharacters.contains(c); });
+}
+
+// Removes the leftovers of killed writes from a folder: regular files of the program's own
+// pattern only, never a link, a folder or a file of any other name.
+void removeKilledWrites(const QByteArray &folder)
+{
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.constData()), ::closedir);
+    if (!dir)
+        return;
+    const time_t stale = ::time(nullptr) - LeftoverAge;
+    while (const dirent *entry = ::readdir(dir.get())) {
+        struct stat status;
+        if (isOwnTemporaryName(entry->d_name)
+            && ::fstatat(::dirfd(dir.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_mtime < stale)
+            ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+    }
+}
+
+QString systemReason(int error)
+{
+    return qt_error_string(error);
+}
+
+// Every byte to the file, a short write tried again for the rest; a write the disk cannot
+// take fails with the system's reason (disk full, file too large).
+std::optional<QString> writeAll(int descriptor, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), size_t(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return systemReason(errno);
+        if (written == 0) // nothing taken and no reason given: the disk is full
+            return systemReason(ENOSPC);
+        bytes = bytes.sliced(written);
+    }
+    return std::nullopt;
+}
+
+// A link is followed to the file it names, even one not there yet: the coach meant that file.
+QString linkTarget(const QString &path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.absoluteFilePath();
+}
+
+// An open file, closed when this goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int descriptor = -1)
+        : descriptor_(descriptor)
+    {}
+    ~Descriptor()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    void reset(int descriptor)
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = descriptor;
+    }
+    int get() const { return descriptor_; }
+    bool isOpen() const { return descriptor_ >= 0; }
+    // Closes it now, for close's own failure (a write the disk took back).
+    bool close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
+
+private:
+    int descriptor_;
+};
+
+// A new file of the program's own pattern beside the one it is to replace, made with the
+// permissions a new file gets (the umask applies). Unless it took that file's place, it goes
+// when this does.
+class TemporaryFile
+{
+public:
+    TemporaryFile(const QByteArray &folder, const QByteArray &fileName)
+    {
+        // A file name as long as a name may be leaves room for the pattern.
+        const QByteArray prefix =
+            folder + '/' + fileName.first(std::min(fileName.size(), NAME_MAX - TemporaryAddition))
+            + TemporaryMark.toByteArray();
+        do {
+            path_ = prefix + randomCharacters() + TemporaryEnd.toByteArray();
+            file_.reset(::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            error_ = file_.isOpen() ? 0 : errno;
+        } while (error_ == EEXIST && ++attempts_ < 100);
+    }
+    ~TemporaryFile()
+    {
+        if (!placed_ && !path_.isEmpty())
+            ::unlink(path_.constData());
+    }
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+
+    int descriptor() const { return file_.get(); }
+    int error() const { return error_; } // why it could not be made
+
+    // Once every byte is on disk, the file takes the target's place.
+    std::optional<QString> replace(const QByteArray &target)
+    {
+        if (::fsync(file_.get()) != 0 || !file_.close()
+            || ::rename(path_.constData(), target.constData()) != 0)
+            return systemReason(errno);
+        placed_ = true;
+        return std::nullopt;
+    }
+
+private:
+    // From the system's own source: a generator's state would be copied into a forked
+    // process, and both would try the same names.
+    static QByteArray randomCharacters()
+    {
+        QByteArray random(RandomLength, Qt::Uninitialized);
+        quint64 bits = QRandomGenerator::system()->generate64();
+        for (char &c : random) {
+            c = RandomCharacters[qsizetype(bits % RandomCharacters.size())];
+            bits /= RandomCharacters.size();
+        }
+        return random;
+    }
+
+    QByteArray path_;
+    Descriptor file_;
+    int error_ = 0;
+    int attempts_ = 0;
+    bool placed_ = false;
+};
+
+// Where the folder takes no new file but the file itself may be written. A write cut short
+// leaves the file cut off: only what the caller can do without is written so.
+std::optional<QString> writeInPlace(const QByteArray &target, QByteArrayView bytes)
+{
+    Descriptor file(::open(target.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (!file.isOpen())
+        return systemReason(errno);
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        return systemReason(errno);
+    if (const std::optional<QString> refusal = refusalFor(status.st_mode))
+        return refusal;
+    if (::ftruncate(file.get(), 0) != 0)
+        return systemReason(errno);
+    if (const std::optional<QString> failure = writeAll(file.get(), bytes))
+        return failure;
+    if (::fsync(file.get()) != 0 || !file.close())
+        return systemReason(errno);
+    return std::nullopt;
+}
+
+// The new name on disk too. The file is in place whatever the folder's flush says, so its
+// failure is no failure of the write.
+void syncFolder(const QByteArray &folder)
+{
+    const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.isOpen())
+        ::fsync(dir.get());
+}
+
 } // namespace
 
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes,
                                       InPlaceWrite inPlace)
 {
-    removeKilledSaves(path);
+    const QFileInfo target(linkTarget(path));
+    const QByteArray native = QFile::encodeName(target.filePath());
+    struct stat existing;
+    const bool exists = ::stat(native.constData(), &existing) == 0;
+    if (exists)
+        if (const std::optional<QString> refusal = refusalFor(existing.st_mode))
+            return refusal;
+    // A file the user may not write is not replaced, though its folder would allow it.
+    if (exists && ::access(native.constData(), W_OK) != 0)
+        return systemReason(errno);
 
-    // Unbuffered, so that a write the disk cannot take fails here: a buffered one would only
-    // fail in commit()'s flush, which Qt does not report, and a cut-off file would take the
-    // old one's place. A short write is tried again for the rest, which then fails with the
-    // system's reason (disk full, file too large).
-    QSaveFile file(path);
-    file.setDirectWriteFallback(inPlace == InPlaceWrite::WhenFolderIsLocked);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        done += written;
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    removeKilledWrites(folder);
+    TemporaryFile temporary(folder, QFile::encodeName(target.fileName()));
+    if (temporary.descriptor() < 0) {
+        const bool folderRefused = temporary.error() == EACCES || temporary.error() == EPERM;
+        if (folderRefused && inPlace == InPlaceWrite::WhenFolderIsLocked)
+            return writeInPlace(native, bytes);
+        return systemReason(temporary.error());
     }
-    if (!file.commit())
-        return file.errorString();
+    // The file keeps who may read and write it; failing that, it has a new file's rights.
+    if (exists)
+        ::fchmod(temporary.descriptor(), existing.st_mode & 0777);
+    if (const std::optional<QString> failure = writeAll(temporary.descriptor(), bytes))
+        return failure;
+    if (const std::optional<QString> failure = temporary.replace(native))
+        return failure;
+    syncFolder(folder);
     return std::nullopt;
+}
+
+std::optional<QString> whyNotRegularFile(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return refusalFor(status.st_mode);
 }
 
 FileBytes readRegularFile(const QString &path, qint64 maxBytes)

@@ -11,10 +11,13 @@
 // may be.
 enum class InPlaceWrite { Never, WhenFolderIsLocked };
 
-// Replaces a file as a whole: the bytes go to a temporary file beside it, which takes the
-// file's place only when every byte is on disk. A failure leaves the earlier file as it was
-// and comes back as the system's reason. Temporary files an earlier write was killed before
-// finishing (<name>.XXXXXX, untouched for a minute) are removed first.
+// Replaces a file as a whole: the bytes go to a temporary file beside it
+// (<name>.tallyhand-XXXXXX.tmp), which takes the file's place only when every byte is on disk.
+// A link is followed: the file it names is replaced. A failure leaves the earlier file as it
+// was and comes back as the system's reason; a folder, a pipe or a device in the file's place
+// is refused without writing anything. Temporary files that earlier writes were killed before
+// finishing (any of the program's own in that folder untouched for a minute) are removed
+// first. Safe to call from any thread.
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes,
                                       InPlaceWrite inPlace = InPlaceWrite::Never);
 
@@ -28,3 +31,7 @@ struct FileBytes {
 // Reads at most maxBytes of the regular file at path (a link is followed) without waiting on
 // anything: a folder, a named pipe, a device or a socket is refused before it is opened.
 FileBytes readRegularFile(const QString &path, qint64 maxBytes);
+
+// Why what lies at path is not a regular file (a link is followed), looked at without opening
+// it; nothing when it is one or when nothing lies there.
+std::optional<QString> whyNotRegularFile(const QString &path);

@@ -52,8 +52,10 @@ void Workbook::discardGrid(SheetKind kind)
     discarding_[slotOf(kind)] = false;
     slot.reset();
     setCaption(kind, sheetProfile(kind).caption);
-    if (kind == SheetKind::Batting)
+    if (kind == SheetKind::Batting) {
         teamName_.clear();
+        teamFile_.clear();
+    }
 }
 
 QString Workbook::caption(SheetKind kind) const

@@ -40,6 +40,10 @@ public:
     // The team base name as last loaded; nothing shows it.
     QString teamName() const { return teamName_; }
     void setTeamName(const QString &baseName) { teamName_ = baseName; }
+    // The team file last loaded, its full path: the one whose earlier versions are offered.
+    // Empty before the first, and forgotten with the team name.
+    QString teamFile() const { return teamFile_; }
+    void setTeamFile(const QString &path) { teamFile_ = path; }
     // The folder of the team file last loaded or saved; empty before the first.
     QString teamFolder() const { return teamFolder_; }
     void setTeamFolder(const QString &folder) { teamFolder_ = folder; }
@@ -65,6 +69,7 @@ private:
     std::array<std::unique_ptr<Grid>, 4> grids_;
     std::array<QString, 4> captions_;
     QString teamName_;
+    QString teamFile_;
     QString teamFolder_;
     int inningsPerGame_;
     bool inningsChoiceUnstored_ = false;

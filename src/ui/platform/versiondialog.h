@@ -9,7 +9,8 @@
 class QTreeWidget;
 
 // Restore Earlier Version: the kept versions of a team, newest first, one line each (date,
-// time, number of players, the first names); the first is chosen to begin with.
+// time, number of players, the first names, what the save after it changed); the first is
+// chosen to begin with.
 class VersionDialog : public QDialog
 {
     Q_OBJECT
@@ -22,5 +23,7 @@ public:
     std::optional<int> chosen() const;
 
 private:
+    int wholeListWidth() const;
+
     QTreeWidget *list_;
 };

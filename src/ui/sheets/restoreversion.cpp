@@ -37,25 +37,27 @@ Notice noVersions(const QString &teamBaseName)
 void restoreEarlierVersion(SheetHost &host, QWidget *sheet, SheetKind kind)
 {
     Workbook &workbook = host.workbook();
-    const QString team = workbook.teamName();
+    const bool loaded = !workbook.teamFile().isEmpty();
+    const TeamFileName team = TeamFileName::fromChosenPath(workbook.teamFile());
     const QList<TeamVersion> versions =
-        team.isEmpty() ? QList<TeamVersion>() : teamversions::versionsOf(team);
+        loaded ? teamversions::versionsOf(team) : QList<TeamVersion>();
     if (versions.isEmpty()) {
-        tell(host.desktop(), sheet, noVersions(team));
+        tell(host.desktop(), sheet, noVersions(loaded ? team.baseName() : QString()));
         return;
     }
-    const std::optional<int> chosen = host.desktop().chooseVersion(sheet, team, versions);
+    const std::optional<int> chosen =
+        host.desktop().chooseVersion(sheet, team.baseName(), versions);
     if (!chosen || *chosen < 0 || *chosen >= versions.size())
         return;
-    std::optional<Notice> failure;
+    std::optional<Notice> notice; // why it failed, or what to know about what was loaded
     workbook.history().step(stepname::restoreVersion(), kind, [&] {
         {
             WaitCursor wait;
-            failure = RestoreTeamVersion(workbook, versions.at(*chosen), team);
+            notice = RestoreTeamVersion(workbook, versions.at(*chosen), team);
         }
         workbook.grid(kind).setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
         host.showSheet(kind);
     });
-    if (failure)
-        tell(host.desktop(), sheet, *failure);
+    if (notice)
+        tell(host.desktop(), sheet, *notice);
 }

@@ -375,19 +375,20 @@ void SheetWindow::loadTeam()
 
 void SheetWindow::loadTeamFile(const QString &chosenPath)
 {
-    std::optional<Notice> failure;
+    std::optional<Notice> notice; // why it failed, or what to know about what was loaded
     if (!chosenPath.isEmpty()) {
         WaitCursor wait;
-        failure = LoadTeam(workbook(), TeamFileName::fromChosenPath(chosenPath));
+        const TeamLoad load = tryLoadTeam(workbook(), TeamFileName::fromChosenPath(chosenPath));
+        notice = load.notice;
         rememberTeamFolder(chosenPath);
-        if (!failure)
+        if (load.loaded)
             workbook().history().setClean(); // the sheets hold what the file holds
     }
     grid_->setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
     host_.showSheet(kind());
     focusGrid();
-    if (failure)
-        tell(*failure);
+    if (notice)
+        tell(*notice);
 }
 
 void SheetWindow::saveTeam()
@@ -397,10 +398,11 @@ void SheetWindow::saveTeam()
     if (!chosen)
         return;
     const TeamFileName file = TeamFileName::fromChosenPath(*chosen);
-    if (!confirmTeamFile(*chosen, file.filePath()))
-        return;
-    std::optional<Notice> failure;
-    {
+    // What cannot be replaced is said at once, not asked about first.
+    std::optional<Notice> failure = saveTargetRefusal(file);
+    if (!failure) {
+        if (!confirmTeamFile(*chosen, file.filePath()))
+            return;
         CurrentCellGuard keepCursor(*grid_);
         WaitCursor wait;
         failure = SaveTeam(workbook(), file);

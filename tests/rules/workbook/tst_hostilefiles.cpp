@@ -156,9 +156,10 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<teamfile::TeamRecords>("records");
+    QTest::addColumn<bool>("cutShort"); // it ends before the fourth section's sentinel
 
-    QTest::newRow("LF only") << text(fullTeam(), "\n") << fullTeamRecords();
-    QTest::newRow("CR only") << text(fullTeam(), "\r") << fullTeamRecords();
+    QTest::newRow("LF only") << text(fullTeam(), "\n") << fullTeamRecords() << false;
+    QTest::newRow("CR only") << text(fullTeam(), "\r") << fullTeamRecords() << false;
     {
         // Line ends of every kind in one file, as a file edited on three systems ends up.
         QByteArray mixed;
@@ -166,9 +167,9 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
         const QStringList lines = fullTeam();
         for (qsizetype i = 0; i < lines.size(); ++i)
             mixed += lines.at(i).toUtf8() + ends[i % 3];
-        QTest::newRow("CR LF, LF and CR mixed") << mixed << fullTeamRecords();
+        QTest::newRow("CR LF, LF and CR mixed") << mixed << fullTeamRecords() << false;
     }
-    QTest::newRow("UTF-8 BOM") << "\xEF\xBB\xBF" + text(fullTeam()) << fullTeamRecords();
+    QTest::newRow("UTF-8 BOM") << "\xEF\xBB\xBF" + text(fullTeam()) << fullTeamRecords() << false;
     {
         // Only the file's own first three bytes are its mark; elsewhere U+FEFF is a character.
         QStringList lines = records(SheetKind::Batting, 1) + sentinelLine();
@@ -177,14 +178,14 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
         teamfile::TeamRecords marked;
         marked[SheetKind::Batting] << lines.mid(0, 15);
         QTest::newRow("U+FEFF after the BOM and at a line start")
-            << "\xEF\xBB\xBF" + text(lines) << marked;
+            << "\xEF\xBB\xBF" + text(lines) << marked << true;
     }
     {
         teamfile::TeamRecords withNuls = expected({{SheetKind::Batting, 1}});
         withNuls[SheetKind::Batting][0][0] = QString::fromUtf8("Ca\0sey", 6);
         withNuls[SheetKind::Batting][0][1] = QString(3, QChar(0));
         const QStringList lines = withNuls[SheetKind::Batting][0] + sentinelLine();
-        QTest::newRow("NUL bytes inside values") << text(lines) << withNuls;
+        QTest::newRow("NUL bytes inside values") << text(lines) << withNuls << true;
     }
     {
         // An old file: the stolen-base section only, in Windows-1252.
@@ -200,7 +201,7 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
             << QStringList{QStringView(u"Peña").toString(), "3", "1", "0.750"}
             << QStringList{QStringView(u"“Buck” O’Neil").toString(), "", "", ""}
             << QStringList{QStringView(u"Müller €").toString(), "1", "", "1.000"};
-        QTest::newRow("Windows-1252 names") << bytes << decoded;
+        QTest::newRow("Windows-1252 names") << bytes << decoded << false;
     }
     {
         // A UTF-8 file with one name typed by an older program: only that line is Windows-1252.
@@ -216,7 +217,7 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
             << QStringList{QStringView(u"José Núñez").toString(), "3", "1", "0.750"}
             << QStringList{QStringView(u"Peña").toString(), "", "", ""}
             << QStringList{QStringView(u"Müller €").toString(), "1", "", "1.000"};
-        QTest::newRow("one Windows-1252 line among UTF-8 names") << bytes << decoded;
+        QTest::newRow("one Windows-1252 line among UTF-8 names") << bytes << decoded << false;
     }
     {
         // Blanks around an unquoted sentinel do not count.
@@ -224,7 +225,7 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
         lines << QStringLiteral("  EOF MARKER  ") << records(SheetKind::Fielding, 1)
               << QStringLiteral("\tEOF MARKER\t");
         QTest::newRow("sentinels among blanks")
-            << text(lines) << expected({{SheetKind::Batting, 2}, {SheetKind::Fielding, 1}});
+            << text(lines) << expected({{SheetKind::Batting, 2}, {SheetKind::Fielding, 1}}) << true;
     }
     {
         // Only "EOF MARKER" in its own case ends a section; "eof marker" is a player's name.
@@ -233,14 +234,14 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
             lines << QStringLiteral("v%1").arg(i);
         teamfile::TeamRecords odd = expected({{SheetKind::Batting, 1}});
         odd[SheetKind::Batting] << lines.mid(15);
-        QTest::newRow("sentinel in lower case") << text(lines) << odd;
+        QTest::newRow("sentinel in lower case") << text(lines) << odd << true;
     }
     {
         QStringList lines = records(SheetKind::Batting, 1) + sentinelLine();
         lines[0] = QString(teamfile::MaxValueLength, u'x');
         teamfile::TeamRecords longest;
         longest[SheetKind::Batting] << lines.mid(0, 15);
-        QTest::newRow("a name of 255 characters") << text(lines) << longest;
+        QTest::newRow("a name of 255 characters") << text(lines) << longest << true;
     }
     {
         // Whatever follows the last section is not read, up to a file of 1 MiB.
@@ -248,7 +249,7 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds_data()
         QByteArray bytes = text(fullTeam());
         bytes += stray.repeated((MB - bytes.size()) / stray.size());
         bytes += QByteArray(MB - bytes.size(), 'x');
-        QTest::newRow("1 MiB with what follows the team") << bytes << fullTeamRecords();
+        QTest::newRow("1 MiB with what follows the team") << bytes << fullTeamRecords() << false;
     }
 }
 
@@ -256,6 +257,7 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(teamfile::TeamRecords, records);
+    QFETCH(bool, cutShort);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const TeamFileName file = TeamFileName::fromChosenPath(dir.filePath("sox.dat"));
@@ -276,7 +278,9 @@ void HostileFilesTest::loadsExactlyWhatTheFileHolds()
     expectedBook.setTeamName(QStringLiteral("sox"));
 
     const std::optional<Notice> notice = LoadTeam(book, file);
-    QVERIFY2(!notice, notice ? qPrintable(notice->text) : "");
+    QVERIFY2(notice.has_value() == cutShort, notice ? qPrintable(notice->text) : "no notice");
+    if (notice)
+        QCOMPARE(notice->icon, NoticeIcon::Information);
     QString difference = firstDifference(book, expectedBook);
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("loaded ") + difference));
 

@@ -42,6 +42,7 @@ void fillHard(Workbook &book)
     book.discardGrid(SheetKind::Stolen);
     book.setCaption(SheetKind::Batting, QStringLiteral("Batting Stats for the TIGERS Team"));
     book.setTeamName(QStringLiteral("tigers"));
+    book.setTeamFile(QStringLiteral("/home/coach/2026/tigers.dat"));
     book.setTeamFolder(QStringLiteral("/home/coach/2026"));
     book.setInningsPerGame(7);
 }

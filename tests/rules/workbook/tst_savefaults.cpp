@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 using namespace teamtexts;
@@ -58,6 +60,12 @@ QStringList filesUnder(const QString &folder)
     while (each.hasNext())
         files << each.next();
     return files;
+}
+
+// The earlier versions under the data folder: what a killed copy left there is not one.
+QStringList versionsUnder(const QString &folder)
+{
+    return filesUnder(folder).filter(QRegularExpression(QStringLiteral("\\.dat$")));
 }
 
 // A data folder of the test's own, which a child running as another user may write or not.
@@ -255,6 +263,7 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
 
     int foundFirst = 0;
     int foundSecond = 0;
+    qsizetype mostVersions = 0;
     const QString problem = killDuringWrites(
         300, 20240601, 3000,
         [&](int save) -> std::optional<QString> {
@@ -271,6 +280,12 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
                     .arg(kill)
                     .arg(found.size());
             ++(found == firstText ? foundFirst : foundSecond);
+            // The new copy is written before the oldest goes: once 30 are kept, a kill never
+            // leaves fewer.
+            const qsizetype versions = versionsUnder(data).size();
+            mostVersions = std::max(mostVersions, versions);
+            if (mostVersions >= teamversions::KeptPerTeam && versions < teamversions::KeptPerTeam)
+                return QStringLiteral("kill %1 left %2 earlier versions").arg(kill).arg(versions);
             return QString();
         });
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -281,26 +296,31 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
     for (const QString &name : left)
         if (name != QLatin1String("sox.dat"))
             QVERIFY2(!name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive), qPrintable(name));
-    // Every earlier version kept is one of the two teams, whole, and no more are kept than
-    // the newest 30; what else a killed copy left does not look like a version.
-    int versions = 0;
-    for (const QString &path : filesUnder(data)) {
-        if (!path.endsWith(QLatin1String(".dat")))
-            continue;
-        ++versions;
+    // Every earlier version kept is one of the two teams, whole; one more save that is not
+    // killed leaves the newest 30.
+    QVERIFY(mostVersions >= teamversions::KeptPerTeam);
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    const bool wasFirst = readFile(file.filePath()) == firstText;
+    const std::optional<Notice> lastSave = SaveTeam(wasFirst ? second : first, file);
+    qputenv("XDG_DATA_HOME", savedDataHome);
+    QCOMPARE(lastSave, std::nullopt);
+    const QStringList versions = versionsUnder(data);
+    for (const QString &path : versions) {
         const QByteArray version = readFile(path);
         QVERIFY2(version == firstText || version == secondText, qPrintable(path));
     }
-    QVERIFY(versions > 0);
-    QVERIFY(versions <= teamversions::KeptPerTeam);
-    qInfo("300 kills: first team %d times, second team %d times, %lld files left beside it, %d "
+    QCOMPARE(versions.size(), teamversions::KeptPerTeam);
+    qInfo("300 kills: first team %d times, second team %d times, %lld files left beside it, %lld "
           "earlier versions kept",
-          foundFirst, foundSecond, static_cast<long long>(left.size() - 1), versions);
+          foundFirst, foundSecond, static_cast<long long>(left.size() - 1),
+          static_cast<long long>(versions.size()));
 }
 
-// Where the system cannot keep a temporary file nameless, a killed save leaves a full copy of
-// the team beside it, <name>.dat.XXXXXX. The next save of that team removes those of its own
-// that nobody has written to for a minute, and nothing else.
+// A killed save leaves its temporary file beside the team file, a full copy of the team named
+// <name>.tallyhand-XXXXXX.tmp. The next save into that folder removes every such file nobody
+// has written to for a minute, whatever file it was for, and nothing else: no copy the coach
+// made, however it is named.
 void SaveFaultsTest::nextSaveRemovesWhatKilledSavesLeft()
 {
     QTemporaryDir dir;
@@ -319,18 +339,22 @@ void SaveFaultsTest::nextSaveRemovesWhatKilledSavesLeft()
         bool removed;
     };
     const Entry entries[] = {
-        {"sox.dat.Ab3dEf", File, 10, true},
-        {"sox.dat.x1Y2z3", File, 2, true},
-        {"sox.dat.Qr5tUv", File, 0, false}, // a save that may still be running
-        {"cubs.dat.Ab3dEf", File, 10, false},
-        {"SOX.DAT.Ab3dEf", File, 10, false},
-        {"sox.dat.notes", File, 10, false},
-        {"sox.dat.Ab3dEfG", File, 10, false},
-        {"sox.dat.Ab-3Ef", File, 10, false},
-        {"sox.datXAb3dEf", File, 10, false},
-        {"sox.dat.Fo1dEr", Folder, 10, false},
-        {"sox.dat.L1nkEd", Link, 10, false},
-        // A copy the coach made by hand, not a save's leftover.
+        {"sox.dat.tallyhand-Ab3dEf.tmp", File, 10, true},
+        {"sox.dat.tallyhand-abcdef.tmp", File, 2, true},
+        {"sox.dat.tallyhand-123456.tmp", File, 10, true},
+        {"cubs.dat.tallyhand-QRSTUV.tmp", File, 10, true},
+        {"settings.ini.tallyhand-x1Y2z3.tmp", File, 10, true},
+        {"sox.dat.tallyhand-Qr5tUv.tmp", File, 0, false}, // a save that may still be running
+        {"sox.dat.tallyhand-Ab3dEfG.tmp", File, 10, false},
+        {"sox.dat.tallyhand-Ab-3Ef.tmp", File, 10, false},
+        {"sox.dat.tallyhand-Ab3dEf.tmp.old", File, 10, false},
+        {".tallyhand-Ab3dEf.tmp", File, 10, false},
+        {"sox.dat.tallyhand-Fo1dEr.tmp", Folder, 10, false},
+        {"sox.dat.tallyhand-L1nkEd.tmp", Link, 10, false},
+        // Copies the coach made by hand, and what the program once left: not its own.
+        {"sox.dat.abcdef", File, 10, false},
+        {"sox.dat.ab12cd", File, 10, false},
+        {"sox.dat.Ab3dEf", File, 10, false},
         {"sox.dat.backup", File, 10, false},
         {"sox.dat.BEFORE", File, 10, false},
         {"sox.dat.123456", File, 10, false},
@@ -360,7 +384,8 @@ void SaveFaultsTest::nextSaveRemovesWhatKilledSavesLeft()
     }
     QVERIFY(readFile(folder.filePath("sox.dat")) != team);
     QCOMPARE(readFile(folder.filePath("notes.txt")), QByteArray("notes"));
-    QCOMPARE(readFile(folder.filePath("sox.dat.Qr5tUv")), team);
+    QCOMPARE(readFile(folder.filePath("sox.dat.tallyhand-Qr5tUv.tmp")), team);
+    QCOMPARE(readFile(folder.filePath("sox.dat.backup")), team);
 }
 
 TALLYHAND_TEST(SaveFaultsTest)

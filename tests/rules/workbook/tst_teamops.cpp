@@ -166,32 +166,41 @@ void TeamOpsTest::saveAndLoadKeepEveryCell()
     QCOMPARE(playerCells(loaded.grid(SheetKind::Pitching), 7), QStringList(10, QString()));
 }
 
+// Every file the program writes closes all four sections; one that ends between records
+// before that was cut short, and the load says so once, after loading what it holds.
 void TeamOpsTest::loadsShortFilesOverWhatWasThere_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<int>>("counts"); // records the file holds, per sheet
+    QTest::addColumn<bool>("cutShort");
 
     QTest::newRow("batting section only")
-        << text(records(SheetKind::Batting, 3) + sentinelLine()) << QList<int>{3, 0, 0, 0};
+        << text(records(SheetKind::Batting, 3) + sentinelLine()) << QList<int>{3, 0, 0, 0} << true;
     QTest::newRow("no sentinels") << text(records(SheetKind::Batting, 2), "\n")
-                                  << QList<int>{2, 0, 0, 0};
+                                  << QList<int>{2, 0, 0, 0} << true;
     QTest::newRow("short fielding section") << text(
         fullSectionsBefore(SheetKind::Fielding) + records(SheetKind::Fielding, 2) + sentinelLine())
-                                            << QList<int>{25, 2, 0, 0};
+                                            << QList<int>{25, 2, 0, 0} << true;
+    QTest::newRow("three sections, the stolen bases missing")
+        << text(fullSectionsBefore(SheetKind::Stolen)) << QList<int>{25, 25, 25, 0} << true;
+    QTest::newRow("stolen bases cut short between records")
+        << text(fullSectionsBefore(SheetKind::Stolen) + records(SheetKind::Stolen, 4))
+        << QList<int>{25, 25, 25, 4} << true;
     QTest::newRow("short pitching, empty stolen")
         << text(fullSectionsBefore(SheetKind::Pitching) + records(SheetKind::Pitching, 1)
                 + sentinelLine() + sentinelLine())
-        << QList<int>{25, 25, 1, 0};
+        << QList<int>{25, 25, 1, 0} << false;
     // Short but well formed: one sentinel closes an empty batting section.
-    QTest::newRow("one sentinel") << text(sentinelLine()) << QList<int>{0, 0, 0, 0};
+    QTest::newRow("one sentinel") << text(sentinelLine()) << QList<int>{0, 0, 0, 0} << true;
     QTest::newRow("byte order mark and a sentinel")
-        << "\xEF\xBB\xBF" + text(sentinelLine(), "") << QList<int>{0, 0, 0, 0};
+        << "\xEF\xBB\xBF" + text(sentinelLine(), "") << QList<int>{0, 0, 0, 0} << true;
 }
 
 void TeamOpsTest::loadsShortFilesOverWhatWasThere()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, counts);
+    QFETCH(bool, cutShort);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(writeFile(dir.filePath("sox.dat"), bytes));
@@ -201,8 +210,17 @@ void TeamOpsTest::loadsShortFilesOverWhatWasThere()
     for (const SheetKind kind : AllSheetKinds)
         book.grid(kind).setCurrentCell(7, 2);
 
-    QCOMPARE(LoadTeam(book, TeamFileName::fromChosenPath(dir.filePath("sox.dat"))), std::nullopt);
+    const std::optional<Notice> notice =
+        LoadTeam(book, TeamFileName::fromChosenPath(dir.filePath("sox.dat")));
 
+    QCOMPARE(notice.has_value(), cutShort);
+    if (notice) {
+        const QString start = QStringLiteral("The team file %1 was cut short: ")
+                                  .arg(QDir::toNativeSeparators(dir.filePath("sox.dat")));
+        QVERIFY2(notice->text.startsWith(start), qPrintable(notice->text));
+        QCOMPARE(notice->icon, NoticeIcon::Information);
+        QCOMPARE(notice->caption, QStringLiteral("Tallyhand"));
+    }
     for (const SheetKind kind : AllSheetKinds) {
         Grid &grid = book.grid(kind);
         const int count = counts.at(int(kind));

@@ -1,3 +1,4 @@
+#include "faulttesting.h"
 #include "grid.h"
 #include "sheetprofile.h"
 #include "teamops.h"
@@ -16,19 +17,14 @@
 
 #include <memory>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 using testfiles::readFile;
 using testfiles::writeFile;
+using workbooktesting::teamOf;
 
 namespace {
-
-// A team file of the given batting names, every other section empty.
-QByteArray teamOf(const QStringList &names)
-{
-    teamfile::TeamRecords records;
-    for (const QString &name : names)
-        records[SheetKind::Batting] << QStringList{name, QStringLiteral("3")};
-    return teamfile::writeTeamText(records);
-}
 
 QStringList datFiles(const QString &folder)
 {
@@ -47,10 +43,18 @@ class TeamVersionsTest : public QObject
     std::unique_ptr<testfiles::TemporaryDataFolder> data_;
     std::unique_ptr<QTemporaryDir> teams_;
 
-    QString versionsOf(const QString &team) const { return teamversions::folderOf(team); }
     TeamFileName teamFile(const QString &base) const
     {
         return TeamFileName::fromChosenPath(teams_->filePath(base + QStringLiteral(".dat")));
+    }
+    QString versionsFolder(const QString &base) const
+    {
+        return teamversions::folderOf(teamFile(base));
+    }
+    // Where versions lay before they were kept by folder.
+    QString unsortedVersionsOf(const QString &base) const
+    {
+        return QFileInfo(versionsFolder(base)).path();
     }
 
 private slots:
@@ -69,12 +73,99 @@ private slots:
 
     void theFolderIsInTheUsersDataFolder()
     {
-        QVERIFY(versionsOf(QStringLiteral("tigers")).startsWith(data_->path() + u'/'));
-        QVERIFY(versionsOf(QStringLiteral("tigers")).endsWith(QStringLiteral("/versions/tigers")));
+        const QString folder = versionsFolder(QStringLiteral("tigers"));
+        QVERIFY2(folder.startsWith(data_->path() + u'/'), qPrintable(folder));
+        QVERIFY2(QFileInfo(folder).path().endsWith(QStringLiteral("/versions/tigers")),
+                 qPrintable(folder));
+        // The team file's folder by name, then a short hash of its path.
+        const QString key = QFileInfo(folder).fileName();
+        const QString teamFolder = QFileInfo(teams_->path()).fileName();
+        QVERIFY2(QRegularExpression(QRegularExpression::escape(teamFolder) + "-[0-9a-f]{8}$")
+                     .match(key)
+                     .hasMatch(),
+                 qPrintable(key));
         QCOMPARE(teamversions::versionFileName(QStringLiteral("tigers"), Noon),
                  QStringLiteral("tigers 2026-12-20T14-03-07.dat"));
         QCOMPARE(teamversions::versionFileName(QStringLiteral("tigers"), Noon, 3),
                  QStringLiteral("tigers 2026-12-20T14-03-07-3.dat"));
+    }
+
+    // Two seasons' files of one name, in folders of one name too, keep versions of their own;
+    // the same folder reached another way keeps the same ones.
+    void eachFolderKeepsItsOwnVersions()
+    {
+        QVERIFY(QDir(teams_->path()).mkpath("2025/tigers")
+                && QDir(teams_->path()).mkpath("2026/tigers"));
+        QVERIFY(QFile::link(teams_->filePath("2026"), teams_->filePath("this season")));
+        const auto teamIn = [&](const QString &folder) {
+            return TeamFileName::fromChosenPath(teams_->filePath(folder + "/tigers.dat"));
+        };
+        for (const QString &season : {QStringLiteral("2025"), QStringLiteral("2026")}) {
+            const TeamFileName file = teamIn(season + "/tigers");
+            QVERIFY(writeFile(file.filePath(), teamOf({season + " opener"})));
+            QCOMPARE(teamversions::keepEarlierVersion(file, teamOf({season + " closer"}), Noon).old,
+                     teamversions::OldFile::Kept);
+        }
+
+        QVERIFY(teamversions::folderOf(teamIn("2025/tigers"))
+                != teamversions::folderOf(teamIn("2026/tigers")));
+        for (const QString &season : {QStringLiteral("2025"), QStringLiteral("2026")}) {
+            const QList<TeamVersion> versions =
+                teamversions::versionsOf(teamIn(season + "/tigers"));
+            QCOMPARE(versions.size(), 1);
+            QCOMPARE(versions.first().firstNames, QStringList{season + " opener"});
+        }
+        QCOMPARE(teamversions::folderOf(teamIn("this season/tigers")),
+                 teamversions::folderOf(teamIn("2026/tigers")));
+        QCOMPARE(teamversions::folderOf(teamIn("2026/../2026/tigers")),
+                 teamversions::folderOf(teamIn("2026/tigers")));
+    }
+
+    // Versions kept before folders were told apart go to the first team file of their name
+    // that is saved over or asked for its versions, and stay with it.
+    void versionsKeptByNameAloneFindTheirTeam_data()
+    {
+        QTest::addColumn<QString>("first"); // what the first team file does
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("its versions listed") << "list" << true;
+        QTest::newRow("saved over") << "save over" << true;
+        QTest::newRow("saved for the first time") << "save new" << false;
+    }
+
+    void versionsKeptByNameAloneFindTheirTeam()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, taken);
+        QVERIFY(QDir(teams_->path()).mkpath("old") && QDir(teams_->path()).mkpath("new"));
+        const TeamFileName old = TeamFileName::fromChosenPath(teams_->filePath("old/tigers.dat"));
+        const TeamFileName other = TeamFileName::fromChosenPath(teams_->filePath("new/tigers.dat"));
+        const QString unsorted = QFileInfo(teamversions::folderOf(old)).path();
+        QVERIFY(QDir().mkpath(unsorted));
+        for (int minute = 0; minute < 3; ++minute)
+            QVERIFY(writeFile(QDir(unsorted).filePath(teamversions::versionFileName(
+                                  "tigers", Noon.addSecs(60 * minute))),
+                              teamOf({QStringLiteral("Minute %1").arg(minute)})));
+        QVERIFY(writeFile(QDir(unsorted).filePath("notes.txt"), "the coach's"));
+
+        if (first == "list") {
+            QCOMPARE(teamversions::versionsOf(old).size(), 3);
+        } else {
+            if (first == "save over")
+                QVERIFY(writeFile(old.filePath(), teamOf({"Before"})));
+            Workbook book;
+            workbooktesting::fillAll(book, QStringLiteral("new"));
+            QCOMPARE(SaveTeam(book, old), std::nullopt);
+        }
+        // Another team file of the name asks later and finds none of them.
+        QCOMPARE(teamversions::versionsOf(other).size(), taken ? 0 : 3);
+
+        const QList<TeamVersion> versions = teamversions::versionsOf(old);
+        QCOMPARE(versions.size(), taken ? (first == "list" ? 3 : 4) : 0);
+        if (taken) {
+            QCOMPARE(versions.last().firstNames, QStringList{"Minute 0"});
+            QCOMPARE(versions.last().savedAt, Noon);
+        }
+        QCOMPARE(QDir(unsorted).entryList(QDir::Files), QStringList{"notes.txt"});
     }
 
     void aSaveKeepsTheFileItReplaces()
@@ -87,14 +178,15 @@ private slots:
 
         QCOMPARE(SaveTeam(book, file), std::nullopt);
 
-        const QStringList kept = datFiles(versionsOf(QStringLiteral("tigers")));
+        const QStringList kept = datFiles(versionsFolder(QStringLiteral("tigers")));
         QCOMPARE(kept.size(), 1);
         QVERIFY2(QRegularExpression(
                      QStringLiteral("^tigers \\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d\\.dat$"))
                      .match(kept.first())
                      .hasMatch(),
                  qPrintable(kept.first()));
-        QCOMPARE(readFile(QDir(versionsOf(QStringLiteral("tigers"))).filePath(kept.first())), old);
+        QCOMPARE(readFile(QDir(versionsFolder(QStringLiteral("tigers"))).filePath(kept.first())),
+                 old);
         QVERIFY(readFile(file.filePath()) != old);
     }
 
@@ -114,7 +206,7 @@ private slots:
         if (fileExists)
             QCOMPARE(SaveTeam(book, file), std::nullopt);
         QCOMPARE(SaveTeam(book, file), std::nullopt);
-        QCOMPARE(datFiles(versionsOf(QStringLiteral("sox"))), QStringList());
+        QCOMPARE(datFiles(versionsFolder(QStringLiteral("sox"))), QStringList());
         Workbook loaded;
         QCOMPARE(LoadTeam(loaded, file), std::nullopt);
         QCOMPARE(loaded.grid(SheetKind::Stolen).text(3, 2), QStringLiteral("sox stolenform r3c2"));
@@ -126,16 +218,16 @@ private slots:
         const QStringList teams[] = {{"Abe"}, {"Abe", "Ben"}, {"Abe", "Ben", "Cal"}, {"Dan"}};
         QVERIFY(writeFile(file.filePath(), teamOf(teams[0])));
         for (int save = 1; save < 4; ++save) {
-            const teamversions::Keeping kept = teamversions::keepEarlierVersion(
-                file.filePath(), file.baseName(), teamOf(teams[save]), Noon);
+            const teamversions::Keeping kept =
+                teamversions::keepEarlierVersion(file, teamOf(teams[save]), Noon);
             QCOMPARE(kept.old, teamversions::OldFile::Kept);
             QVERIFY(writeFile(file.filePath(), teamOf(teams[save])));
         }
-        QCOMPARE(datFiles(versionsOf(QStringLiteral("cubs"))),
+        QCOMPARE(datFiles(versionsFolder(QStringLiteral("cubs"))),
                  (QStringList{"cubs 2026-12-20T14-03-07-2.dat", "cubs 2026-12-20T14-03-07-3.dat",
                               "cubs 2026-12-20T14-03-07.dat"}));
         // Newest first: the last copy made holds the team saved before the last save.
-        const QList<TeamVersion> versions = teamversions::versionsOf(QStringLiteral("cubs"));
+        const QList<TeamVersion> versions = teamversions::versionsOf(file);
         QCOMPARE(versions.size(), 3);
         for (int index = 0; index < 3; ++index) {
             QCOMPARE(versions.at(index).firstNames, teams[2 - index]);
@@ -150,12 +242,11 @@ private slots:
         constexpr int Saves = teamversions::KeptPerTeam + 7;
         for (int save = 1; save <= Saves; ++save) {
             const QByteArray next = teamOf({QStringLiteral("Player %1").arg(save)});
-            teamversions::keepEarlierVersion(file.filePath(), file.baseName(), next,
-                                             Noon.addSecs(60 * save));
+            teamversions::keepEarlierVersion(file, next, Noon.addSecs(60 * save));
             QVERIFY(writeFile(file.filePath(), next));
         }
-        QCOMPARE(datFiles(versionsOf(QStringLiteral("reds"))).size(), 30);
-        const QList<TeamVersion> versions = teamversions::versionsOf(QStringLiteral("reds"));
+        QCOMPARE(datFiles(versionsFolder(QStringLiteral("reds"))).size(), 30);
+        const QList<TeamVersion> versions = teamversions::versionsOf(file);
         QCOMPARE(versions.size(), 30);
         // The copy made at save n holds the team of save n - 1.
         for (int index = 0; index < 30; ++index) {
@@ -172,47 +263,42 @@ private slots:
         const QByteArray old = teamOf({QStringLiteral("Old")});
         QVERIFY(writeFile(file.filePath(), old));
         for (int attempt = 0; attempt < 3; ++attempt) // a save that failed after keeping
-            QCOMPARE(teamversions::keepEarlierVersion(file.filePath(), file.baseName(),
-                                                      teamOf({QStringLiteral("New")}),
+            QCOMPARE(teamversions::keepEarlierVersion(file, teamOf({QStringLiteral("New")}),
                                                       Noon.addSecs(attempt))
                          .old,
                      teamversions::OldFile::Kept);
-        QCOMPARE(datFiles(versionsOf(QStringLiteral("mets"))).size(), 1);
+        QCOMPARE(datFiles(versionsFolder(QStringLiteral("mets"))).size(), 1);
     }
 
     void aVersionTellsWhoIsInIt_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("readable");
         QTest::addColumn<int>("players");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("five players, a gap")
-            << teamOf({"Casey", "Flynn", "", "Blake", "Cooney", "Barrows"}) << true << 5
+            << teamOf({"Casey", "Flynn", "", "Blake", "Cooney", "Barrows"}) << 5
             << QStringList{"Casey", "Flynn", "Blake"};
         QTest::newRow("two players")
-            << teamOf({"Casey", "  Flynn "}) << true << 2 << QStringList{"Casey", "Flynn"};
-        QTest::newRow("nobody") << teamOf({}) << true << 0 << QStringList();
-        QTest::newRow("damaged") << QByteArray("Casey\r\n10\r\n") << false << 0 << QStringList();
+            << teamOf({"Casey", "  Flynn "}) << 2 << QStringList{"Casey", "Flynn"};
+        QTest::newRow("nobody") << teamOf({}) << 0 << QStringList();
     }
 
     void aVersionTellsWhoIsInIt()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, readable);
         QFETCH(int, players);
         QFETCH(QStringList, names);
-        QVERIFY(QDir().mkpath(versionsOf(QStringLiteral("a's"))));
-        const QString path = QDir(versionsOf(QStringLiteral("a's")))
+        QVERIFY(QDir().mkpath(versionsFolder(QStringLiteral("a's"))));
+        const QString path = QDir(versionsFolder(QStringLiteral("a's")))
                                  .filePath(teamversions::versionFileName("a's", Noon));
         QVERIFY(writeFile(path, bytes));
         // Files that are not versions are passed over.
-        QVERIFY(writeFile(path + QStringLiteral(".x1y2z3"), "half"));
-        QVERIFY(writeFile(QDir(versionsOf("a's")).filePath("notes.dat"), "notes"));
+        QVERIFY(writeFile(path + QStringLiteral(".tallyhand-x1y2z3.tmp"), "half"));
+        QVERIFY(writeFile(QDir(versionsFolder("a's")).filePath("notes.dat"), "notes"));
 
-        const QList<TeamVersion> versions = teamversions::versionsOf(QStringLiteral("a's"));
+        const QList<TeamVersion> versions = teamversions::versionsOf(teamFile("a's"));
         QCOMPARE(versions.size(), 1);
         QCOMPARE(versions.first().filePath, path);
-        QCOMPARE(versions.first().readable, readable);
         QCOMPARE(versions.first().players, players);
         QCOMPARE(versions.first().firstNames, names);
     }
@@ -223,7 +309,7 @@ private slots:
         const QByteArray old = teamtexts::fixture(QStringLiteral("tigers.dat"));
         QVERIFY(writeFile(file.filePath(), old));
         // Where the versions folder would go lies a file.
-        const QString versions = QFileInfo(versionsOf(QStringLiteral("tigers"))).path();
+        const QString versions = unsortedVersionsOf(QStringLiteral("tigers"));
         QVERIFY(QDir().mkpath(QFileInfo(versions).path()));
         QVERIFY(writeFile(versions, "in the way"));
         Workbook book;
@@ -247,17 +333,16 @@ private slots:
 
     void aRestoredVersionTakesTheTeamsName()
     {
-        QVERIFY(QDir().mkpath(versionsOf(QStringLiteral("tigers"))));
-        const QString path = QDir(versionsOf(QStringLiteral("tigers")))
+        QVERIFY(QDir().mkpath(versionsFolder(QStringLiteral("tigers"))));
+        const QString path = QDir(versionsFolder(QStringLiteral("tigers")))
                                  .filePath(teamversions::versionFileName("tigers", Noon));
         QVERIFY(QFile::copy(teamtexts::fixturePath(QStringLiteral("tigers.dat")), path));
         Workbook restored;
         workbooktesting::fillAll(restored, QStringLiteral("before"));
-        const QList<TeamVersion> versions = teamversions::versionsOf(QStringLiteral("tigers"));
+        const QList<TeamVersion> versions = teamversions::versionsOf(teamFile("tigers"));
         QCOMPARE(versions.size(), 1);
 
-        QCOMPARE(RestoreTeamVersion(restored, versions.first(), QStringLiteral("tigers")),
-                 std::nullopt);
+        QCOMPARE(RestoreTeamVersion(restored, versions.first(), teamFile("tigers")), std::nullopt);
 
         // As loading the team file itself would leave the sheets.
         const QString copy = teams_->filePath(QStringLiteral("tigers.dat"));
@@ -269,25 +354,124 @@ private slots:
         QCOMPARE(restored.caption(SheetKind::Batting),
                  QStringLiteral("Batting Stats for the TIGERS Team"));
         QCOMPARE(restored.teamName(), QStringLiteral("tigers"));
+        QCOMPARE(restored.teamFile(), teamFile("tigers").filePath());
     }
 
+    // Each version tells what the save after it changed, the newest what the team file holds
+    // now that it did not: so a coach finds the version from before a sort.
+    void eachVersionTellsWhatTheNextSaveChanged()
+    {
+        const TeamFileName file = teamFile(QStringLiteral("cubs"));
+        const QByteArray saves[] = {teamOf({"Abe", "Ben"}), teamOf({"Abe", "Ben", "Cal"}),
+                                    teamOf({"Cal", "Abe", "Ben"}), teamOf({"Cal", "Abe"})};
+        QVERIFY(writeFile(file.filePath(), saves[0]));
+        for (int save = 1; save < 4; ++save) {
+            QCOMPARE(
+                teamversions::keepEarlierVersion(file, saves[save], Noon.addSecs(60 * save)).old,
+                teamversions::OldFile::Kept);
+            QVERIFY(writeFile(file.filePath(), saves[save]));
+        }
+
+        const QList<TeamVersion> versions = teamversions::versionsOf(file);
+        QCOMPARE(versions.size(), 3);
+        const std::optional<TeamChanges> expected[] = {
+            TeamChanges{{}, {"Ben"}, {}, {SheetKind::Batting}},
+            TeamChanges{{}, {}, {SheetKind::Batting}, {}},
+            TeamChanges{{"Cal"}, {}, {}, {SheetKind::Batting}},
+        };
+        for (int index = 0; index < 3; ++index)
+            QVERIFY2(versions.at(index).changesAfter == expected[index],
+                     qPrintable(versions.at(index).firstNames.join(u',')));
+
+        // With no team file to compare with, the newest tells nothing.
+        QVERIFY(QFile::remove(file.filePath()));
+        QCOMPARE(teamversions::versionsOf(file).first().changesAfter.has_value(), false);
+    }
+
+    // A copy killed while it was written leaves its temporary file among the versions; the
+    // next copy removes it once nobody has written to it for a minute.
+    void whatAKilledCopyLeftGoesWithTheNextCopy()
+    {
+        const TeamFileName file = teamFile(QStringLiteral("sox"));
+        const QDir folder(versionsFolder(QStringLiteral("sox")));
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QString stale = folder.filePath("sox 2026-12-20T14-03-07.dat.tallyhand-Ab3dEf.tmp");
+        const QString fresh = folder.filePath("sox 2026-12-20T14-03-08.dat.tallyhand-Gh5iJk.tmp");
+        QVERIFY(writeFile(stale, teamOf({"Half"})) && writeFile(fresh, teamOf({"Half"})));
+        {
+            QFile written(stale);
+            QVERIFY(written.open(QIODevice::ReadWrite));
+            QVERIFY(written.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                        QFileDevice::FileModificationTime));
+        }
+        QVERIFY(writeFile(file.filePath(), teamOf({"Old"})));
+
+        QCOMPARE(teamversions::keepEarlierVersion(file, teamOf({"New"}), Noon).old,
+                 teamversions::OldFile::Kept);
+
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(QFileInfo::exists(fresh));
+        QCOMPARE(datFiles(folder.path()), QStringList{"sox 2026-12-20T14-03-07.dat"});
+    }
+
+    // A version that was sound when listed and is damaged when chosen.
     void aDamagedVersionChangesNothing()
     {
-        QVERIFY(QDir().mkpath(versionsOf(QStringLiteral("tigers"))));
-        const QString path = QDir(versionsOf(QStringLiteral("tigers")))
+        QVERIFY(QDir().mkpath(versionsFolder(QStringLiteral("tigers"))));
+        const QString path = QDir(versionsFolder(QStringLiteral("tigers")))
                                  .filePath(teamversions::versionFileName("tigers", Noon));
+        QVERIFY(writeFile(path, teamOf({"Casey"})));
+        const QList<TeamVersion> versions = teamversions::versionsOf(teamFile("tigers"));
+        QCOMPARE(versions.size(), 1);
         QVERIFY(writeFile(path, "Casey\r\n10\r\n"));
         Workbook book;
         workbooktesting::fillAll(book, QStringLiteral("kept"));
         book.grid(SheetKind::Batting).setCurrentCell(1, 1);
         const QStringList before = workbooktesting::snapshot(book);
 
-        const std::optional<Notice> notice = RestoreTeamVersion(
-            book, teamversions::versionsOf(QStringLiteral("tigers")).first(), "tigers");
+        const std::optional<Notice> notice =
+            RestoreTeamVersion(book, versions.first(), teamFile("tigers"));
 
         QVERIFY(notice);
         QVERIFY2(notice->text.contains(QDir::toNativeSeparators(path)), qPrintable(notice->text));
         QCOMPARE(workbooktesting::snapshot(book), before);
+    }
+
+    // The new copy is written before the oldest goes: when it cannot be written (the disk is
+    // full), all 30 kept stay.
+    void aCopyThatCannotBeWrittenRemovesNone()
+    {
+        const TeamFileName file = teamFile(QStringLiteral("reds"));
+        for (int minute = 0; minute < teamversions::KeptPerTeam; ++minute) {
+            const QByteArray next = teamOf({QStringLiteral("Player %1").arg(minute)});
+            QVERIFY(writeFile(file.filePath(), next));
+            teamversions::keepEarlierVersion(file, teamOf({"Next"}), Noon.addSecs(60 * minute));
+        }
+        QCOMPARE(teamversions::versionsOf(file).size(), teamversions::KeptPerTeam);
+        // A file larger than the child may write.
+        const QByteArray large = teamOf(QStringList(25, QString(200, u'x')));
+        QVERIFY(writeFile(file.filePath(), large));
+
+        const std::optional<QByteArray> report = faulttesting::reportOfChild([&](int report) {
+            const rlimit limit{rlim_t(large.size() / 2), rlim_t(large.size() / 2)};
+            ::signal(SIGXFSZ, SIG_IGN);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return faulttesting::tell(report, "skip:the file size limit cannot be set");
+            const teamversions::Keeping kept =
+                teamversions::keepEarlierVersion(file, teamOf({"Next"}), Noon.addDays(1));
+            faulttesting::tell(report,
+                               kept.old == teamversions::OldFile::NotKept ? "not kept" : "kept");
+        });
+        QVERIFY(report);
+        if (report->startsWith("skip:"))
+            QSKIP(report->mid(5).constData());
+        QCOMPARE(*report, QByteArray("not kept"));
+
+        const QList<TeamVersion> versions = teamversions::versionsOf(file);
+        QCOMPARE(versions.size(), teamversions::KeptPerTeam);
+        QCOMPARE(versions.last().firstNames, QStringList{"Player 0"});
+        QCOMPARE(datFiles(versionsFolder(QStringLiteral("reds"))).size(),
+                 teamversions::KeptPerTeam);
     }
 };
 

@@ -1,12 +1,16 @@
 #include "fakedesktop.h"
+#include "faulttesting.h"
 #include "grid.h"
 #include "gridview.h"
 #include "mainwindow.h"
 #include "sheetprofile.h"
 #include "sheetwindow.h"
 #include "shownmainwindow.h"
+#include "teamfile.h"
+#include "teamversions.h"
 #include "testfiles.h"
 #include "testregistry.h"
+#include "workbooktesting.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,6 +24,7 @@ namespace {
 
 using testfiles::readFile;
 using testfiles::writeFile;
+using workbooktesting::teamOf;
 
 // Every cell of every sheet from row 0 and column 0 on, headings and row numbers included.
 using Cells = QList<QList<QStringList>>;
@@ -97,7 +102,19 @@ void addItemColumns()
                             << "Team Data | *.dat";
 }
 
+// The same team cut off after its batting section, as a disk that filled up leaves it.
+QByteArray cutShort(const QByteArray &team)
+{
+    const QByteArray sentinel("EOF MARKER\r\n");
+    return team.left(team.indexOf(sentinel) + sentinel.size());
+}
+
+// What lies where a team file or a version would be, and is none.
+enum class Hostile { Pipe, DeviceLink, Folder, Large, Damaged };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Hostile)
 
 // New, Load Team Stats and Save Team Stats as each sheet's File menu runs them.
 class FileFlowsTest
@@ -107,6 +124,7 @@ class FileFlowsTest
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<testfiles::TemporaryDataFolder> data;
 
     void trigger(SheetKind kind, const QString &item)
     {
@@ -115,6 +133,9 @@ class FileFlowsTest
         action->trigger();
     }
     QString path(const QString &name) const { return folder->filePath(name); }
+    // Places the hostile thing at path; a pipe is watched so that a reader that waits on it
+    // gets a team after a few seconds, and its test fails instead of hanging.
+    bool place(Hostile hostile, const QString &at, std::optional<faulttesting::PipeWatch> &pipe);
 
 private slots:
     void init();
@@ -128,19 +149,42 @@ private slots:
     void typedTeamSurvivesSaveAndLoad();
     void replacingTeamFileIsConfirmed_data();
     void replacingTeamFileIsConfirmed();
+    void whatIsNoTeamFileIsNeitherReadNorReplaced_data();
+    void whatIsNoTeamFileIsNeitherReadNorReplaced();
+    void aFileCutShortLoadsAndSaysSoOnce_data();
+    void aFileCutShortLoadsAndSaysSoOnce();
 };
 
 void FileFlowsTest::init()
 {
     folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
+    data = std::make_unique<testfiles::TemporaryDataFolder>();
+    QVERIFY(folder->isValid() && data->isValid());
     QVERIFY(open());
 }
 
 void FileFlowsTest::cleanup()
 {
     close();
+    data.reset();
     folder.reset();
+}
+
+bool FileFlowsTest::place(Hostile hostile, const QString &at,
+                          std::optional<faulttesting::PipeWatch> &pipe)
+{
+    switch (hostile) {
+    case Hostile::Pipe:
+        pipe.emplace(at, teamOf({QStringLiteral("From the pipe")}));
+        return pipe->made();
+    case Hostile::DeviceLink: return QFile::link(QStringLiteral("/dev/zero"), at);
+    case Hostile::Folder: return QDir().mkpath(at);
+    case Hostile::Large:
+        return writeFile(at, teamOf({QStringLiteral("Large")})
+                                 + QByteArray(teamfile::MaxFileSize, 'x'));
+    case Hostile::Damaged: return writeFile(at, "Casey\r\n10\r\n");
+    }
+    return false;
 }
 
 void FileFlowsTest::newEmptiesEverySheet()
@@ -211,7 +255,8 @@ void FileFlowsTest::cancelledDialogsChangeNothing()
     QCOMPARE(sheet.grid().row(), 5);
     QCOMPARE(sheet.grid().column(), 3);
 
-    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             filesBefore);
     QCOMPARE(desktop->messages.size(), 0);
 }
 
@@ -332,6 +377,144 @@ void FileFlowsTest::replacingTeamFileIsConfirmed()
     QCOMPARE(files, QStringList{"TIGERS.dat"});
     QCOMPARE(sheet.grid().row(), 2);
     QCOMPARE(sheet.grid().column(), 3);
+}
+
+void FileFlowsTest::whatIsNoTeamFileIsNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<Hostile>("hostile");
+    QTest::addColumn<QString>("reason"); // why a save does not replace it; empty: it does
+
+    QTest::newRow("named pipe without a writer")
+        << Hostile::Pipe << QStringLiteral("it is a named pipe, not a file");
+    QTest::newRow("link to /dev/zero")
+        << Hostile::DeviceLink << QStringLiteral("it is a device, not a file");
+    QTest::newRow("folder") << Hostile::Folder << QStringLiteral("it is a folder");
+    QTest::newRow("file over 1 MiB")
+        << Hostile::Large << QStringLiteral("it is larger than 1 MiB, too large for a team file");
+    QTest::newRow("damaged team file") << Hostile::Damaged << QString();
+}
+
+// In the team file's place, Save Team Stats refuses it, naming it and why, before asking to
+// replace it and without writing anything; a damaged team file is a file and is replaced.
+// Among the earlier versions, Restore Earlier Version and the next save pass over it.
+void FileFlowsTest::whatIsNoTeamFileIsNeitherReadNorReplaced()
+{
+    QFETCH(Hostile, hostile);
+    QFETCH(QString, reason);
+    const QString teamFile = path(QStringLiteral("tigers.dat"));
+    const TeamFileName team = TeamFileName::fromChosenPath(teamFile);
+    Grid &batting = window->sheet(SheetKind::Batting).grid();
+    batting.setText(1, 1, QStringLiteral("Casey"));
+
+    {
+        std::optional<faulttesting::PipeWatch> pipe;
+        QVERIFY(place(hostile, teamFile, pipe));
+        const QFileInfo before(teamFile);
+        desktop->saveAnswers.enqueue(path(QStringLiteral("tigers"))); // asks before replacing
+        desktop->yesNoAnswers.enqueue(true);
+        trigger(SheetKind::Batting, QStringLiteral("saveteam"));
+
+        if (reason.isEmpty()) {
+            QCOMPARE(desktop->messageTexts(), QStringList());
+            QCOMPARE(desktop->yesNoQuestions.size(), 1);
+            QVERIFY(readFile(teamFile).contains("Casey\r\n"));
+        } else {
+            QCOMPARE(desktop->messageTexts(),
+                     QStringList{QStringLiteral("The team file %1 could not be saved: %2.")
+                                     .arg(QDir::toNativeSeparators(teamFile), reason)});
+            QCOMPARE(desktop->yesNoQuestions, QStringList());
+            const QFileInfo after(teamFile);
+            QCOMPARE(after.lastModified(), before.lastModified());
+            QCOMPARE(after.size(), before.size());
+            QCOMPARE(QDir(teamversions::folderOf(team))
+                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                     QStringList());
+        }
+        QCOMPARE(
+            QDir(folder->path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{"tigers.dat"});
+    }
+
+    // The thing lies among the versions now, named as the newest.
+    QVERIFY(QDir(folder->path()).removeRecursively() && QDir().mkpath(folder->path()));
+    const QString versions = teamversions::folderOf(team);
+    QVERIFY(QDir(versions).removeRecursively() && QDir().mkpath(versions));
+    const QDateTime noon(QDate(2026, 12, 20), QTime(12, 0));
+    QVERIFY(writeFile(QDir(versions).filePath(teamversions::versionFileName("tigers", noon)),
+                      teamOf({QStringLiteral("Kept")})));
+    const QString hostilePath =
+        QDir(versions).filePath(teamversions::versionFileName("tigers", noon.addDays(1)));
+    std::optional<faulttesting::PipeWatch> pipe;
+    QVERIFY(place(hostile, hostilePath, pipe));
+    QVERIFY(writeFile(teamFile, teamOf({QStringLiteral("Now")})));
+    desktop->openAnswers.enqueue(teamFile);
+    trigger(SheetKind::Batting, QStringLiteral("loadteam"));
+    desktop->clearRecords();
+
+    desktop->versionAnswers.enqueue(std::nullopt);
+    trigger(SheetKind::Batting, QStringLiteral("restoreversion"));
+    QCOMPARE(desktop->versionLists.size(), 1);
+    QCOMPARE(desktop->versionLists.first().size(), 1);
+    QCOMPARE(desktop->versionLists.first().first().firstNames, QStringList{"Kept"});
+
+    // The next save keeps the file it replaces beside them, whatever the newest is.
+    batting.setText(1, 1, QStringLiteral("Later"));
+    desktop->saveAnswers.enqueue(teamFile);
+    trigger(SheetKind::Batting, QStringLiteral("saveteam"));
+    QCOMPARE(desktop->messageTexts(), QStringList());
+    const QList<TeamVersion> kept = teamversions::versionsOf(team);
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.first().firstNames, QStringList{"Now"});
+    QVERIFY(QFileInfo(hostilePath).exists() || QFileInfo(hostilePath).isSymLink());
+}
+
+void FileFlowsTest::aFileCutShortLoadsAndSaysSoOnce_data()
+{
+    QTest::addColumn<bool>("restored"); // through Restore Earlier Version, not Load Team Stats
+    QTest::newRow("Load Team Stats") << false;
+    QTest::newRow("Restore Earlier Version") << true;
+}
+
+void FileFlowsTest::aFileCutShortLoadsAndSaysSoOnce()
+{
+    QFETCH(bool, restored);
+    const QString teamFile = path(QStringLiteral("tigers.dat"));
+    const TeamFileName team = TeamFileName::fromChosenPath(teamFile);
+    const QByteArray cut = cutShort(teamOf({QStringLiteral("Casey"), QStringLiteral("Flynn")}));
+    QVERIFY(writeFile(teamFile, restored ? teamOf({QStringLiteral("Now")}) : cut));
+    QString shown = teamFile;
+    if (restored) {
+        QVERIFY(QDir().mkpath(teamversions::folderOf(team)));
+        shown = QDir(teamversions::folderOf(team))
+                    .filePath(teamversions::versionFileName(
+                        "tigers", QDateTime(QDate(2026, 12, 20), QTime(12, 0))));
+        QVERIFY(writeFile(shown, cut));
+        desktop->openAnswers.enqueue(teamFile);
+        trigger(SheetKind::Fielding, QStringLiteral("loadd"));
+        QCOMPARE(desktop->messageTexts(), QStringList());
+        desktop->versionAnswers.enqueue(0);
+    } else {
+        desktop->openAnswers.enqueue(teamFile);
+    }
+    window->sheet(SheetKind::Fielding).grid().setText(3, 1, QStringLiteral("left as it was"));
+
+    trigger(SheetKind::Fielding,
+            restored ? QStringLiteral("restoreversion") : QStringLiteral("loadd"));
+
+    QCOMPARE(desktop->messages.size(), 1);
+    QVERIFY2(
+        desktop->messages.first().text.startsWith(QStringLiteral("The team file %1 was cut short: ")
+                                                      .arg(QDir::toNativeSeparators(shown))),
+        qPrintable(desktop->messages.first().text));
+    QCOMPARE(desktop->messages.first().icon, NoticeIcon::Information);
+    const Grid &batting = window->workbook().grid(SheetKind::Batting);
+    QCOMPARE(batting.text(2, 1), QStringLiteral("Flynn"));
+    QCOMPARE(window->workbook().grid(SheetKind::Fielding).text(3, 1),
+             QStringLiteral("left as it was"));
+    QCOMPARE(window->workbook().caption(SheetKind::Fielding),
+             QStringLiteral("Fielding Stats for the TIGERS Team"));
+    QCOMPARE(window->workbook().teamFile(), teamFile);
 }
 
 TALLYHAND_TEST(FileFlowsTest)
