@@ -191,11 +191,12 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                     .arg(QDir::toNativeSeparators(folder))};
     adoptUnsortedVersions(folder, team.baseName());
 
-    if (newestReadable(listed(folder, team.baseName())) == old.bytes)
-        return {OldFile::Kept};
-    if (const std::optional<QString> failed =
-            writeWholeFile(freeVersionPath(folder, team.baseName(), now), old.bytes))
-        return {OldFile::NotKept, *failed};
+    // Kept already when a save was killed after its copy; the pruning it did not get to is
+    // done now.
+    if (newestReadable(listed(folder, team.baseName())) != old.bytes)
+        if (const std::optional<QString> failed =
+                writeWholeFile(freeVersionPath(folder, team.baseName(), now), old.bytes))
+            return {OldFile::NotKept, *failed};
     removeBeyondKept(folder, team.baseName());
     return {OldFile::Kept};
 }

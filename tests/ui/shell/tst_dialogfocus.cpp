@@ -71,6 +71,7 @@ void keepAnEarlierVersion(MainWindow &window, const QString &folder)
     Workbook &book = window.workbook();
     const TeamFileName file = TeamFileName::fromChosenPath(inFolder(folder, "tigers.dat"));
     book.setTeamName(file.baseName());
+    book.setTeamFile(file.filePath());
     book.grid(SheetKind::Batting).setText(1, 1, QStringLiteral("Ana"));
     QVERIFY(!SaveTeam(book, file));
     book.grid(SheetKind::Batting).setText(1, 1, QStringLiteral("Beto"));
@@ -151,7 +152,9 @@ private slots:
         elsewhere->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QVERIFY(testfiles::writeFile(inFolder(folder->path(), "tigers.dat"), "EOF MARKER\r\n"));
+        Workbook team; // a whole team file, with no players
+        QVERIFY(
+            !SaveTeam(team, TeamFileName::fromChosenPath(inFolder(folder->path(), "tigers.dat"))));
     }
     void cleanup()
     {
