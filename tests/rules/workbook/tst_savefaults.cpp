@@ -261,9 +261,17 @@ void SaveFaultsTest::killedSaveLeavesOldOrNewTeam()
     const TeamFileName file = TeamFileName::fromChosenPath(folder + "/sox.dat");
     QVERIFY(writeFile(file.filePath(), firstText));
 
+    // A full list of earlier versions first, however few saves the kills let finish.
+    const QByteArray testDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    for (int save = 0; save < teamversions::KeptPerTeam; ++save)
+        QVERIFY(!SaveTeam(save % 2 == 0 ? second : first, file));
+    qputenv("XDG_DATA_HOME", testDataHome);
+    QCOMPARE(versionsUnder(data).size(), teamversions::KeptPerTeam);
+
     int foundFirst = 0;
     int foundSecond = 0;
-    qsizetype mostVersions = 0;
+    qsizetype mostVersions = teamversions::KeptPerTeam;
     const QString problem = killDuringWrites(
         300, 20240601, 3000,
         [&](int save) -> std::optional<QString> {
