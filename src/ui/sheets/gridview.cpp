@@ -4,6 +4,7 @@
 #include "grid.h"
 #include "keyfilter.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -26,10 +27,8 @@ QFont headingFont(const QFont &cellFont)
 }
 
 // The width a header section needs to show the text whole, as its style lays it out.
-int headerWidthFor(const QHeaderView &header, int section, const QString &text)
+int measureHeaderWidth(const QHeaderView &header, int section, const QString &text)
 {
-    if (text.isEmpty())
-        return 0;
     QStyleOptionHeader option;
     option.initFrom(&header);
     option.orientation = header.orientation();
@@ -40,6 +39,20 @@ int headerWidthFor(const QHeaderView &header, int section, const QString &text)
         style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
     const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, &option, &header);
     return qMax(styled, header.fontMetrics().horizontalAdvance(text) + margins);
+}
+
+// Measured once for each text, font and style, and shared by every sheet's headers.
+int headerWidthFor(const QHeaderView &header, int section, const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    static QHash<QString, int> measured;
+    const QString key = header.style()->name() + u'\n' + header.font().key() + u'\n'
+                        + QString::number(header.logicalDpiX()) + u'\n'
+                        + QString::number(header.orientation()) + u'\n' + text;
+    if (const auto known = measured.constFind(key); known != measured.cend())
+        return *known;
+    return *measured.insert(key, measureHeaderWidth(header, section, text));
 }
 
 } // namespace
@@ -100,18 +113,10 @@ GridView::GridView(Grid &grid, QWidget *parent)
     showGridCursor(grid.row(), grid.column());
 }
 
-void GridView::setColumnWidthTwips(int column, int twips)
+void GridView::setColumnFit(int column, int twips, const QStringList &samples)
 {
     if (ColumnFit *fit = fitOf(column)) {
-        fit->twips = twips;
-        fitColumn(column);
-    }
-}
-
-void GridView::setColumnSamples(int column, const QStringList &samples)
-{
-    if (ColumnFit *fit = fitOf(column)) {
-        fit->samples = samples;
+        *fit = {twips, samples};
         fitColumn(column);
     }
 }
@@ -125,7 +130,19 @@ GridView::ColumnFit *GridView::fitOf(int column)
     return &fits_[column];
 }
 
+// Every sheet measures the same samples in the same font and style: each text is measured
+// once for each of them, and the width shared.
 int GridView::cellWidthFor(const QString &text) const
+{
+    static QHash<QString, int> measured;
+    const QString key =
+        style()->name() + u'\n' + font().key() + u'\n' + (showGrid() ? u'1' : u'0') + u'\n' + text;
+    if (const auto known = measured.constFind(key); known != measured.cend())
+        return *known;
+    return *measured.insert(key, measureCellWidth(text));
+}
+
+int GridView::measureCellWidth(const QString &text) const
 {
     QStyleOptionViewItem option;
     initViewItemOption(&option);

@@ -17,9 +17,8 @@ public:
 
     Grid &grid() const { return grid_; }
     // The twips width is the column's least: it grows where the font needs more for its
-    // heading or for the widest of the sample texts (set below), and follows font and style.
-    void setColumnWidthTwips(int column, int twips);
-    void setColumnSamples(int column, const QStringList &samples);
+    // heading or for the widest of the sample texts, and follows font and style.
+    void setColumnFit(int column, int twips, const QStringList &samples = {});
     // The width a cell needs to show the text whole, in the view's font and style.
     int cellWidthFor(const QString &text) const;
     // The part of the view that the grid covers: its headers and cells as far as they reach,
@@ -57,6 +56,7 @@ private:
     void showGridCursor(int row, int column);
     void acceptInputMethod();
     ColumnFit *fitOf(int column); // null outside the grid
+    int measureCellWidth(const QString &text) const;
     void fitToFont();
     void fitColumns(int first, int last);
     void fitColumn(int column);

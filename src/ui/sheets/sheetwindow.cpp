@@ -128,11 +128,9 @@ void SheetWindow::setUpGrid()
 {
     // A screen reader names the grid after its sheet, whatever team the caption shows.
     view_->setAccessibleName(profile_.caption);
-    for (int column = 0; column < profile_.columns; ++column) {
-        view_->setColumnWidthTwips(column, profile_.columnWidthTwips(column));
-        if (column > 0)
-            view_->setColumnSamples(column, widestTexts(profile_, column));
-    }
+    for (int column = 0; column < profile_.columns; ++column)
+        view_->setColumnFit(column, profile_.columnWidthTwips(column),
+                            column > 0 ? widestTexts(profile_, column) : QStringList());
 }
 
 QAction *SheetWindow::action(const QString &objectName) const
