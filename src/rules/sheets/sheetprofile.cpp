@@ -35,7 +35,9 @@ std::array<SheetProfile, 4> SheetTexts::table()
          2000,
          {380, 380, 380, 380, 380, 380, 380, 380, 380, 390, 0, 0, 0, 547},
          {batting::Average, batting::OnBase, batting::Slugging},
-         [](Grid &grid, int) { return RecalcBatting(grid); },
+         [](Grid &grid, int row, int editedColumn, int) {
+             return RecalcBatting(grid, row, editedColumn);
+         },
          tr("&New  Team"),
          tr("&Print Batting Stats"),
          tr("PRINT TEAM STATS"),
@@ -56,8 +58,8 @@ std::array<SheetProfile, 4> SheetTexts::table()
          1800,
          {880, 880, 880, 880, 880},
          {fielding::Chances, fielding::Percentage},
-         [](Grid &grid, int) -> std::optional<Notice> {
-             RecalcFielding(grid);
+         [](Grid &grid, int row, int, int) -> std::optional<Notice> {
+             RecalcFielding(grid, row);
              return std::nullopt;
          },
          tr("&New"),
@@ -81,8 +83,8 @@ std::array<SheetProfile, 4> SheetTexts::table()
          1800,
          {480, 480, 480, 480, 480, 480, 480, 480, 580},
          {pitching::Era},
-         [](Grid &grid, int inningsPerGame) -> std::optional<Notice> {
-             RecalcEra(grid, inningsPerGame);
+         [](Grid &grid, int row, int, int inningsPerGame) -> std::optional<Notice> {
+             RecalcEra(grid, row, inningsPerGame);
              return std::nullopt;
          },
          tr("&New"),
@@ -107,8 +109,8 @@ std::array<SheetProfile, 4> SheetTexts::table()
          1800,
          {880, 880, 880},
          {stolen::Average},
-         [](Grid &grid, int) -> std::optional<Notice> {
-             RecalcStolenBases(grid);
+         [](Grid &grid, int row, int, int) -> std::optional<Notice> {
+             RecalcStolenBases(grid, row);
              return std::nullopt;
          },
          tr("&New"),

@@ -12,9 +12,10 @@
 
 class Grid;
 
-// A sheet's recalculation of its current player row after an edit, for games of the given
-// number of innings; what it wants the user told comes back as a notice.
-using RecalcRow = std::optional<Notice> (*)(Grid &grid, int inningsPerGame);
+// A sheet's recalculation of one player row after an edit of one of its columns, for games of
+// the given number of innings; what it wants the user told comes back as a notice.
+using RecalcRow = std::optional<Notice> (*)(Grid &grid, int row, int editedColumn,
+                                            int inningsPerGame);
 
 // A Sort menu item that orders all player rows by one column.
 struct SortCommand {
