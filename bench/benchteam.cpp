@@ -202,8 +202,7 @@ Rows sheetRows(SheetKind kind, bool withTeam, int variant)
         const QStringList values = counts(kind, index, variant);
         for (int value = 0; value < values.size(); ++value)
             grid.setText(row, Grid::NameColumn + 1 + value, values.at(value));
-        grid.setCurrentCell(row, Grid::NameColumn + 1);
-        layout.recalc(grid, inningssetting::DefaultInnings);
+        layout.recalc(grid, row, Grid::NameColumn + 1, inningssetting::DefaultInnings);
     }
     return gridRows(grid);
 }

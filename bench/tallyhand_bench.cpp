@@ -195,7 +195,8 @@ std::vector<CellChange> keyChanges()
             grid.setText(row, column, before.at(row).at(column));
     grid.setCurrentCell(KeyRow, batting::AtBats);
     grid.setCurrentText(grid.currentText() + u'1');
-    sheetProfile(SheetKind::Batting).recalc(grid, inningssetting::DefaultInnings);
+    sheetProfile(SheetKind::Batting)
+        .recalc(grid, KeyRow, batting::AtBats, inningssetting::DefaultInnings);
     const Rows after = gridRows(grid);
     std::vector<CellChange> changes;
     for (int row = 0; row < before.size(); ++row)

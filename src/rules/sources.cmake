@@ -16,7 +16,7 @@ set(tallyhand_rules_sources
   workbook/wholefile.h workbook/workbook.cpp
   workbook/workbook.h sheets/cellvalue.cpp
   sheets/cellvalue.h sheets/columnsamples.cpp
-  sheets/columnsamples.h sheets/keyfilter.cpp
+  sheets/columncontent.h sheets/columnsamples.h sheets/keyfilter.cpp
   sheets/keyfilter.h sheets/sheetkind.h
   sheets/sheetprofile.cpp sheets/sheetprofile.h
   sheets/sortgrid.cpp sheets/sortgrid.h

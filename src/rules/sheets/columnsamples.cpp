@@ -1,34 +1,11 @@
 #include "columnsamples.h"
 
-#include "batting/battingcalc.h"
-#include "fielding/fieldingcalc.h"
 #include "grid.h"
-#include "pitching/pitchingcalc.h"
 #include "sheetprofile.h"
-#include "stolen/stolencalc.h"
 
 #include <QChar>
 
-#include <array>
-
 namespace {
-
-struct ComputedColumn {
-    SheetKind kind;
-    int column;
-    ColumnContent content;
-};
-
-// What the recalculations write into the locked columns.
-constexpr std::array<ComputedColumn, 7> ComputedColumns = {{
-    {SheetKind::Batting, batting::Average, ColumnContent::Rate},
-    {SheetKind::Batting, batting::OnBase, ColumnContent::Rate},
-    {SheetKind::Batting, batting::Slugging, ColumnContent::Rate},
-    {SheetKind::Fielding, fielding::Chances, ColumnContent::Total},
-    {SheetKind::Fielding, fielding::Percentage, ColumnContent::Rate},
-    {SheetKind::Pitching, pitching::Era, ColumnContent::EarnedRunAverage},
-    {SheetKind::Stolen, stolen::Average, ColumnContent::Rate},
-}};
 
 // The pattern of a number, '9' standing for a digit: "999.99".
 QString patternText(ColumnContent content)
@@ -61,8 +38,8 @@ ColumnContent columnContent(const SheetProfile &profile, int column)
 {
     if (column == Grid::NameColumn)
         return ColumnContent::Name;
-    for (const ComputedColumn &computed : ComputedColumns)
-        if (computed.kind == profile.kind && computed.column == column)
+    for (const ComputedColumn &computed : profile.computedColumns)
+        if (computed.column == column)
             return computed.content;
     return ColumnContent::Count;
 }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -18,13 +19,13 @@ class SheetTexts
     Q_DECLARE_TR_FUNCTIONS(SheetProfile)
 
 public:
-    static std::array<SheetProfile, 4> table();
+    static std::array<SheetProfile, SheetKindCount> table();
 };
 
-std::array<SheetProfile, 4> SheetTexts::table()
+std::array<SheetProfile, SheetKindCount> SheetTexts::table()
 {
     const QString teamData = tr("Team Data | *.dat");
-    return {{
+    return perSheetKind<SheetProfile>({
         {SheetKind::Batting,
          QStringLiteral("MainForm"),
          tr("Batting Stats"),
@@ -34,8 +35,15 @@ std::array<SheetProfile, 4> SheetTexts::table()
           tr("ko"), tr("rbi"), tr("runs"), tr(" avg"), tr("obp%"), tr("slg%"), tr("bo")},
          2000,
          {380, 380, 380, 380, 380, 380, 380, 380, 380, 390, 0, 0, 0, 547},
-         {batting::Average, batting::OnBase, batting::Slugging},
-         [](Grid &grid, int) { return RecalcBatting(grid); },
+         {{batting::Average, ColumnContent::Rate},
+          {batting::OnBase, ColumnContent::Rate},
+          {batting::Slugging, ColumnContent::Rate}},
+         [](Grid &grid, int row, int editedColumn, int) {
+             return RecalcBatting(grid, row, editedColumn);
+         },
+         /*recalcReadsInnings=*/false,
+         /*cursorStaysOnSave=*/true,
+         /*carriesTeamName=*/true,
          tr("&New  Team"),
          tr("&Print Batting Stats"),
          tr("PRINT TEAM STATS"),
@@ -55,11 +63,14 @@ std::array<SheetProfile, 4> SheetTexts::table()
          {tr("Name"), tr("put outs"), tr("assists"), tr("errors"), tr("chances"), tr("fielding%")},
          1800,
          {880, 880, 880, 880, 880},
-         {fielding::Chances, fielding::Percentage},
-         [](Grid &grid, int) -> std::optional<Notice> {
-             RecalcFielding(grid);
+         {{fielding::Chances, ColumnContent::Total}, {fielding::Percentage, ColumnContent::Rate}},
+         [](Grid &grid, int row, int, int) -> std::optional<Notice> {
+             RecalcFielding(grid, row);
              return std::nullopt;
          },
+         /*recalcReadsInnings=*/false,
+         /*cursorStaysOnSave=*/false,
+         /*carriesTeamName=*/false,
          tr("&New"),
          tr("&Print Fielding Stats"),
          tr("PRINT FIELDING STATS"),
@@ -80,11 +91,14 @@ std::array<SheetProfile, 4> SheetTexts::table()
           tr("save"), tr("era")},
          1800,
          {480, 480, 480, 480, 480, 480, 480, 480, 580},
-         {pitching::Era},
-         [](Grid &grid, int inningsPerGame) -> std::optional<Notice> {
-             RecalcEra(grid, inningsPerGame);
+         {{pitching::Era, ColumnContent::EarnedRunAverage}},
+         [](Grid &grid, int row, int, int inningsPerGame) -> std::optional<Notice> {
+             RecalcEra(grid, row, inningsPerGame);
              return std::nullopt;
          },
+         /*recalcReadsInnings=*/true,
+         /*cursorStaysOnSave=*/false,
+         /*carriesTeamName=*/false,
          tr("&New"),
          tr("&Print Pitching Stats"),
          tr("PRINT PITCHING STATS"),
@@ -106,11 +120,14 @@ std::array<SheetProfile, 4> SheetTexts::table()
          {tr("Name"), tr("stolen"), tr("caught"), tr("avg.")},
          1800,
          {880, 880, 880},
-         {stolen::Average},
-         [](Grid &grid, int) -> std::optional<Notice> {
-             RecalcStolenBases(grid);
+         {{stolen::Average, ColumnContent::Rate}},
+         [](Grid &grid, int row, int, int) -> std::optional<Notice> {
+             RecalcStolenBases(grid, row);
              return std::nullopt;
          },
+         /*recalcReadsInnings=*/false,
+         /*cursorStaysOnSave=*/false,
+         /*carriesTeamName=*/false,
          tr("&New"),
          tr("&Print Stolen Base Stats"),
          tr("PRINT STOLEN BASE STATS"),
@@ -122,7 +139,7 @@ std::array<SheetProfile, 4> SheetTexts::table()
          {{"sortbyavg", tr("Sort by &Avg"), stolen::Average, SortDirection::Descending},
           {"sortbystolenbases", tr("Sort by Stolen &Bases"), stolen::Stolen,
            SortDirection::Descending}}},
-    }};
+    });
 }
 
 } // namespace
@@ -145,6 +162,13 @@ int SheetProfile::columnWidthTwips(int column) const
     return StandardColumnTwips;
 }
 
+bool SheetProfile::isLocked(int column) const
+{
+    return std::any_of(
+        computedColumns.cbegin(), computedColumns.cend(),
+        [column](const ComputedColumn &computed) { return computed.column == column; });
+}
+
 bool SheetProfile::isCountColumn(int column) const
 {
     return column > Grid::NameColumn && column <= lastColumn() && !isLocked(column);
@@ -152,6 +176,11 @@ bool SheetProfile::isCountColumn(int column) const
 
 const SheetProfile &sheetProfile(SheetKind kind)
 {
-    static const std::array<SheetProfile, 4> table = SheetTexts::table();
+    static const std::array<SheetProfile, SheetKindCount> table = [] {
+        std::array<SheetProfile, SheetKindCount> made = SheetTexts::table();
+        for (const SheetKind each : AllSheetKinds)
+            Q_ASSERT(made.at(slotOf(each)).kind == each);
+        return made;
+    }();
     return table.at(slotOf(kind));
 }

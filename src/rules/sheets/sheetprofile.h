@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columncontent.h"
 #include "notice.h"
 #include "sheetkind.h"
 #include "sortgrid.h"
@@ -12,9 +13,10 @@
 
 class Grid;
 
-// A sheet's recalculation of its current player row after an edit, for games of the given
-// number of innings; what it wants the user told comes back as a notice.
-using RecalcRow = std::optional<Notice> (*)(Grid &grid, int inningsPerGame);
+// A sheet's recalculation of one player row after an edit of one of its columns, for games of
+// the given number of innings; what it wants the user told comes back as a notice.
+using RecalcRow = std::optional<Notice> (*)(Grid &grid, int row, int editedColumn,
+                                            int inningsPerGame);
 
 // A Sort menu item that orders all player rows by one column.
 struct SortCommand {
@@ -41,6 +43,12 @@ struct SheetMenuNames {
     QString windowItem; // the Window menu's item that shows this sheet, on every sheet
 };
 
+// A column the recalculation writes, and what it shows there.
+struct ComputedColumn {
+    int column;
+    ColumnContent content;
+};
+
 // Everything the four sheets set differently: the one table the workbook, the team file
 // and the sheet windows read. Texts are translated when the table is first used.
 struct SheetProfile {
@@ -52,8 +60,11 @@ struct SheetProfile {
     QStringList headings;     // row 0, columns 1 to columns - 1
     int nameExtraTwips;       // column 1 is the standard width plus this
     QList<int> widthsTwips;   // columns 2 on; 0 keeps the standard width
-    QList<int> lockedColumns; // computed columns nothing can be typed into
-    RecalcRow recalc;         // after a key, Add To Field, a double-click add and Delete
+    QList<ComputedColumn> computedColumns; // locked: nothing can be typed into them
+    RecalcRow recalc;        // after a key, Add To Field, a double-click add and Delete
+    bool recalcReadsInnings; // its computed cells follow the innings per game
+    bool cursorStaysOnSave;  // else a save leaves it on the last cell written
+    bool carriesTeamName;    // discarding its grid forgets the team's name and file
     QString newItemCaption;
     QString printItemCaption;
     QString printTitle;
@@ -66,7 +77,7 @@ struct SheetProfile {
     int lastColumn() const { return columns - 1; }
     QString teamCaption(const QString &teamBaseName) const;
     int columnWidthTwips(int column) const;
-    bool isLocked(int column) const { return lockedColumns.contains(column); }
+    bool isLocked(int column) const;
     bool isCountColumn(int column) const;
 };
 

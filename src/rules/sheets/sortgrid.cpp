@@ -32,7 +32,6 @@ void SwapRows(Grid &grid, int row1, int row2)
 // cell per exchange made a full sheet's worst case take a visible moment.
 int SortGrid(Grid &grid, int column, SortDirection direction, int first, int last)
 {
-    CurrentCellGuard keepCursor(grid);
     first = qMax(first, Grid::FirstPlayerRow);
     last = qMin(last, Grid::LastPlayerRow);
 

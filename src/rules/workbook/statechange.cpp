@@ -2,6 +2,7 @@
 
 #include "grid.h"
 #include "inningschoice.h"
+#include "sheetprofile.h"
 #include "workbook.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@ namespace {
 // The cells of a sheet's grid as it is made, standing in for a sheet that has none.
 const QVector<QString> &freshCells(SheetKind kind)
 {
-    static const std::array<QVector<QString>, 4> cells = [] {
-        std::array<QVector<QString>, 4> made;
+    static const std::array<QVector<QString>, SheetKindCount> cells = [] {
+        std::array<QVector<QString>, SheetKindCount> made;
         for (const SheetKind each : AllSheetKinds)
             made[slotOf(each)] = newSheetGrid(each)->cells();
         return made;
@@ -69,11 +70,11 @@ StateChange StateChange::between(const WorkbookState &before, const WorkbookStat
         change.teamName_ = Pair<QString>{before.teamName, after.teamName};
     if (before.teamFile != after.teamFile)
         change.teamFile_ = Pair<QString>{before.teamFile, after.teamFile};
-    const bool pitchingChanged =
+    const bool inningsCellsChanged =
         std::any_of(change.sheets_.cbegin(), change.sheets_.cend(), [](const Sheet &sheet) {
-            return sheet.kind == SheetKind::Pitching && !sheet.onlyCursorMoved();
+            return sheetProfile(sheet.kind).recalcReadsInnings && !sheet.onlyCursorMoved();
         });
-    if (before.inningsPerGame != after.inningsPerGame || pitchingChanged)
+    if (before.inningsPerGame != after.inningsPerGame || inningsCellsChanged)
         change.innings_ = Pair<int>{before.inningsPerGame, after.inningsPerGame};
     return change;
 }

@@ -24,7 +24,7 @@ struct WorkbookState {
         int column = 0;
         QString caption;
     };
-    std::array<Sheet, 4> sheets;
+    std::array<Sheet, SheetKindCount> sheets;
     QString teamName;
     QString teamFile;
     int inningsPerGame = 0;
@@ -76,7 +76,8 @@ private:
     QList<Sheet> sheets_;
     std::optional<Pair<QString>> teamName_;
     std::optional<Pair<QString>> teamFile_;
-    // Kept when it changed, or when the pitching sheet changed: its earned run averages follow
-    // the innings, so they come back together (and to the settings file: RestoreInnings).
+    // Kept when it changed, or when a sheet changed whose computed cells follow the innings
+    // (the pitching sheet's earned run averages), so they come back together (and to the settings
+    // file: RestoreInnings).
     std::optional<Pair<int>> innings_;
 };

@@ -34,13 +34,10 @@ using SectionRecords = QList<QStringList>;
 // The four sections in file order (AllSheetKinds). A section the file did not reach, or
 // ended at once, holds no records.
 struct TeamRecords {
-    std::array<SectionRecords, 4> sections;
+    std::array<SectionRecords, SheetKindCount> sections;
 
-    SectionRecords &operator[](SheetKind kind) { return sections[static_cast<std::size_t>(kind)]; }
-    const SectionRecords &operator[](SheetKind kind) const
-    {
-        return sections[static_cast<std::size_t>(kind)];
-    }
+    SectionRecords &operator[](SheetKind kind) { return sections[slotOf(kind)]; }
+    const SectionRecords &operator[](SheetKind kind) const { return sections[slotOf(kind)]; }
     friend bool operator==(const TeamRecords &, const TeamRecords &) = default;
 };
 

@@ -134,9 +134,9 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
         teamfile::SectionRecords &section = records[kind];
         for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row)
             section << grid.rowTexts(row);
-        // The other sheets are left on the last cell written, as a cell-by-cell save leaves
-        // them; the batting sheet keeps its place.
-        if (kind != SheetKind::Batting)
+        // A sheet whose cursor does not stay is left on the last cell written, as a
+        // cell-by-cell save leaves it.
+        if (!sheetProfile(kind).cursorStaysOnSave)
             grid.setCurrentCell(Grid::LastPlayerRow, grid.lastColumn());
     }
     const QByteArray bytes = teamfile::writeTeamText(records);

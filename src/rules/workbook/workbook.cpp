@@ -52,7 +52,7 @@ void Workbook::discardGrid(SheetKind kind)
     discarding_[slotOf(kind)] = false;
     slot.reset();
     setCaption(kind, sheetProfile(kind).caption);
-    if (kind == SheetKind::Batting) {
+    if (sheetProfile(kind).carriesTeamName) {
         teamName_.clear();
         teamFile_.clear();
     }

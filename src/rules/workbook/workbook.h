@@ -66,13 +66,13 @@ signals:
     void inningsPerGameChanged(int innings);
 
 private:
-    std::array<std::unique_ptr<Grid>, 4> grids_;
-    std::array<QString, 4> captions_;
+    std::array<std::unique_ptr<Grid>, SheetKindCount> grids_;
+    std::array<QString, SheetKindCount> captions_;
     QString teamName_;
     QString teamFile_;
     QString teamFolder_;
     int inningsPerGame_;
     bool inningsChoiceUnstored_ = false;
-    std::array<bool, 4> discarding_{};
+    std::array<bool, SheetKindCount> discarding_{};
     std::unique_ptr<WorkbookHistory> history_; // last: it watches the grids
 };

@@ -22,9 +22,9 @@ SheetWindow *ownSheet(SheetHost &host, QWidget *parent)
 }
 
 // In the order of AllSheetKinds.
-constexpr std::array<SheetMaker, 4> Makers = {
-    ownSheet<BattingSheet>, plainSheet<SheetKind::Fielding>, ownSheet<PitchingSheet>,
-    plainSheet<SheetKind::Stolen>};
+constexpr std::array<SheetMaker, SheetKindCount> Makers =
+    perSheetKind<SheetMaker>({ownSheet<BattingSheet>, plainSheet<SheetKind::Fielding>,
+                              ownSheet<PitchingSheet>, plainSheet<SheetKind::Stolen>});
 
 } // namespace
 

@@ -288,7 +288,8 @@ void SheetWindow::recalculateRow()
 {
     if (!isPlayerCell(*grid_) || !profile_.recalc)
         return;
-    if (const std::optional<Notice> notice = profile_.recalc(*grid_, workbook().inningsPerGame()))
+    if (const std::optional<Notice> notice =
+            profile_.recalc(*grid_, grid_->row(), grid_->column(), workbook().inningsPerGame()))
         tell(*notice);
 }
 

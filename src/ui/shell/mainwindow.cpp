@@ -27,11 +27,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 // Cascade and Tile first set the sheets to the normal state in this order.
-constexpr std::array<SheetKind, 4> NormalStateOrder = {SheetKind::Stolen, SheetKind::Pitching,
-                                                       SheetKind::Fielding, SheetKind::Batting};
+constexpr auto NormalStateOrder = std::to_array(
+    {SheetKind::Stolen, SheetKind::Pitching, SheetKind::Fielding, SheetKind::Batting});
+static_assert(NormalStateOrder.size() == SheetKindCount, "every sheet has its place in the order");
 
 } // namespace
 

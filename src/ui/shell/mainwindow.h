@@ -89,7 +89,7 @@ private:
     IconBar *iconBar_ = nullptr;
     QMenu *clickIconMenu_;
     WindowShortcuts *shortcuts_;
-    std::array<QPointer<SheetWindow>, 4> sheets_;
+    std::array<QPointer<SheetWindow>, SheetKindCount> sheets_;
     QPointer<SeasonReportWindow> seasonReport_;
 };
 

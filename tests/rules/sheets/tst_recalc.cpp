@@ -8,6 +8,7 @@
 #include "testregistry.h"
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -41,6 +42,9 @@ void verifyNeighbourUntouched(const Grid &grid)
     for (int column = 1; column < grid.columns(); ++column)
         QCOMPARE(grid.text(Row + 1, column), QStringLiteral("0"));
 }
+
+// Computed columns and the texts they should hold.
+using ComputedCells = QMap<int, QString>;
 
 QString count(qint64 number)
 {
@@ -78,6 +82,8 @@ private slots:
     void fieldingOverTheTypedRange();
     void eraOverTheTypedRange();
     void stolenBasesOverTheTypedRange();
+    void rowIsGivenNotTakenFromTheCursor_data();
+    void rowIsGivenNotTakenFromTheCursor();
 };
 
 void RecalcTest::batting_data()
@@ -158,7 +164,7 @@ void RecalcTest::batting()
     fillNeighbour(grid);
     grid.setCurrentCell(Row, column);
 
-    const std::optional<Notice> notice = RecalcBatting(grid);
+    const std::optional<Notice> notice = RecalcBatting(grid, Row, column);
     QCOMPARE(notice.has_value(), complains);
     if (notice) {
         QCOMPARE(notice->text, QStringLiteral("You numbers do not add up corectly"));
@@ -173,7 +179,7 @@ void RecalcTest::batting()
 
     // Once normalised, a second CalcAverage finds nothing to change.
     const QStringList once = cells(grid, 1, grid.lastColumn());
-    CalcAverage(grid);
+    CalcAverage(grid, Row);
     QCOMPARE(cells(grid, 1, grid.lastColumn()), once);
 }
 
@@ -220,7 +226,7 @@ void RecalcTest::fielding()
     fillNeighbour(grid);
     grid.setCurrentCell(Row, fielding::Chances);
 
-    RecalcFielding(grid);
+    RecalcFielding(grid, Row);
     QCOMPARE(cells(grid, fielding::PutOuts, fielding::Percentage), after);
     QCOMPARE(grid.row(), Row);
     QCOMPARE(grid.column(), int(fielding::Chances));
@@ -286,7 +292,7 @@ void RecalcTest::pitching()
     fillNeighbour(grid);
     grid.setCurrentCell(Row, pitching::Walks);
 
-    RecalcEra(grid, inningsPerGame);
+    RecalcEra(grid, Row, inningsPerGame);
     QCOMPARE((QStringList{grid.text(Row, pitching::Innings), grid.text(Row, pitching::EarnedRuns),
                           grid.text(Row, pitching::Era)}),
              after);
@@ -330,7 +336,7 @@ void RecalcTest::stolenBases()
     fillNeighbour(grid);
     grid.setCurrentCell(Row, Grid::NameColumn);
 
-    RecalcStolenBases(grid);
+    RecalcStolenBases(grid, Row);
     QCOMPARE(cells(grid, stolen::Stolen, stolen::Average), after);
     QCOMPARE(grid.row(), Row);
     QCOMPARE(grid.column(), int(Grid::NameColumn));
@@ -347,7 +353,7 @@ void RecalcTest::battingRatesOverTheTypedRange()
         for (qint64 hits = 0; hits <= atBats; ++hits) {
             grid.setText(Row, batting::AtBats, QString::number(atBats));
             grid.setText(Row, batting::Hits, QString::number(hits));
-            CalcAverage(grid);
+            CalcAverage(grid, Row);
             const QString wanted = exactratio::maskOf(hits, atBats, 3);
             if (grid.text(Row, batting::Average) != wanted)
                 QFAIL(
@@ -363,7 +369,7 @@ void RecalcTest::battingRatesOverTheTypedRange()
             grid.setText(Row, batting::AtBats + i, QString::number(counts[i]));
         }
         const auto [atBats, hits, singles, doubles, triples, homeRuns, walks, strikeouts] = counts;
-        RecalcBatting(grid);
+        RecalcBatting(grid, Row, batting::Walks);
         const QString onBase =
             atBats + walks == 0 ? QString()
                                 : exactratio::maskOf(singles + doubles + triples + homeRuns + walks,
@@ -398,7 +404,7 @@ void RecalcTest::fieldingOverTheTypedRange()
         grid.setText(Row, fielding::PutOuts, QString::number(putOuts));
         grid.setText(Row, fielding::Assists, QString::number(assists));
         grid.setText(Row, fielding::Errors, QString::number(errors));
-        RecalcFielding(grid);
+        RecalcFielding(grid, Row);
         const qint64 chances = putOuts + assists + errors;
         const QString wanted = exactratio::maskOf(putOuts + assists, chances, 3);
         if (grid.text(Row, fielding::Chances) != QString::number(chances)
@@ -422,7 +428,7 @@ void RecalcTest::eraOverTheTypedRange()
             const int inningsPerGame = random.bounded(4) == 0 ? (random.bounded(2) ? 6 : 7) : 9;
             grid.setText(Row, pitching::Innings, QString::number(innings));
             grid.setText(Row, pitching::EarnedRuns, QString::number(earnedRuns));
-            RecalcEra(grid, inningsPerGame);
+            RecalcEra(grid, Row, inningsPerGame);
             const QString wanted = exactratio::maskOf(earnedRuns * inningsPerGame, innings, 2);
             if (grid.text(Row, pitching::Era) != wanted)
                 QFAIL(mismatch({innings, earnedRuns, inningsPerGame}, grid.text(Row, pitching::Era),
@@ -441,7 +447,7 @@ void RecalcTest::stolenBasesOverTheTypedRange()
             grid.setText(Row, stolen::Stolen, QString::number(stolenBases));
             grid.setText(Row, stolen::Caught, QString::number(caught));
             grid.setText(Row, stolen::Average, QStringLiteral("kept"));
-            RecalcStolenBases(grid);
+            RecalcStolenBases(grid, Row);
             const QString wanted = stolenBases + caught == 0
                                        ? QStringLiteral("kept")
                                        : exactratio::maskOf(stolenBases, stolenBases + caught, 3);
@@ -452,6 +458,56 @@ void RecalcTest::stolenBasesOverTheTypedRange()
                           .constData());
         }
     }
+}
+
+void RecalcTest::rowIsGivenNotTakenFromTheCursor_data()
+{
+    // A row's counts from column 2 on and the computed cells they give, by hand.
+    QTest::addColumn<SheetKind>("kind");
+    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<ComputedCells>("computed");
+
+    QTest::newRow("batting") << SheetKind::Batting
+                             << QStringList{"10", "3", "2", "1", "", "", "2", "1"}
+                             << ComputedCells{{batting::Average, "0.300"},
+                                              {batting::OnBase, "0.417"},
+                                              {batting::Slugging, "0.400"}};
+    QTest::newRow("fielding") << SheetKind::Fielding << QStringList{"9", "4", "1"}
+                              << ComputedCells{{fielding::Chances, "14"},
+                                               {fielding::Percentage, "0.929"}};
+    QTest::newRow("pitching") << SheetKind::Pitching << QStringList{"7", "", "", "", "3"}
+                              << ComputedCells{{pitching::Era, "3.86"}};
+    QTest::newRow("stolen") << SheetKind::Stolen << QStringList{"7", "3"}
+                            << ComputedCells{{stolen::Average, "0.700"}};
+}
+
+// The sheet recalculates the row it is given wherever the cursor is, and leaves the cursor
+// and its row alone.
+void RecalcTest::rowIsGivenNotTakenFromTheCursor()
+{
+    QFETCH(SheetKind, kind);
+    QFETCH(QStringList, counts);
+    QFETCH(ComputedCells, computed);
+
+    constexpr int Edited = 7;
+    constexpr int CursorRow = 2;
+    const SheetProfile &profile = sheetProfile(kind);
+    Grid grid(profile.columns);
+    for (int index = 0; index < counts.size(); ++index) {
+        grid.setText(Edited, Grid::NameColumn + 1 + index, counts.at(index));
+        grid.setText(CursorRow, Grid::NameColumn + 1 + index, counts.at(index));
+    }
+    grid.setCurrentCell(CursorRow, profile.lastColumn());
+    const QStringList cursorRow = grid.rowTexts(CursorRow);
+    QSignalSpy moves(&grid, &Grid::currentCellChanged);
+
+    profile.recalc(grid, Edited, Grid::NameColumn + 1, 9);
+    for (auto cell = computed.cbegin(); cell != computed.cend(); ++cell)
+        QCOMPARE(grid.text(Edited, cell.key()), cell.value());
+    QCOMPARE(grid.rowTexts(CursorRow), cursorRow);
+    QCOMPARE(grid.row(), CursorRow);
+    QCOMPARE(grid.column(), profile.lastColumn());
+    QCOMPARE(moves.count(), 0);
 }
 
 TALLYHAND_TEST(RecalcTest)

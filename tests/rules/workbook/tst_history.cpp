@@ -70,7 +70,7 @@ const std::map<QString, Case> &cases()
               Grid &grid = book.grid(SheetKind::Batting);
               grid.setCurrentCell(4, 2);
               grid.setCurrentText(QStringLiteral("5"));
-              sheetProfile(SheetKind::Batting).recalc(grid, book.inningsPerGame());
+              sheetProfile(SheetKind::Batting).recalc(grid, 4, 2, book.inningsPerGame());
           }}},
         {"a sort",
          {SheetKind::Batting, battingTeam,

@@ -24,6 +24,7 @@ private slots:
     void captionsAreTold();
     void inningsChoiceHoldsForTheRun();
     void inningsComeFromTheFileWhenStored();
+    void inningsRecalculateWithoutMovingTheCursor();
 };
 
 void WorkbookTest::gridIsMadeOnceWithHeadings_data()
@@ -157,6 +158,27 @@ void WorkbookTest::inningsComeFromTheFileWhenStored()
     LoadInningsSetting(later);
     QCOMPARE(later.inningsPerGame(), 7);
     QDir::setCurrent(before);
+}
+
+// A new innings count rewrites every earned run average; the cursor never leaves its cell.
+void WorkbookTest::inningsRecalculateWithoutMovingTheCursor()
+{
+    Workbook book;
+    Grid &pitching = book.grid(SheetKind::Pitching);
+    for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row) {
+        pitching.setText(row, 2, QString::number(row * 2)); // innings pitched
+        pitching.setText(row, 6, QString::number(row));     // earned runs
+    }
+    pitching.setCurrentCell(12, 3);
+    QSignalSpy moves(&pitching, &Grid::currentCellChanged);
+
+    ApplyInnings(book, 6);
+    // row earned runs in 2 × row innings over games of 6 innings: 3.00 on every row.
+    for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row)
+        QCOMPARE(pitching.text(row, 10), QStringLiteral("3.00"));
+    QCOMPARE(moves.count(), 0);
+    QCOMPARE(pitching.row(), 12);
+    QCOMPARE(pitching.column(), 3);
 }
 
 TALLYHAND_TEST(WorkbookTest)

@@ -467,7 +467,7 @@ private:
         sortRows(s, BattingOrder, true, 1, LastRow);
     }
 
-    std::array<SheetCopy, 4> sheets_;
+    std::array<SheetCopy, SheetKindCount> sheets_;
     int active_;
     int innings_;
 };
@@ -804,7 +804,7 @@ private:
     {
         const QString path = folder_.filePath(QStringLiteral("team.dat"));
         QFile::remove(path); // what is loaded must be what was just written
-        std::array<QVector<QStringList>, 4> saved;
+        std::array<QVector<QStringList>, SheetKindCount> saved;
         for (const SheetRules &rules : allRules()) {
             const Grid &grid = window_->sheet(rules.kind).grid();
             for (int r = 0; r <= LastRow; ++r)
@@ -908,7 +908,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     Oracle oracle_;
     QTemporaryDir folder_;
-    std::array<QStringList, 4> headings_;
+    std::array<QStringList, SheetKindCount> headings_;
 };
 
 std::optional<Failure> replay(const Run &run, const QList<Step> &steps)

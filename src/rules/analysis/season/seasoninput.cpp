@@ -1,5 +1,7 @@
 #include "seasoninput.h"
 
+#include <array>
+
 namespace season {
 
 QString SheetRows::cell(int row, int column) const
@@ -12,13 +14,11 @@ QString SheetRows::cell(int row, int column) const
 
 const SheetRows &SeasonInput::rows(SheetKind kind) const
 {
-    switch (kind) {
-    case SheetKind::Batting: return batting;
-    case SheetKind::Fielding: return fielding;
-    case SheetKind::Pitching: return pitching;
-    case SheetKind::Stolen: return stolen;
-    }
-    return batting;
+    using Member = SheetRows SeasonInput::*;
+    static constexpr std::array<Member, SheetKindCount> Members =
+        perSheetKind<Member>({&SeasonInput::batting, &SeasonInput::fielding, &SeasonInput::pitching,
+                              &SeasonInput::stolen});
+    return this->*Members.at(slotOf(kind));
 }
 
 } // namespace season

@@ -17,24 +17,23 @@ Notice batting::countsDoNotAddUpNotice()
 
 namespace {
 
-double count(const Grid &grid, int column)
+double count(const Grid &grid, int row, int column)
 {
-    return cellvalue::roundedValue(grid.text(grid.row(), column));
+    return cellvalue::roundedValue(grid.text(row, column));
 }
 
 // The check and the two percentages; false when there are no at bats, where the rates end
 // without the average.
-bool checkAndRewriteRates(Grid &grid, std::optional<Notice> &notice)
+bool checkAndRewriteRates(Grid &grid, int row, int editedColumn, std::optional<Notice> &notice)
 {
-    const int row = grid.row();
-    const double atBats = count(grid, AtBats);
-    const double hits = count(grid, Hits);
-    const double singles = count(grid, Singles);
-    const double doubles = count(grid, Doubles);
-    const double triples = count(grid, Triples);
-    const double homeRuns = count(grid, HomeRuns);
-    const double walks = count(grid, Walks);
-    const double strikeouts = count(grid, Strikeouts);
+    const double atBats = count(grid, row, AtBats);
+    const double hits = count(grid, row, Hits);
+    const double singles = count(grid, row, Singles);
+    const double doubles = count(grid, row, Doubles);
+    const double triples = count(grid, row, Triples);
+    const double homeRuns = count(grid, row, HomeRuns);
+    const double walks = count(grid, row, Walks);
+    const double strikeouts = count(grid, row, Strikeouts);
 
     const double hitSum = singles + doubles + triples + homeRuns;
     const double totalBases = singles + 2 * doubles + 3 * triples + 4 * homeRuns;
@@ -43,7 +42,7 @@ bool checkAndRewriteRates(Grid &grid, std::optional<Notice> &notice)
     if (hitSum > hits || strikeouts + hits > atBats)
         notice = countsDoNotAddUpNotice();
 
-    if (grid.column() != Name) {
+    if (editedColumn != Name) {
         // Every rate is its counts' exact ratio, so one ratio shows alike in all three columns.
         if (atBats + walks <= 0)
             grid.setText(row, OnBase, QString());
@@ -60,19 +59,18 @@ bool checkAndRewriteRates(Grid &grid, std::optional<Notice> &notice)
 
 } // namespace
 
-std::optional<Notice> CalcRates(Grid &grid)
+std::optional<Notice> CalcRates(Grid &grid, int row, int editedColumn)
 {
     std::optional<Notice> notice;
-    if (checkAndRewriteRates(grid, notice))
-        CalcAverage(grid);
+    if (checkAndRewriteRates(grid, row, editedColumn, notice))
+        CalcAverage(grid, row);
     return notice;
 }
 
-void CalcAverage(Grid &grid)
+void CalcAverage(Grid &grid, int row)
 {
-    const int row = grid.row();
-    const double atBats = count(grid, AtBats);
-    const double hits = count(grid, Hits);
+    const double atBats = count(grid, row, AtBats);
+    const double hits = count(grid, row, Hits);
     grid.setText(row, AtBats, countMask(atBats));
     grid.setText(row, Hits, countMask(hits));
     if (hits > atBats && atBats > 0)
@@ -82,9 +80,9 @@ void CalcAverage(Grid &grid)
 
 // CalcRates then CalcAverage. Where CalcRates ran CalcAverage already, the second run finds
 // every cell as it would write it and changes nothing.
-std::optional<Notice> RecalcBatting(Grid &grid)
+std::optional<Notice> RecalcBatting(Grid &grid, int row, int editedColumn)
 {
-    std::optional<Notice> notice = CalcRates(grid);
-    CalcAverage(grid);
+    std::optional<Notice> notice = CalcRates(grid, row, editedColumn);
+    CalcAverage(grid, row);
     return notice;
 }

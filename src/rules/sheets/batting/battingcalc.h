@@ -28,12 +28,12 @@ enum Column {
 Notice countsDoNotAddUpNotice();
 } // namespace batting
 
-// Checks that the current row's counts add up and rewrites obp% and slg% (not from the name
-// column), then runs CalcAverage. A row whose counts do not add up is reported every time.
-std::optional<Notice> CalcRates(Grid &grid);
+// Checks that the row's counts add up and rewrites obp% and slg% (not after an edit of the
+// name column), then runs CalcAverage. A row whose counts do not add up is reported every time.
+std::optional<Notice> CalcRates(Grid &grid, int row, int editedColumn);
 
-// Normalises the current row's at bats and hits and rewrites its batting average.
-void CalcAverage(Grid &grid);
+// Normalises the row's at bats and hits and rewrites its batting average.
+void CalcAverage(Grid &grid, int row);
 
-// The batting sheet's recalculation after an edit.
-std::optional<Notice> RecalcBatting(Grid &grid);
+// The batting sheet's recalculation of a row after an edit of one of its columns.
+std::optional<Notice> RecalcBatting(Grid &grid, int row, int editedColumn);

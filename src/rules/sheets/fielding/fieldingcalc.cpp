@@ -5,9 +5,8 @@
 
 using namespace fielding;
 
-void RecalcFielding(Grid &grid)
+void RecalcFielding(Grid &grid, int row)
 {
-    const int row = grid.row();
     double counts[3];
     for (int column = PutOuts; column <= Errors; ++column) {
         counts[column - PutOuts] = cellvalue::roundedValue(grid.text(row, column));

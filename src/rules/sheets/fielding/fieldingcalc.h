@@ -6,6 +6,6 @@ namespace fielding {
 enum Column { Name = 1, PutOuts, Assists, Errors, Chances, Percentage };
 }
 
-// Normalises the current row's put outs, assists and errors and, when it has put outs,
+// Normalises a row's put outs, assists and errors and, when it has put outs,
 // rewrites its chances and fielding percentage.
-void RecalcFielding(Grid &grid);
+void RecalcFielding(Grid &grid, int row);

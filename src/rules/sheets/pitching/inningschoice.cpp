@@ -11,11 +11,8 @@ void ApplyInnings(Workbook &workbook, int innings)
     Grid *grid = workbook.existingGrid(SheetKind::Pitching);
     if (!grid)
         return;
-    CurrentCellGuard keepCursor(*grid);
-    for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row) {
-        grid->setCurrentCell(row, pitching::Era);
-        RecalcEra(*grid, innings);
-    }
+    for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row)
+        RecalcEra(*grid, row, innings);
 }
 
 void LoadInningsSetting(Workbook &workbook)

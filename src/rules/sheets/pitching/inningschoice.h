@@ -11,7 +11,7 @@ class Workbook;
 inline constexpr std::array<int, 3> InningsChoices = {6, 7, 9};
 
 // Sets the workbook's innings per game and, when the pitching sheet has a grid, rewrites every
-// row's earned run average for it; the cursor stays where it was.
+// row's earned run average for it; the cursor is not moved.
 void ApplyInnings(Workbook &workbook, int innings);
 
 // When the pitching sheet is made: the innings from the settings file, unless a choice made in

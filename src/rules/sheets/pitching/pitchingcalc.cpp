@@ -5,9 +5,8 @@
 
 using namespace pitching;
 
-void RecalcEra(Grid &grid, int inningsPerGame)
+void RecalcEra(Grid &grid, int row, int inningsPerGame)
 {
-    const int row = grid.row();
     const double innings = cellvalue::roundedValue(grid.text(row, Innings));
     grid.setText(row, Innings, cellvalue::countMask(innings));
     const double earnedRuns = cellvalue::roundedValue(grid.text(row, EarnedRuns));

@@ -5,9 +5,8 @@
 
 using namespace stolen;
 
-void RecalcStolenBases(Grid &grid)
+void RecalcStolenBases(Grid &grid, int row)
 {
-    const int row = grid.row();
     const double stolenBases = cellvalue::roundedValue(grid.text(row, Stolen));
     grid.setText(row, Stolen, cellvalue::countMask(stolenBases));
     const double caught = cellvalue::roundedValue(grid.text(row, Caught));

@@ -403,7 +403,6 @@ void BestOrderDialog::apply()
     Grid &batting = workbook_.grid(SheetKind::Batting);
     std::optional<Notice> firstNotice;
     workbook_.history().step(tr("Apply Best Batting Order"), SheetKind::Batting, [&] {
-        CurrentCellGuard keepCursor(batting);
         // The dialog's own writes do not make its answer stale.
         disconnect(&batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
         for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row) {
@@ -411,9 +410,10 @@ void BestOrderDialog::apply()
             const QString number = place >= 0 ? QString::number(place + 1) : QString();
             if (batting.text(row, batting::BattingOrder) == number)
                 continue;
-            batting.setCurrentCell(row, batting::BattingOrder);
-            batting.setCurrentText(number);
-            if (const std::optional<Notice> notice = RecalcBatting(batting); notice && !firstNotice)
+            batting.setText(row, batting::BattingOrder, number);
+            if (const std::optional<Notice> notice =
+                    RecalcBatting(batting, row, batting::BattingOrder);
+                notice && !firstNotice)
                 firstNotice = notice;
         }
         connect(&batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
