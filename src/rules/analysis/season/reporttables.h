@@ -16,7 +16,11 @@ struct ReportTable {
     QStringList headings;
     QList<QStringList> rows;
     QStringList totalRow; // the team's sums and rates; empty for a table without one
+    QString footnote;     // what a mark in the table means; empty when nothing is marked
 };
+
+// After the name of a batting line whose hits and kinds of hit disagree: " *".
+QString hitsMark();
 
 struct SeasonReport {
     QString title; // "Season Report for the TIGERS Team"
