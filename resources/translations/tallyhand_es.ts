@@ -508,6 +508,10 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <translation>Los hits y los tipos de hit (1B + 2B + 3B + HR) no cuadran: PRO cuenta los hits, OBP y SLG los tipos de hit, como la hoja de bateo, así que estas cifras no encajan entre sí.</translation>
     </message>
     <message>
+        <source>Hits and kinds of hit do not add up, as in the batting table.</source>
+        <translation>Los hits y los tipos de hit no cuadran, como en la tabla de bateo.</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>

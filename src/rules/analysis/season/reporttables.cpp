@@ -170,11 +170,6 @@ ReportTable table(const char *title, const QList<ReportColumn<Line>> &columns,
 
 } // namespace
 
-QString hitsMark()
-{
-    return QStringLiteral(" *");
-}
-
 ReportTable battingTable(const SheetStats<BattingLine> &stats)
 {
     ReportTable batting =

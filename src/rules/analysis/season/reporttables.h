@@ -19,9 +19,6 @@ struct ReportTable {
     QString footnote;     // what a mark in the table means; empty when nothing is marked
 };
 
-// After the name of a batting line whose hits and kinds of hit disagree: " *".
-QString hitsMark();
-
 struct SeasonReport {
     QString title; // "Season Report for the TIGERS Team"
     QString teamName;

@@ -111,6 +111,11 @@ std::optional<ExactRatio> BattingLine::walksPerStrikeout() const
     return ratio(walks, strikeouts);
 }
 
+QString hitsMark()
+{
+    return QStringLiteral(" *");
+}
+
 std::span<const CountColumn<FieldingLine>> FieldingLine::countColumns()
 {
     return FieldingCounts;

@@ -59,6 +59,9 @@ struct BattingLine {
     std::optional<ExactRatio> walksPerStrikeout() const;
 };
 
+// After the name of a batting line whose hits and kinds of hit disagree: " *".
+QString hitsMark();
+
 struct FieldingLine {
     int row = 0;
     QString name;

@@ -367,11 +367,12 @@ QList<QStringList> leaderRows(const testteam::IntendedTeam &team)
         QString title;
         QList<Ranked> ranking;
         int decimals;
+        bool marked = false; // batting rates mark a batter whose hits and kinds disagree
     };
     const QList<Category> categories = {
-        {"AVG", ranked(batters, average, false), 3},
-        {"OBP", ranked(batters, onBase, false), 3},
-        {"OPS", ranked(batters, onBasePlusSlugging, false), 3},
+        {"AVG", ranked(batters, average, false), 3, true},
+        {"OBP", ranked(batters, onBase, false), 3, true},
+        {"OPS", ranked(batters, onBasePlusSlugging, false), 3, true},
         {"HR", ranked(players(team, 0), count(5), false), 0},
         {"RBI", ranked(players(team, 0), count(8), false), 0},
         {"ERA", ranked(pitchers, earnedRunAverage(team.input.inningsPerGame), true), 2},
@@ -385,7 +386,9 @@ QList<QStringList> leaderRows(const testteam::IntendedTeam &team)
             rows.append({category.title, "", "", ""});
         for (int place = 0; place < std::min<qsizetype>(3, category.ranking.size()); ++place) {
             const Ranked &r = category.ranking[place];
-            rows.append({category.title, n(place + 1), r.name, fixed(r.value, category.decimals)});
+            const bool mark = category.marked && hitsDisagree(team.sheets[0][r.row - 1].counts);
+            rows.append({category.title, n(place + 1), mark ? r.name + " *" : r.name,
+                         fixed(r.value, category.decimals)});
         }
     }
     return rows;

@@ -213,6 +213,13 @@ void LeadersTest::footnoteStatesTheRules()
                             "least 7 innings, the median of the team's pitchers. HR, RBI, K and "
                             "SB leaders need no minimum, only a count of 1 or more. Equal values "
                             "go to the lower row of the sheet."));
+    // B's hit has no kind: he leads marked, and the note says what the mark means.
+    input.batting.rows[1] = {"B", "15", "1"};
+    const SeasonLeaders marked = leadersOf(input);
+    QCOMPARE(standings(boardOf(marked, LeaderCategory::Average)), QStringList{"B * 0.067"});
+    QCOMPARE(standings(boardOf(marked, LeaderCategory::OnBase)), QStringList{"B * 0.000"});
+    QVERIFY(marked.footnote.endsWith(
+        QLatin1String("sheet. * Hits and kinds of hit do not add up, as in the batting table.")));
     QCOMPARE(leadersOf(SeasonInput()).footnote,
              QStringLiteral("AVG, OBP and OPS leaders need plate appearances; the team has none "
                             "yet. ERA and WHIP leaders need innings pitched; the team has none "
