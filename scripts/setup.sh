@@ -9,12 +9,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # functions, Qt's own translations and a font. Tests: clang with its sanitizer and fuzzer
 # runtime for the fuzz tests, Google Benchmark for bench/, clang-format for the style, pdftotext
 # for the printed pages; the desktop's own readers of what is installed (MIME database, gio,
-# xdg-mime, desktop entry and AppStream validators, man) and lintian for the package.
+# xdg-mime, desktop entry and AppStream validators, man) and lintian for the package;
+# LibreOffice Calc, headless, that opens the CSV export as a coach's spreadsheet does.
 packages=(g++ make cmake qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-tools-dev
           qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
           clang libclang-rt-14-dev libbenchmark-dev clang-format dpkg-dev poppler-utils
           shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl desktop-file-utils
-          appstream groff-base man-db lintian)
+          appstream groff-base man-db lintian libreoffice-calc-nogui)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -504,6 +504,14 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <translation>En caso de empate gana el jugador que está más arriba en la hoja.</translation>
     </message>
     <message>
+        <source>The hits and the kinds of hit (1B + 2B + 3B + HR) do not add up: AVG counts the hits, OBP and SLG the kinds of hit, as the batting sheet does, so these figures do not fit together.</source>
+        <translation>Los hits y los tipos de hit (1B + 2B + 3B + HR) no cuadran: PRO cuenta los hits, OBP y SLG los tipos de hit, como la hoja de bateo, así que estas cifras no encajan entre sí.</translation>
+    </message>
+    <message>
+        <source>Hits and kinds of hit do not add up, as in the batting table.</source>
+        <translation>Los hits y los tipos de hit no cuadran, como en la tabla de bateo.</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>

@@ -162,8 +162,11 @@ bool paintReport(QPagedPaintDevice &device, const season::SeasonReport &report,
         return false;
     PageWriter page(device, painter);
     page.heading(report.title, 16);
-    for (const season::ReportTable &table : report.sheets)
+    for (const season::ReportTable &table : report.sheets) {
         page.table(table);
+        if (!table.footnote.isEmpty())
+            page.paragraph(table.footnote, 8);
+    }
     page.table(report.leaders);
     page.paragraph(report.leadersFootnote, 8);
 

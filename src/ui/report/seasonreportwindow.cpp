@@ -39,6 +39,21 @@ QTableWidget *newTable(const QString &name)
     return table;
 }
 
+// The table with the line under it that says what its marks mean, hidden while it has none.
+QWidget *withFootnote(QTableWidget *table, const QString &footnoteName)
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *footnote = new QLabel;
+    footnote->setObjectName(footnoteName);
+    footnote->setWordWrap(true);
+    footnote->hide();
+    layout->addWidget(table);
+    layout->addWidget(footnote);
+    return box;
+}
+
 // The table's rows, the team's row last and in bold.
 void fill(QTableWidget &table, const season::ReportTable &data)
 {
@@ -138,13 +153,15 @@ void SeasonReportWindow::buildTabs()
     for (const TabPlace &place : sheetTabs) {
         QTableWidget *table = newTable(QLatin1String(place.name));
         tables_ << table;
+        QWidget *tableAndNote =
+            withFootnote(table, QLatin1String(place.name) + QStringLiteral("footnote"));
         QChartView *chart = place.chart;
         if (!chart) {
-            tabs_->addTab(table, place.title);
+            tabs_->addTab(tableAndNote, place.title);
             continue;
         }
         auto *split = new QSplitter(Qt::Vertical);
-        split->addWidget(table);
+        split->addWidget(tableAndNote);
         split->addWidget(chart);
         split->setStretchFactor(0, 3);
         split->setStretchFactor(1, 2);
@@ -207,8 +224,14 @@ void SeasonReportWindow::refresh()
     const season::SeasonLeaders leaders = season::seasonLeaders(stats);
     const season::SeasonReport report = season::seasonReport(stats, leaders);
     setWindowTitle(report.title);
-    for (int index = 0; index < report.sheets.size(); ++index)
-        fill(*tables_.at(index), report.sheets.at(index));
+    for (int index = 0; index < report.sheets.size(); ++index) {
+        QTableWidget &table = *tables_.at(index);
+        const season::ReportTable &data = report.sheets.at(index);
+        fill(table, data);
+        auto *footnote = findChild<QLabel *>(table.objectName() + QStringLiteral("footnote"));
+        footnote->setText(data.footnote);
+        footnote->setVisible(!data.footnote.isEmpty());
+    }
     fill(*tables_.last(), report.leaders);
     findChild<QLabel *>(QStringLiteral("footnote"))->setText(report.leadersFootnote);
 

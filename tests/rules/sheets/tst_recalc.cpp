@@ -197,10 +197,14 @@ void RecalcTest::fielding_data()
                              << QStringList{"2", "", "2", "4", "0.500"};
     QTest::newRow("1, 1, 1") << QStringList{"1", "1", "1", "4", "0.750"}
                              << QStringList{"1", "1", "1", "3", "0.667"};
-    QTest::newRow("no put outs, new row")
-        << QStringList{"", "3", "1", "", ""} << QStringList{"", "3", "1", "", ""};
-    QTest::newRow("put outs deleted keeps computed")
-        << QStringList{"", "1", "1", "4", "0.750"} << QStringList{"", "1", "1", "4", "0.750"};
+    QTest::newRow("no put outs, assists and an error")
+        << QStringList{"", "3", "1", "", ""} << QStringList{"", "3", "1", "4", "0.750"};
+    QTest::newRow("put outs deleted, assists left")
+        << QStringList{"", "1", "1", "4", "0.750"} << QStringList{"", "1", "1", "2", "0.500"};
+    QTest::newRow("errors only") << QStringList{"", "", "2", "", ""}
+                                 << QStringList{"", "", "2", "2", "0.000"};
+    QTest::newRow("put outs cleared, no chances left")
+        << QStringList{"", "", "", "6", "0.833"} << QStringList{"", "", "", "", ""};
     QTest::newRow("zero empties") << QStringList{"0", "", "", "", ""}
                                   << QStringList{"", "", "", "", ""};
     QTest::newRow("leading zero") << QStringList{"07", "", "", "", ""}
@@ -211,9 +215,11 @@ void RecalcTest::fielding_data()
         << QStringList{"2.5", "0.5", "1.5", "", ""} << QStringList{"2", "", "2", "4", "0.500"};
     QTest::newRow("exact half") << QStringList{"7", "", "73", "", ""}
                                 << QStringList{"7", "", "73", "80", "0.088"};
-    // Pasted negatives leave nothing to divide by: the computed cells stay.
+    // Pasted negatives leave nothing to divide by: no chances, no fielding%.
     QTest::newRow("no chances") << QStringList{"1", "-1", "", "9", "0.111"}
-                                << QStringList{"1", "-1", "", "9", "0.111"};
+                                << QStringList{"1", "-1", "", "", ""};
+    QTest::newRow("negative chances")
+        << QStringList{"1", "-3", "", "9", "0.111"} << QStringList{"1", "-3", "", "", ""};
 }
 
 void RecalcTest::fielding()
@@ -391,14 +397,15 @@ void RecalcTest::battingRatesOverTheTypedRange()
     }
 }
 
-// Seeded rows of typed put outs, assists and errors, a third of them without assists.
+// Seeded rows of typed put outs, assists and errors, a third of them without put outs and a
+// third without assists.
 void RecalcTest::fieldingOverTheTypedRange()
 {
     Grid grid(sheetProfile(SheetKind::Fielding).columns);
     grid.setCurrentCell(Row, fielding::Errors);
     QRandomGenerator random(1954);
     for (int trial = 0; trial < 300000; ++trial) {
-        const qint64 putOuts = random.bounded(1, 1000);
+        const qint64 putOuts = random.bounded(3) == 0 ? 0 : random.bounded(1000);
         const qint64 assists = random.bounded(3) == 0 ? 0 : random.bounded(1000);
         const qint64 errors = random.bounded(1000);
         grid.setText(Row, fielding::PutOuts, QString::number(putOuts));
@@ -406,13 +413,15 @@ void RecalcTest::fieldingOverTheTypedRange()
         grid.setText(Row, fielding::Errors, QString::number(errors));
         RecalcFielding(grid, Row);
         const qint64 chances = putOuts + assists + errors;
-        const QString wanted = exactratio::maskOf(putOuts + assists, chances, 3);
-        if (grid.text(Row, fielding::Chances) != QString::number(chances)
+        const QString wanted =
+            chances == 0 ? QString() : exactratio::maskOf(putOuts + assists, chances, 3);
+        const QString wantedChances = chances == 0 ? QString() : QString::number(chances);
+        if (grid.text(Row, fielding::Chances) != wantedChances
             || grid.text(Row, fielding::Percentage) != wanted)
             QFAIL(mismatch({putOuts, assists, errors},
                            grid.text(Row, fielding::Chances) + u' '
                                + grid.text(Row, fielding::Percentage),
-                           QString::number(chances) + u' ' + wanted)
+                           wantedChances + u' ' + wanted)
                       .constData());
     }
 }

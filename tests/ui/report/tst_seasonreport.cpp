@@ -9,6 +9,7 @@
 #include "testregistry.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,6 +75,7 @@ private slots:
     void reportMenuOnEverySheet();
     void opensOnTheSheetItCameFrom();
     void followsTheWorkbook();
+    void hitsThatDisagreeAreMarkedWithAFootnote();
     void csvExportHoldsTheSheetAsShown();
     void pdfExportCanBeRead();
     void htmlExportIsOneValidPage();
@@ -174,6 +176,38 @@ void SeasonReportTest::followsTheWorkbook()
     shown.window->workbook().grid(SheetKind::Batting).setText(2, 1, QString());
     shown.window->workbook().grid(SheetKind::Batting).setText(2, 2, QString());
     QTRY_VERIFY(tableRow(*batting, 1).at(0) != QStringLiteral("Lou, \"Iron Horse\""));
+}
+
+// Ruth's 13 hits against 12 kinds of hit: the window and the PDF mark him and say why.
+void SeasonReportTest::hitsThatDisagreeAreMarkedWithAFootnote()
+{
+    trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
+    SeasonReportWindow *report = shown.window->seasonReport();
+    QVERIFY(report);
+    typeTeam(shown.window->workbook());
+    auto *batting = report->findChild<QTableWidget *>(QStringLiteral("batting"));
+    auto *footnote = report->findChild<QLabel *>(QStringLiteral("battingfootnote"));
+    QVERIFY(batting && footnote);
+    QTRY_COMPARE(batting->rowCount(), 3);
+    QVERIFY(footnote->isHidden());
+
+    shown.window->workbook().grid(SheetKind::Batting).setText(1, 3, QStringLiteral("13"));
+    QTRY_COMPARE(tableRow(*batting, 0).at(0), QStringLiteral("Babe Ruth *"));
+    QCOMPARE(tableRow(*batting, 1).at(0), QStringLiteral("Lou, \"Iron Horse\""));
+    QCOMPARE(tableRow(*batting, 2).at(0), QStringLiteral("Team *"));
+    QVERIFY(!footnote->isHidden());
+    QVERIFY2(footnote->text().startsWith(QLatin1String("* The hits and the kinds of hit")),
+             qPrintable(footnote->text()));
+
+    const QString path = folder.filePath(QStringLiteral("marked.pdf"));
+    shown.desktop->saveAnswers.enqueue(path);
+    trigger(SheetKind::Batting, QStringLiteral("exportpdf"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QString text = runTool(pdftotext, {path, QStringLiteral("-")});
+    for (const char *wanted : {"Babe Ruth *", "The hits and the kinds of hit"})
+        QVERIFY2(text.contains(QLatin1String(wanted)), wanted);
 }
 
 void SeasonReportTest::csvExportHoldsTheSheetAsShown()

@@ -302,9 +302,15 @@ void EditingTest::deleteOnRelease_data()
         << SheetKind::Batting << QStringList{"13=0.500"} << 13 << QStringList{"13="};
     QTest::newRow("fielding% refilled") << SheetKind::Fielding << QStringList{"2=5", "4=1", "5=6"}
                                         << 6 << QStringList{"5=6", "6=0.833"};
-    QTest::newRow("fielding put outs keeps computed")
+    QTest::newRow("fielding put outs deleted, chances refigured")
         << SheetKind::Fielding << QStringList{"2=2", "3=1", "4=1", "5=4", "6=0.750"} << 2
-        << QStringList{"2=", "3=1", "4=1", "5=4", "6=0.750"};
+        << QStringList{"2=", "3=1", "4=1", "5=2", "6=0.500"};
+    QTest::newRow("fielding error deleted, refigured")
+        << SheetKind::Fielding << QStringList{"2=5", "4=1", "5=6", "6=0.833"} << 4
+        << QStringList{"4=", "5=5", "6=1.000"};
+    QTest::newRow("fielding no chances left")
+        << SheetKind::Fielding << QStringList{"2=2", "5=6", "6=0.833"} << 2
+        << QStringList{"2=", "5=", "6="};
     QTest::newRow("era refilled") << SheetKind::Pitching << QStringList{"2=7", "6=3", "10=9.99"}
                                   << 10 << QStringList{"10=2.57"};
     QTest::newRow("stolen avg. refilled")

@@ -217,10 +217,9 @@ QMap<int, QString> recalcWrites(SheetKind kind, const QStringList &row, int colu
         writes[3] = countMask(assists);
         writes[4] = countMask(errors);
         const qint64 chances = putOuts + assists + errors;
-        if (putOuts >= 1 && chances > 0) { // no chances at all: nothing to divide by
-            writes[5] = plain(chances);
-            writes[6] = rateMask(putOuts + assists, chances, 3);
-        }
+        const bool anyChances = chances >= 1;
+        writes[5] = anyChances ? plain(chances) : QString();
+        writes[6] = anyChances ? rateMask(putOuts + assists, chances, 3) : QString();
         break;
     }
     case SheetKind::Pitching: {

@@ -8,6 +8,8 @@ namespace season {
 
 namespace {
 
+constexpr int NameColumn = 1;
+
 bool needsQuotes(const QString &text)
 {
     if (text.isEmpty())
@@ -18,7 +20,52 @@ bool needsQuotes(const QString &text)
                        [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; });
 }
 
+// What a spreadsheet takes for the start of a formula (Excel's "+", "-" and "@" as well as
+// "="), and the tab and carriage return that some of them skip before looking.
+bool startsLikeAFormula(const QString &text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && starts.contains(text.front());
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A name is text whatever it holds; another cell is text unless it is a plain number.
+QString exportedCell(int column, const QString &text)
+{
+    const bool number = column != NameColumn && isPlainNumber(text);
+    return number ? text : spreadsheetText(text);
+}
+
 } // namespace
+
+QString spreadsheetText(const QString &text)
+{
+    // The apostrophe is the usual guard: a spreadsheet keeps the cell as text and runs
+    // nothing, where a name such as "=HYPERLINK(...)" would otherwise become a live formula.
+    return startsLikeAFormula(text) ? u'\'' + text : text;
+}
+
+bool isPlainNumber(const QString &text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (isDigit(text.at(i)))
+            ++digits;
+        else if (text.at(i) == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0;
+}
 
 QString csvField(const QString &text)
 {
@@ -41,11 +88,14 @@ QString csvRecord(const QStringList &fields)
 QByteArray sheetCsv(SheetKind kind, const SheetRows &rows)
 {
     const QStringList &headings = sheetProfile(kind).headings;
-    QString text = csvRecord(headings);
+    QStringList headingCells;
+    for (const QString &heading : headings)
+        headingCells.append(spreadsheetText(heading));
+    QString text = csvRecord(headingCells);
     for (int row = 1; row <= PlayerRows; ++row) {
         QStringList cells;
         for (int column = 1; column <= headings.size(); ++column)
-            cells.append(rows.cell(row, column));
+            cells.append(exportedCell(column, rows.cell(row, column)));
         text += csvRecord(cells);
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();

@@ -89,7 +89,7 @@ QString seasonHtml(const SeasonReport &report, const QList<ChartImage> &charts)
                    + QStringLiteral("</style>\n</head>\n<body>\n<h1>") + escaped(report.title)
                    + QStringLiteral("</h1>\n");
     for (const ReportTable &table : report.sheets)
-        html += tableHtml(table);
+        html += tableHtml(table, table.footnote);
     html += tableHtml(report.leaders, report.leadersFootnote);
     html += chartsHtml(charts);
     return html + QStringLiteral("</body>\n</html>\n");

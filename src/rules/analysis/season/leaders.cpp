@@ -90,6 +90,7 @@ struct CategoryRule {
     RankOrder order;
     int decimals; // how the value shows; 0 for a count
     Candidates candidates;
+    bool battingRate = false; // a batter whose hits and kinds of hit disagree is marked
 };
 
 const std::array<CategoryRule, 9> &categoryRules()
@@ -99,17 +100,20 @@ const std::array<CategoryRule, 9> &categoryRules()
          3,
          [](const SeasonStats &stats, const SeasonLeaders &leaders) {
              return valuesOf(qualifiedBatters(stats, leaders), &BattingLine::average);
-         }},
+         },
+         true},
         {LeaderCategory::OnBase, QT_TRANSLATE_NOOP("SeasonReport", "OBP"), RankOrder::HighestFirst,
          3,
          [](const SeasonStats &stats, const SeasonLeaders &leaders) {
              return valuesOf(qualifiedBatters(stats, leaders), &BattingLine::onBase);
-         }},
+         },
+         true},
         {LeaderCategory::OnBasePlusSlugging, QT_TRANSLATE_NOOP("SeasonReport", "OPS"),
          RankOrder::HighestFirst, 3,
          [](const SeasonStats &stats, const SeasonLeaders &leaders) {
              return valuesOf(qualifiedBatters(stats, leaders), &BattingLine::onBasePlusSlugging);
-         }},
+         },
+         true},
         {LeaderCategory::HomeRuns, QT_TRANSLATE_NOOP("SeasonReport", "HR"), RankOrder::HighestFirst,
          0,
          [](const SeasonStats &stats, const SeasonLeaders &) {
@@ -150,18 +154,39 @@ const std::array<CategoryRule, 9> &categoryRules()
 
 constexpr int Places = 3;
 
+bool hitsDisagreeOnRow(const SeasonStats &stats, int row)
+{
+    return std::any_of(
+        stats.batting.players.begin(), stats.batting.players.end(),
+        [row](const BattingLine &line) { return line.row == row && line.hitsDisagree(); });
+}
+
 LeaderBoard board(const CategoryRule &rule, const SeasonStats &stats, const SeasonLeaders &leaders)
 {
     QList<RankedValue> values = rule.candidates(stats, leaders);
     rankBy(values, &RankedValue::value, rule.order);
     LeaderBoard board{rule.category, ReportText::tr(rule.title), {}};
-    for (const RankedValue &entry : values.first(std::min<qsizetype>(Places, values.size())))
-        board.leaders.append(
-            {entry.row, playerLabel(entry.row, entry.name), fixedText(entry.value, rule.decimals)});
+    for (const RankedValue &entry : values.first(std::min<qsizetype>(Places, values.size()))) {
+        QString name = playerLabel(entry.row, entry.name);
+        if (rule.battingRate && hitsDisagreeOnRow(stats, entry.row))
+            name += hitsMark();
+        board.leaders.append({entry.row, name, fixedText(entry.value, rule.decimals)});
+    }
     return board;
 }
 
-QString footnote(const SeasonLeaders &leaders)
+// Whether a batter on a board of batting rates carries the mark.
+bool anyLeaderMarked(const SeasonLeaders &leaders, const SeasonStats &stats)
+{
+    return std::any_of(leaders.boards.begin(), leaders.boards.end(), [&](const LeaderBoard &b) {
+        const bool rates = categoryRules().at(std::size_t(b.category)).battingRate;
+        return rates && std::any_of(b.leaders.begin(), b.leaders.end(), [&](const Leader &leader) {
+                   return hitsDisagreeOnRow(stats, leader.row);
+               });
+    });
+}
+
+QString footnote(const SeasonLeaders &leaders, const SeasonStats &stats)
 {
     const QString batting =
         leaders.plateAppearances
@@ -176,11 +201,15 @@ QString footnote(const SeasonLeaders &leaders)
                               .arg(leaders.innings->text())
                         : ReportText::tr("ERA and WHIP leaders need innings pitched; the team has "
                                          "none yet.");
-    return QStringList{batting, pitching,
-                       ReportText::tr("HR, RBI, K and SB leaders need no minimum, only a count "
-                                      "of 1 or more."),
-                       ReportText::tr("Equal values go to the lower row of the sheet.")}
-        .join(u' ');
+    QStringList sentences{batting, pitching,
+                          ReportText::tr("HR, RBI, K and SB leaders need no minimum, only a "
+                                         "count of 1 or more."),
+                          ReportText::tr("Equal values go to the lower row of the sheet.")};
+    if (anyLeaderMarked(leaders, stats))
+        sentences.append(hitsMark().trimmed() + u' '
+                         + ReportText::tr("Hits and kinds of hit do not add up, as in the "
+                                          "batting table."));
+    return sentences.join(u' ');
 }
 
 } // namespace
@@ -192,7 +221,7 @@ SeasonLeaders seasonLeaders(const SeasonStats &stats)
     leaders.innings = pitchersMedian(stats);
     for (const CategoryRule &rule : categoryRules())
         leaders.boards.append(board(rule, stats, leaders));
-    leaders.footnote = footnote(leaders);
+    leaders.footnote = footnote(leaders, stats);
     return leaders;
 }
 

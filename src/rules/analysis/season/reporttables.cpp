@@ -2,6 +2,7 @@
 
 #include "reporttext.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace season {
@@ -22,6 +23,12 @@ template<class Line>
 QString nameCell(const Line &line, int)
 {
     return playerLabel(line.row, line.name);
+}
+
+QString battingNameCell(const BattingLine &line, int)
+{
+    const QString label = playerLabel(line.row, line.name);
+    return line.hitsDisagree() ? label + hitsMark() : label;
 }
 
 template<class Line>
@@ -60,7 +67,7 @@ const QList<ReportColumn<BattingLine>> &battingColumns()
 {
     using L = BattingLine;
     static const QList<ReportColumn<L>> columns = {
-        {QT_TRANSLATE_NOOP("SeasonReport", "Name"), nameCell<L>},
+        {QT_TRANSLATE_NOOP("SeasonReport", "Name"), battingNameCell},
         {QT_TRANSLATE_NOOP("SeasonReport", "PA"), whole(&L::plateAppearances)},
         {QT_TRANSLATE_NOOP("SeasonReport", "AB"), count(&L::atBats)},
         {QT_TRANSLATE_NOOP("SeasonReport", "H"), count(&L::hits)},
@@ -165,7 +172,16 @@ ReportTable table(const char *title, const QList<ReportColumn<Line>> &columns,
 
 ReportTable battingTable(const SheetStats<BattingLine> &stats)
 {
-    return table(QT_TRANSLATE_NOOP("SeasonReport", "Batting"), battingColumns(), stats);
+    ReportTable batting =
+        table(QT_TRANSLATE_NOOP("SeasonReport", "Batting"), battingColumns(), stats);
+    const auto disagree = [](const BattingLine &line) { return line.hitsDisagree(); };
+    if (disagree(stats.team) || std::any_of(stats.players.begin(), stats.players.end(), disagree))
+        batting.footnote =
+            hitsMark().trimmed() + u' '
+            + ReportText::tr("The hits and the kinds of hit (1B + 2B + 3B + HR) do not add "
+                             "up: AVG counts the hits, OBP and SLG the kinds of hit, as the "
+                             "batting sheet does, so these figures do not fit together.");
+    return batting;
 }
 
 ReportTable fieldingTable(const SheetStats<FieldingLine> &stats)

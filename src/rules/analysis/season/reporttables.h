@@ -16,6 +16,7 @@ struct ReportTable {
     QStringList headings;
     QList<QStringList> rows;
     QStringList totalRow; // the team's sums and rates; empty for a table without one
+    QString footnote;     // what a mark in the table means; empty when nothing is marked
 };
 
 struct SeasonReport {

@@ -78,7 +78,7 @@ std::optional<ExactRatio> BattingLine::average() const
 
 std::optional<ExactRatio> BattingLine::onBase() const
 {
-    return ratio(hits + walks, plateAppearances());
+    return ratio(hitKinds() + walks, plateAppearances());
 }
 
 std::optional<ExactRatio> BattingLine::slugging() const
@@ -111,6 +111,11 @@ std::optional<ExactRatio> BattingLine::walksPerStrikeout() const
     return ratio(walks, strikeouts);
 }
 
+QString hitsMark()
+{
+    return QStringLiteral(" *");
+}
+
 std::span<const CountColumn<FieldingLine>> FieldingLine::countColumns()
 {
     return FieldingCounts;
@@ -118,8 +123,6 @@ std::span<const CountColumn<FieldingLine>> FieldingLine::countColumns()
 
 std::optional<ExactRatio> FieldingLine::percentage() const
 {
-    if (putOuts < 1)
-        return std::nullopt;
     return ratio(putOuts + assists, chances());
 }
 

@@ -44,7 +44,11 @@ struct BattingLine {
     static std::span<const CountColumn<BattingLine>> countColumns();
 
     qint64 plateAppearances() const { return atBats + walks; }
+    qint64 hitKinds() const { return singles + doubles + triples + homeRuns; }
     qint64 totalBases() const { return singles + 2 * doubles + 3 * triples + 4 * homeRuns; }
+    // As the batting sheet: AVG counts the hits, OBP and SLG the kinds of hit, so a line
+    // whose two disagree shows rates that do not fit together, and the report marks it.
+    bool hitsDisagree() const { return hits != hitKinds(); }
     std::optional<ExactRatio> average() const;
     std::optional<ExactRatio> onBase() const;
     std::optional<ExactRatio> slugging() const;
@@ -54,6 +58,9 @@ struct BattingLine {
     std::optional<ExactRatio> strikeoutRate() const;
     std::optional<ExactRatio> walksPerStrikeout() const;
 };
+
+// After the name of a batting line whose hits and kinds of hit disagree: " *".
+QString hitsMark();
 
 struct FieldingLine {
     int row = 0;
@@ -65,7 +72,7 @@ struct FieldingLine {
     static std::span<const CountColumn<FieldingLine>> countColumns();
 
     qint64 chances() const { return putOuts + assists + errors; }
-    // As the fielding sheet: none without a put out.
+    // As the fielding sheet: none without a chance.
     std::optional<ExactRatio> percentage() const;
 };
 

@@ -14,10 +14,13 @@ void RecalcFielding(Grid &grid, int row)
     }
     const auto [putOuts, assists, errors] = counts;
     const double chances = putOuts + assists + errors;
-    // Negative pasted counts can leave no chances at all: nothing to divide by, so the
-    // computed cells keep what they had.
-    if (putOuts < 1 || chances <= 0)
+    // A row without chances has nothing to show: a stale figure would outlive the counts it
+    // came from. Only negative pasted counts can bring chances below 0.
+    if (chances < 1) {
+        grid.setText(row, Chances, QString());
+        grid.setText(row, Percentage, QString());
         return;
+    }
     grid.setText(row, Chances, cellvalue::plainNumber(chances));
     grid.setText(row, Percentage,
                  cellvalue::countRatioMask(putOuts + assists,

@@ -117,7 +117,8 @@ QStringList battingCells(const Counts &c)
                     k = c[7], rbi = c[8], r = c[9];
     const long long pa = ab + bb;
     const long long tb = s + 2 * d + 3 * t + 4 * hr;
-    const Value avg = over(h, ab), obp = over(h + bb, pa), slg = over(tb, ab);
+    // The batting sheet's own rates: obp% counts the kinds of hit, avg the hits.
+    const Value avg = over(h, ab), obp = over(s + d + t + hr + bb, pa), slg = over(tb, ab);
     return {n(pa),
             n(ab),
             n(h),
@@ -140,10 +141,16 @@ QStringList battingCells(const Counts &c)
             fixed(over(bb, k), 3)};
 }
 
+// Hits against 1b + 2b + 3b + hr.
+bool hitsDisagree(const Counts &c)
+{
+    return c[1] != c[2] + c[3] + c[4] + c[5];
+}
+
 QStringList fieldingCells(const Counts &c)
 {
     const long long po = c[0], a = c[1], e = c[2];
-    const Value pct = po >= 1 ? over(po + a, po + a + e) : std::nullopt;
+    const Value pct = po + a + e >= 1 ? over(po + a, po + a + e) : std::nullopt;
     return {n(po), n(a), n(e), n(po + a + e), fixed(pct, 3)};
 }
 
@@ -175,9 +182,22 @@ QStringList stolenCells(const Counts &c)
 
 Table batting(const testteam::IntendedTeam &team)
 {
-    return table({"Name", "PA", "AB",  "H",   "1B",  "2B",  "3B",  "HR",  "TB", "BB",  "K",
-                  "RBI",  "R",  "AVG", "OBP", "SLG", "OPS", "ISO", "BB%", "K%", "BB/K"},
-                 team.sheets[0], battingCells);
+    Table expected =
+        table({"Name", "PA", "AB",  "H",   "1B",  "2B",  "3B",  "HR",  "TB", "BB",  "K",
+               "RBI",  "R",  "AVG", "OBP", "SLG", "OPS", "ISO", "BB%", "K%", "BB/K"},
+              team.sheets[0], battingCells);
+    // Hits and kinds of hit that disagree put " *" after the name.
+    qsizetype shown = 0;
+    for (const testteam::IntendedRow &row : team.sheets[0]) {
+        if (!counted(row))
+            continue;
+        if (hitsDisagree(row.counts))
+            expected.rows[shown][0] += QStringLiteral(" *");
+        ++shown;
+    }
+    if (hitsDisagree(sums(team.sheets[0])))
+        expected.total[0] += QStringLiteral(" *");
+    return expected;
 }
 
 Table fielding(const testteam::IntendedTeam &team)
@@ -283,7 +303,7 @@ Value average(const Player &p)
 
 Value onBase(const Player &p)
 {
-    return over(c(p, 1) + c(p, 6), c(p, 0) + c(p, 6));
+    return over(c(p, 2) + c(p, 3) + c(p, 4) + c(p, 5) + c(p, 6), c(p, 0) + c(p, 6));
 }
 
 Value onBasePlusSlugging(const Player &p)
@@ -347,11 +367,12 @@ QList<QStringList> leaderRows(const testteam::IntendedTeam &team)
         QString title;
         QList<Ranked> ranking;
         int decimals;
+        bool marked = false; // batting rates mark a batter whose hits and kinds disagree
     };
     const QList<Category> categories = {
-        {"AVG", ranked(batters, average, false), 3},
-        {"OBP", ranked(batters, onBase, false), 3},
-        {"OPS", ranked(batters, onBasePlusSlugging, false), 3},
+        {"AVG", ranked(batters, average, false), 3, true},
+        {"OBP", ranked(batters, onBase, false), 3, true},
+        {"OPS", ranked(batters, onBasePlusSlugging, false), 3, true},
         {"HR", ranked(players(team, 0), count(5), false), 0},
         {"RBI", ranked(players(team, 0), count(8), false), 0},
         {"ERA", ranked(pitchers, earnedRunAverage(team.input.inningsPerGame), true), 2},
@@ -365,7 +386,9 @@ QList<QStringList> leaderRows(const testteam::IntendedTeam &team)
             rows.append({category.title, "", "", ""});
         for (int place = 0; place < std::min<qsizetype>(3, category.ranking.size()); ++place) {
             const Ranked &r = category.ranking[place];
-            rows.append({category.title, n(place + 1), r.name, fixed(r.value, category.decimals)});
+            const bool mark = category.marked && hitsDisagree(team.sheets[0][r.row - 1].counts);
+            rows.append({category.title, n(place + 1), mark ? r.name + " *" : r.name,
+                         fixed(r.value, category.decimals)});
         }
     }
     return rows;

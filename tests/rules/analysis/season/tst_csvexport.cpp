@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <optional>
@@ -73,6 +74,22 @@ const QList<QStringList> Headings = {
     {"Name", "ip", "hits", "bb", "so", "er", "won", "loss", "save", "era"},
     {"Name", "stolen", "caught", "avg."}};
 
+// Digits with at most one point, after at most one sign.
+bool looksLikeANumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)$"));
+    return number.match(text).hasMatch();
+}
+
+// A cell as the file must hold it: a name, or a cell that is no number, that a spreadsheet
+// would start a formula with gets an apostrophe before it.
+QString guarded(int column, const QString &text)
+{
+    const bool formulaStart = !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.at(0));
+    const bool text_ = column == 0 || !looksLikeANumber(text);
+    return formulaStart && text_ ? u'\'' + text : text;
+}
+
 // What the file must hold: the headings, then 25 rows of exactly the sheet's columns.
 QList<QStringList> expectedRecords(int sheet, const SheetRows &rows)
 {
@@ -80,6 +97,8 @@ QList<QStringList> expectedRecords(int sheet, const SheetRows &rows)
     for (int r = 0; r < 25; ++r) {
         QStringList cells = r < rows.rows.size() ? rows.rows.at(r) : QStringList();
         cells.resize(Headings.at(sheet).size());
+        for (int column = 0; column < cells.size(); ++column)
+            cells[column] = guarded(column, cells.at(column));
         records.append(cells);
     }
     return records;
@@ -94,7 +113,11 @@ testteam::IntendedTeam awkwardTeam(quint32 seed)
                                QStringLiteral("\"\""),
                                QStringLiteral(","),
                                QStringLiteral(" "),
-                               QStringLiteral("\tTabbed")};
+                               QStringLiteral("\tTabbed"),
+                               QStringLiteral("=HYPERLINK(\"http://x.invalid\",\"y\")"),
+                               QStringLiteral("-5"),
+                               QStringLiteral("@SUM(1+1)"),
+                               QStringLiteral("\rReturn")};
     SheetRows *sheets[] = {&team.input.batting, &team.input.fielding, &team.input.pitching,
                            &team.input.stolen};
     for (int s = 0; s < 4; ++s)
@@ -123,6 +146,8 @@ private slots:
     void fileHasMarkHeadingsAnd25Rows_data();
     void fileHasMarkHeadingsAnd25Rows();
     void emptySheetIsAllEmptyRows();
+    void formulaStartsBecomeText_data();
+    void formulaStartsBecomeText();
     void everyCellReadsBack_data();
     void everyCellReadsBack();
     void pythonReadsEveryCellBack();
@@ -206,6 +231,44 @@ void CsvExportTest::emptySheetIsAllEmptyRows()
     QCOMPARE(records->size(), 26);
     for (qsizetype r = 1; r < records->size(); ++r)
         QCOMPARE(records->at(r), QStringList(4));
+}
+
+void CsvExportTest::formulaStartsBecomeText_data()
+{
+    QTest::addColumn<int>("column"); // of the fielding sheet, 1 the name
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("equals") << 1 << "=1+1" << QByteArray("'=1+1");
+    QTest::newRow("hyperlink") << 1 << "=HYPERLINK(\"http://x\")"
+                               << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+    QTest::newRow("plus") << 1 << "+A1" << QByteArray("'+A1");
+    QTest::newRow("minus") << 1 << "-A1" << QByteArray("'-A1");
+    QTest::newRow("at") << 1 << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+    QTest::newRow("tab") << 1 << "\t=1" << QByteArray("'\t=1");
+    QTest::newRow("carriage return") << 1 << "\r=1" << QByteArray("\"'\r=1\"");
+    QTest::newRow("a name that is a number is text") << 1 << "-5" << QByteArray("'-5");
+    QTest::newRow("inner equals") << 1 << "A=B" << QByteArray("A=B");
+    QTest::newRow("negative count") << 2 << "-5" << QByteArray("-5");
+    QTest::newRow("signed count") << 3 << "+7" << QByteArray("+7");
+    QTest::newRow("negative fraction") << 4 << "-0.5" << QByteArray("-0.5");
+    QTest::newRow("count that is text") << 2 << "-5abc" << QByteArray("'-5abc");
+    QTest::newRow("formula in a count") << 3 << "=1+1" << QByteArray("'=1+1");
+    QTest::newRow("a lone minus") << 4 << "-" << QByteArray("'-");
+}
+
+void CsvExportTest::formulaStartsBecomeText()
+{
+    QFETCH(int, column);
+    QFETCH(QString, cell);
+    QFETCH(QByteArray, written);
+    SheetRows rows;
+    rows.rows = {QStringList(6)};
+    rows.rows[0][column - 1] = cell;
+    const QByteArray csv = sheetCsv(SheetKind::Fielding, rows);
+    QByteArray record(5, ',');
+    record.insert(column - 1, written);
+    const qsizetype firstRow = csv.indexOf("\r\n") + 2;
+    QCOMPARE(csv.mid(firstRow, record.size() + 2), record + "\r\n");
 }
 
 void CsvExportTest::everyCellReadsBack_data()

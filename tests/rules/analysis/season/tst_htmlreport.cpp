@@ -154,6 +154,7 @@ private slots:
     void tablesCarryTheReportCells();
     void markupInNamesIsEscaped();
     void numbersAppear();
+    void markedRowsHaveTheirNote();
     void chartsAreEmbedded();
     void pageNeedsNothingOutsideItself();
 
@@ -276,6 +277,21 @@ void HtmlReportTest::numbersAppear()
     QCOMPARE(notes.size(), 1);
     QVERIFY(notes.first().startsWith(
         QLatin1String("AVG, OBP and OPS leaders have at least 4 plate appearances")));
+}
+
+void HtmlReportTest::markedRowsHaveTheirNote()
+{
+    SeasonInput input;
+    input.batting.rows = {{"Ann", "10", "3", "2"}};
+    const SeasonReport report = seasonReport(input);
+    const QJsonObject page = parsed(seasonHtml(report));
+    const QJsonArray tables = page.value(QLatin1String("tables")).toArray();
+    QCOMPARE(rowsOf(tables.at(0).toObject().value(QLatin1String("body"))).at(0).first(),
+             QStringLiteral("Ann *"));
+    const QStringList notes = textsOf(page, "p");
+    QCOMPARE(notes.size(), 2); // the batting table's, then the leaders'
+    QVERIFY2(notes.first().startsWith(QLatin1String("* The hits and the kinds of hit")),
+             qPrintable(notes.first()));
 }
 
 void HtmlReportTest::chartsAreEmbedded()

@@ -10,10 +10,17 @@ using namespace season;
 namespace {
 
 // A batting row with the given at bats, hits, home runs and walks.
+// The hits that are not home runs are singles, so that hits and kinds of hit agree.
 QStringList batter(const QString &name, int atBats, int hits, int homeRuns = 0, int walks = 0)
 {
-    return {name, QString::number(atBats),   QString::number(hits), "", "",
-            "",   QString::number(homeRuns), QString::number(walks)};
+    return {name,
+            QString::number(atBats),
+            QString::number(hits),
+            QString::number(hits - homeRuns),
+            "",
+            "",
+            QString::number(homeRuns),
+            QString::number(walks)};
 }
 
 QStringList pitcher(const QString &name, int innings, int hits, int earnedRuns, int strikeouts = 0)
@@ -206,6 +213,13 @@ void LeadersTest::footnoteStatesTheRules()
                             "least 7 innings, the median of the team's pitchers. HR, RBI, K and "
                             "SB leaders need no minimum, only a count of 1 or more. Equal values "
                             "go to the lower row of the sheet."));
+    // B's hit has no kind: he leads marked, and the note says what the mark means.
+    input.batting.rows[1] = {"B", "15", "1"};
+    const SeasonLeaders marked = leadersOf(input);
+    QCOMPARE(standings(boardOf(marked, LeaderCategory::Average)), QStringList{"B * 0.067"});
+    QCOMPARE(standings(boardOf(marked, LeaderCategory::OnBase)), QStringList{"B * 0.000"});
+    QVERIFY(marked.footnote.endsWith(
+        QLatin1String("sheet. * Hits and kinds of hit do not add up, as in the batting table.")));
     QCOMPARE(leadersOf(SeasonInput()).footnote,
              QStringLiteral("AVG, OBP and OPS leaders need plate appearances; the team has none "
                             "yet. ERA and WHIP leaders need innings pitched; the team has none "
@@ -240,8 +254,8 @@ void LeadersTest::leadersTableListsEveryCategory()
                                              {"AVG", "2", "Bea", "0.200"},
                                              {"OBP", "1", "Row 1", "0.400"},
                                              {"OBP", "2", "Bea", "0.200"},
-                                             {"OPS", "1", "Row 1", "0.800"},
-                                             {"OPS", "2", "Bea", "0.200"},
+                                             {"OPS", "1", "Row 1", "1.100"},
+                                             {"OPS", "2", "Bea", "0.400"},
                                              {"HR", "1", "Row 1", "1"},
                                              {"RBI", "", "", ""},
                                              {"ERA", "", "", ""},
@@ -263,13 +277,13 @@ void LeadersTest::chartsRankBestFirst()
     input.pitching.rows = {pitcher("Worse", 7, 14, 4), pitcher("None", 0, 0, 5),
                            pitcher("Better", 14, 7, 2), pitcher("Same", 7, 14, 2)};
     const SeasonCharts charts = seasonCharts(seasonStats(input));
-    // Low and Tie both have an OPS of 0.100: the lower row first. Walks only has no OPS.
+    // Low and Tie both have an OPS of 0.200: the lower row first. Walks only has no OPS.
     QCOMPARE(charts.opsByBatter.size(), 3);
     QCOMPARE(charts.opsByBatter.at(0).name, QStringLiteral("High"));
-    QCOMPARE(charts.opsByBatter.at(0).value, 0.9);
+    QCOMPARE(charts.opsByBatter.at(0).value, 1.3);
     QCOMPARE(charts.opsByBatter.at(1).name, QStringLiteral("Low"));
     QCOMPARE(charts.opsByBatter.at(2).name, QStringLiteral("Tie"));
-    QCOMPARE(charts.opsByBatter.at(2).value, 0.1);
+    QCOMPARE(charts.opsByBatter.at(2).value, 0.2);
     // ERA for 7: Better 1.00, Same 2.00, Worse 4.00; WHIP in the same order.
     QCOMPARE(charts.eraByPitcher.size(), 3);
     QCOMPARE(charts.eraByPitcher.at(0).name, QStringLiteral("Better"));

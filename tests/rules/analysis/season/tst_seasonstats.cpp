@@ -68,6 +68,7 @@ private slots:
     void playerRow_data();
     void playerRow();
     void teamSumsCountsThenDivides();
+    void hitsThatDisagreeAreMarked();
     void inningsNameThePerGameColumns_data();
     void inningsNameThePerGameColumns();
     void countsPastThe32BitRangeDoNotOverflow();
@@ -155,28 +156,39 @@ void SeasonStatsTest::playerRow_data()
                        "ISO=0.000", "K%=6.3 %",  "BB/K=0.000"};
     QTest::newRow("batting, ISO below zero rounds away from zero")
         << batting << 9 << QStringList{"Ann", "16", "1"}
-        << QStringList{"SLG=0.000", "ISO=-0.063", "OPS=0.063"};
-    QTest::newRow("batting, OBP counts hits, not the hit columns")
-        << batting << 9 << QStringList{"Ann", "10", "4", "1"}
-        << QStringList{"AVG=0.400", "OBP=0.400", "SLG=0.100", "TB=1"};
+        << QStringList{"Name=Ann *", "SLG=0.000", "ISO=-0.063", "OBP=0.000", "OPS=0.000"};
+    QTest::newRow("batting, OBP counts the kinds of hit, as the sheet's obp%")
+        << batting << 9 << QStringList{"Ann", "10", "4", "1", "", "", "", "2"}
+        << QStringList{"Name=Ann *", "AVG=0.400", "OBP=0.250", "SLG=0.100",
+                       "TB=1",       "OPS=0.350", "ISO=-0.300"};
+    QTest::newRow("batting, more kinds of hit than hits")
+        << batting << 9 << QStringList{"Ann", "10", "1", "1", "1"}
+        << QStringList{"Name=Ann *", "AVG=0.100", "OBP=0.200", "SLG=0.300", "ISO=0.200"};
+    QTest::newRow("batting, hits and kinds agree, no mark")
+        << batting << 9 << QStringList{"Ann", "10", "2", "1", "", "", "1", "1"}
+        << QStringList{"Name=Ann", "AVG=0.200", "OBP=0.273", "SLG=0.500"};
     QTest::newRow("batting, negative at bats give no rates")
         << batting << 9 << QStringList{"Ann", "-5", "2"}
         << QStringList{"AB=-5", "PA=-5", "AVG=", "OBP=", "SLG=", "BB%="};
     QTest::newRow("batting, negative hits") << batting << 9 << QStringList{"Ann", "8", "-1"}
-                                            << QStringList{"AVG=-0.125", "OBP=-0.125", "ISO=0.125"};
+                                            << QStringList{"AVG=-0.125", "OBP=0.000", "ISO=0.125"};
     QTest::newRow("batting, texts as the sheets read them")
         << batting << 9 << QStringList{"Ann", "12abc", " 7", "3.5", "2.5", "", "0.5", "x9"}
         << QStringList{"AB=12", "H=7", "1B=4", "2B=2", "HR=0", "BB=0", "TB=8", "AVG=0.583"};
     QTest::newRow("batting, computed cells and bo are ignored")
         << batting << 9
         << QStringList{"Ann", "4", "1", "", "", "", "", "", "", "", "", "0.999", "1.000", "9", "3"}
-        << QStringList{"AVG=0.250", "OBP=0.250", "SLG=0.000"};
+        << QStringList{"AVG=0.250", "OBP=0.000", "SLG=0.000"};
 
     // Fielding: Name, put outs, assists, errors, chances, fielding%.
     QTest::newRow("fielding, a worked row")
         << fielding << 9 << QStringList{"Ann", "9", "4", "1"} << QStringList{"TC=14", "FPCT=0.929"};
-    QTest::newRow("fielding, no put outs, no percentage")
-        << fielding << 9 << QStringList{"Ann", "", "3", "1"} << QStringList{"TC=4", "FPCT="};
+    QTest::newRow("fielding, no put outs, assists and an error")
+        << fielding << 9 << QStringList{"Ann", "", "3", "1"} << QStringList{"TC=4", "FPCT=0.750"};
+    QTest::newRow("fielding, errors only")
+        << fielding << 9 << QStringList{"Ann", "", "", "2"} << QStringList{"TC=2", "FPCT=0.000"};
+    QTest::newRow("fielding, negative chances")
+        << fielding << 9 << QStringList{"Ann", "1", "-3"} << QStringList{"TC=-2", "FPCT="};
     QTest::newRow("fielding, no chances")
         << fielding << 9 << QStringList{"Ann", "1", "-1"} << QStringList{"TC=0", "FPCT="};
     QTest::newRow("fielding, half")
@@ -246,7 +258,7 @@ void SeasonStatsTest::playerRow()
     compareCells(table, table.rows.first(), expected);
     // A single player is the whole team.
     QStringList teamRow = table.rows.first();
-    teamRow.first() = QStringLiteral("Team");
+    teamRow.first().replace(cells.first(), QStringLiteral("Team"));
     QCOMPARE(table.totalRow, teamRow);
 }
 
@@ -268,15 +280,38 @@ void SeasonStatsTest::teamSumsCountsThenDivides()
                  {"Name=Team", "PA=12", "AB=10", "H=1", "AVG=0.100", "OBP=0.250", "SLG=0.100",
                   "OPS=0.350", "BB%=16.7 %", "K%=41.7 %", "BB/K=0.400"});
     const ReportTable &fielding = report.sheets.at(1);
-    // Di has no put out and so no percentage of his own, but his chances count for the team.
+    // Di has no put out but chances all the same.
     compareCells(fielding, fielding.totalRow, {"PO=9", "A=3", "E=2", "TC=14", "FPCT=0.857"});
-    compareCells(fielding, fielding.rows.at(1), {"FPCT="});
+    compareCells(fielding, fielding.rows.at(1), {"FPCT=0.500"});
     const ReportTable &pitching = report.sheets.at(2);
     compareCells(pitching, pitching.totalRow,
                  {"IP=10", "ERA=0.90", "WHIP=0.80", "K/9=6.30", "BB/9=3.60", "K/BB=1.75",
                   QStringLiteral("W\u2013L=1\u20130"), "Win%=100.0 %", "SV=2"});
     const ReportTable &stolen = report.sheets.at(3);
     compareCells(stolen, stolen.totalRow, {"SB=2", "CS=3", "Att=5", "SB%=40.0 %"});
+}
+
+void SeasonStatsTest::hitsThatDisagreeAreMarked()
+{
+    SheetRows rows;
+    // Ann's hit has no kind, Bea's single no hit: both marked, the team's sums agree.
+    rows.rows = {{"Ann", "4", "1"}, {"Bea", "4", "", "1"}, {"Cy", "4", "1", "", "1"}};
+    const ReportTable marked = tableOf(SheetKind::Batting, rows);
+    QCOMPARE(marked.rows.at(0).first(), QStringLiteral("Ann *"));
+    QCOMPARE(marked.rows.at(1).first(), QStringLiteral("Bea *"));
+    QCOMPARE(marked.rows.at(2).first(), QStringLiteral("Cy"));
+    QCOMPARE(marked.totalRow.first(), QStringLiteral("Team"));
+    QVERIFY(marked.footnote.startsWith(QLatin1String("* The hits and the kinds of hit")));
+
+    rows.rows.removeFirst();
+    const ReportTable teamMarked = tableOf(SheetKind::Batting, rows);
+    QCOMPARE(teamMarked.totalRow.first(), QStringLiteral("Team *"));
+    QVERIFY(!teamMarked.footnote.isEmpty());
+
+    rows.rows = {{"Cy", "4", "1", "", "1"}};
+    QCOMPARE(tableOf(SheetKind::Batting, rows).footnote, QString());
+    // Only the batting table has marks.
+    QCOMPARE(tableOf(SheetKind::Fielding, {{{"Cy", "1"}}}).footnote, QString());
 }
 
 void SeasonStatsTest::inningsNameThePerGameColumns_data()
