@@ -252,15 +252,19 @@ void BestOrderDialog::find()
         return;
     const season::SheetStats<season::BattingLine> batting =
         season::sheetStats<season::BattingLine>(season::seasonInput(workbook_).batting);
+    // The checked players bat; the whole sheet gives the team rates their counts are joined by.
     QList<lineup::BatterCounts> counts;
-    for (const season::BattingLine &line : batting.players)
+    QList<lineup::BatterCounts> team;
+    for (const season::BattingLine &line : batting.players) {
+        team.append({line.row, modelCount(line.atBats), modelCount(line.singles),
+                     modelCount(line.doubles), modelCount(line.triples), modelCount(line.homeRuns),
+                     modelCount(line.walks)});
         if (checked.contains(line.row))
-            counts.append({line.row, modelCount(line.atBats), modelCount(line.singles),
-                           modelCount(line.doubles), modelCount(line.triples),
-                           modelCount(line.homeRuns), modelCount(line.walks)});
+            counts.append(team.last());
+    }
 
     search_ = std::make_unique<Search>();
-    search_->model = lineup::LineupModel(counts);
+    search_->model = lineup::LineupModel(counts, team);
     search_->innings = innings();
     searchedRows_ = search_->model.rows();
     answer_.reset();
