@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTextBrowser>
@@ -42,6 +43,19 @@ int modelCount(qint64 count)
 QString runsText(double runs)
 {
     return QString::number(runs, 'f', 3);
+}
+
+QString sheetChangedText()
+{
+    return BestOrderDialog::tr(
+        "The batting sheet has changed since this was found: press Find again.");
+}
+
+QString choiceChangedText()
+{
+    return BestOrderDialog::tr(
+        "The choice of players or game length has changed since this was found: press Find "
+        "again.");
 }
 
 } // namespace
@@ -87,11 +101,20 @@ BestOrderDialog::BestOrderDialog(Workbook &workbook, Desktop &desktop, QWidget *
     progressTimer_.setInterval(50);
 
     if (Grid *batting = workbook_.existingGrid(SheetKind::Batting))
-        connect(batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
+        connect(batting, &Grid::dataChanged, this, [this] {
+            if (!applying_)
+                markStale(sheetChangedText());
+        });
     connect(&workbook_, &Workbook::gridDiscarded, this, [this](SheetKind kind) {
         if (kind == SheetKind::Batting)
-            markStale();
+            markStale(sheetChangedText());
     });
+    connect(players_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == PlayerName)
+            markStale(choiceChangedText());
+    });
+    connect(inningsChoice_, &QComboBox::currentIndexChanged, this,
+            [this] { markStale(choiceChangedText()); });
     updateButtons();
 }
 
@@ -242,7 +265,10 @@ void BestOrderDialog::updateButtons()
     const bool searching = isSearching();
     findButton_->setEnabled(!searching && checkedRows().size() >= LeastBatters);
     cancelButton_->setEnabled(searching);
-    applyButton_->setEnabled(!searching && !bestRows().isEmpty());
+    // A stale answer leaves Apply on, so that pressing it says why it is not written.
+    applyButton_->setEnabled(!searching && answer_
+                             && answer_->problem == lineup::LineupProblem::None
+                             && !answer_->best.rows.isEmpty());
 }
 
 void BestOrderDialog::find()
@@ -268,7 +294,7 @@ void BestOrderDialog::find()
     search_->innings = innings();
     searchedRows_ = search_->model.rows();
     answer_.reset();
-    stale_ = false;
+    staleReason_.clear();
     result_->clear();
     progress_->setValue(0);
     speed_->clear();
@@ -302,7 +328,7 @@ void BestOrderDialog::showProgress()
 
 QList<int> BestOrderDialog::bestRows() const
 {
-    if (!answer_ || stale_ || answer_->problem != lineup::LineupProblem::None
+    if (!answer_ || isStale() || answer_->problem != lineup::LineupProblem::None
         || answer_->best.rows.isEmpty())
         return {};
     return answer_->best.rows;
@@ -329,9 +355,14 @@ void BestOrderDialog::showResult()
         return;
     }
     progress_->setValue(answer.cancelled ? progress_->value() : 1000);
+    if (answer.cancelled)
+        speed_->setText(tr("cancelled"));
     const lineup::LineupModel &model = search_->model;
     const int games = search_->innings;
-    QString html = QStringLiteral("<p><b>%1</b></p>").arg(lineup::lineupSearchVerdict(answer));
+    QString html;
+    if (isStale())
+        html += QStringLiteral("<p><i>%1</i></p>").arg(staleReason_.toHtmlEscaped());
+    html += QStringLiteral("<p><b>%1</b></p>").arg(lineup::lineupSearchVerdict(answer));
     html += tr("<p><b>Best order</b>: %1 runs a game of %2 innings</p>")
                 .arg(runsText(answer.best.runsPerGame))
                 .arg(games)
@@ -387,13 +418,15 @@ void BestOrderDialog::showResult()
     result_->setHtml(html);
 }
 
-void BestOrderDialog::markStale()
+void BestOrderDialog::markStale(const QString &reason)
 {
-    if (stale_ || (!answer_ && !isSearching()))
+    if (isStale() || (!answer_ && !isSearching()))
         return;
-    stale_ = true;
-    result_->append(tr("<p><i>The batting sheet has changed since this was found: press Find "
-                       "again.</i></p>"));
+    staleReason_ = reason;
+    if (answer_)
+        showResult(); // the notice heads the answer
+    else
+        result_->setHtml(QStringLiteral("<p><i>%1</i></p>").arg(reason.toHtmlEscaped()));
     updateButtons();
 }
 
@@ -401,6 +434,12 @@ void BestOrderDialog::markStale()
 // cell as typing it would, its row recalculated.
 void BestOrderDialog::apply()
 {
+    if (isStale() && answer_) {
+        tell(desktop_, this,
+             {tr("The order was not applied. %1").arg(staleReason_), windowTitle(),
+              NoticeIcon::Information});
+        return;
+    }
     const QList<int> best = bestRows();
     if (best.isEmpty())
         return;
@@ -409,7 +448,7 @@ void BestOrderDialog::apply()
     workbook_.history().step(tr("Apply Best Batting Order"), SheetKind::Batting, [&] {
         CurrentCellGuard keepCursor(batting);
         // The dialog's own writes do not make its answer stale.
-        disconnect(&batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
+        const QScopedValueRollback applying(applying_, true);
         for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row) {
             const qsizetype place = best.indexOf(row);
             const QString number = place >= 0 ? QString::number(place + 1) : QString();
@@ -420,7 +459,6 @@ void BestOrderDialog::apply()
             if (const std::optional<Notice> notice = RecalcBatting(batting); notice && !firstNotice)
                 firstNotice = notice;
         }
-        connect(&batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
     });
     if (firstNotice)
         tell(desktop_, this, *firstNotice);
