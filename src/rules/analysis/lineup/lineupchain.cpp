@@ -196,10 +196,10 @@ private:
             std::swap(lu_[column], lu_[pivot]);
             pivots_[column] = pivot;
             for (int row = column + 1; row < BaseStates; ++row) {
-                const double factor = lu_[row][column] / lu_[column][column];
-                lu_[row][column] = factor;
+                const double multiplier = lu_[row][column] / lu_[column][column];
+                lu_[row][column] = multiplier;
                 for (int rest = column + 1; rest < BaseStates; ++rest)
-                    lu_[row][rest] -= factor * lu_[column][rest];
+                    lu_[row][rest] -= multiplier * lu_[column][rest];
             }
         }
     }
