@@ -155,8 +155,20 @@
         <translation>&lt;p&gt;&lt;b&gt;Los cinco mejores&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;i&gt;The batting sheet has changed since this was found: press Find again.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;i&gt;La hoja de bateo ha cambiado desde que se encontró esto: pulse Buscar otra vez.&lt;/i&gt;&lt;/p&gt;</translation>
+        <source>The batting sheet has changed since this was found: press Find again.</source>
+        <translation>La hoja de bateo ha cambiado desde que se encontró esto: pulse Buscar otra vez.</translation>
+    </message>
+    <message>
+        <source>The choice of players or game length has changed since this was found: press Find again.</source>
+        <translation>La elección de jugadores o de duración del juego ha cambiado desde que se encontró esto: pulse Buscar otra vez.</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>The order was not applied. %1</source>
+        <translation>El orden no se aplicó. %1</translation>
     </message>
     <message>
         <source>Apply Best Batting Order</source>
@@ -302,12 +314,16 @@
         <translation>El equipo no ha hecho ningún out, así que sus entradas no terminarían nunca.</translation>
     </message>
     <message>
+        <source>The team makes so few outs that its innings would last more than %1 plate appearances on average.</source>
+        <translation>El equipo hace tan pocos outs que sus entradas durarían en promedio más de %1 apariciones al plato.</translation>
+    </message>
+    <message>
         <source>best of all %1 orders, proven</source>
-        <translation>el mejor de los %1 órdenes posibles, comprobado</translation>
+        <translation>El mejor de los %1 órdenes posibles, comprobado</translation>
     </message>
     <message>
         <source>best found, not proven</source>
-        <translation>el mejor encontrado, sin comprobar</translation>
+        <translation>El mejor encontrado, sin comprobar</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "../languagetest.h"
 #include "cellvalue.h"
+#include "lineupsearch.h"
 #include "testfiles.h"
 #include "testregistry.h"
 #include "uilanguage.h"
@@ -102,6 +103,32 @@ private slots:
         QCOMPARE(uilanguage::current(), language);
         const QString added = QCoreApplication::translate("SheetWindow", "Add");
         QCOMPARE(added, language.isEmpty() ? QStringLiteral("Add") : QStringLiteral("Sumar"));
+    }
+
+    // The best batting order's answer opens with what it is: proven, found, or why there is
+    // none; each a sentence of its own.
+    void bestOrderAnswerStartsWithACapital_data()
+    {
+        QTest::addColumn<QString>("opening");
+        lineup::LineupSearchResult proven;
+        proven.proven = true;
+        proven.ordersEvaluated = 362880;
+        QTest::newRow("proven") << lineup::lineupSearchVerdict(proven);
+        QTest::newRow("found") << lineup::lineupSearchVerdict(lineup::LineupSearchResult{});
+        for (const lineup::LineupProblem problem :
+             {lineup::LineupProblem::NoBatters, lineup::LineupProblem::TooManyBatters,
+              lineup::LineupProblem::TooManyToTryEveryOrder, lineup::LineupProblem::NoOuts,
+              lineup::LineupProblem::FewOuts}) {
+            lineup::LineupSearchResult refused;
+            refused.problem = problem;
+            QTest::addRow("refused %d", int(problem)) << lineup::lineupSearchVerdict(refused);
+        }
+    }
+    void bestOrderAnswerStartsWithACapital()
+    {
+        QFETCH(QString, opening);
+        QVERIFY(!opening.isEmpty());
+        QVERIFY2(opening.at(0).isUpper(), qPrintable(opening));
     }
 
     // Qt's standard buttons and the command line's own texts follow the program's language.

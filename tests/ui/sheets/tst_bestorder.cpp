@@ -6,6 +6,8 @@
 #include "testregistry.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,7 +48,9 @@ private slots:
     void numberedPlayersByDefault();
     void needsTwoPlayers();
     void findsAndAppliesTheOrder();
-    void changedSheetMakesTheAnswerStale();
+    void changeAfterFindMakesTheAnswerStale_data();
+    void changeAfterFindMakesTheAnswerStale();
+    void changeDuringTheSearchOutlastsIt();
     void cancelEndsTheSearch();
 
 private:
@@ -171,8 +175,23 @@ void BestOrderTest::findsAndAppliesTheOrder()
     QCOMPARE(batting->text(6, BattingOrderColumn), QStringLiteral("7"));
 }
 
-void BestOrderTest::changedSheetMakesTheAnswerStale()
+void BestOrderTest::changeAfterFindMakesTheAnswerStale_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("reason");
+    const QString sheet =
+        QStringLiteral("The batting sheet has changed since this was found: press Find again.");
+    const QString choice = QStringLiteral("The choice of players or game length has changed since "
+                                          "this was found: press Find again.");
+    QTest::newRow("a cell of the batting sheet") << QStringLiteral("cell") << sheet;
+    QTest::newRow("a check box") << QStringLiteral("check") << choice;
+    QTest::newRow("the game length") << QStringLiteral("innings") << choice;
+}
+
+void BestOrderTest::changeAfterFindMakesTheAnswerStale()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, reason);
     fillEleven();
     BestOrderDialog &dialog = openDialog();
     for (const int row : dialog.offeredRows())
@@ -180,13 +199,54 @@ void BestOrderTest::changedSheetMakesTheAnswerStale()
     dialog.find();
     QVERIFY(waitForAnswer(dialog));
     QVERIFY(!dialog.bestRows().isEmpty());
+    QVERIFY(!dialog.isStale());
     auto *apply = dialog.findChild<QPushButton *>(QStringLiteral("apply"));
     QVERIFY(apply->isEnabled());
 
-    batting->setText(3, 2, QStringLiteral("99"));
+    if (change == QLatin1String("cell"))
+        batting->setText(3, 2, QStringLiteral("99"));
+    else if (change == QLatin1String("check"))
+        dialog.setChecked(9, true);
+    else
+        dialog.findChild<QComboBox *>(QStringLiteral("innings"))->setCurrentIndex(2);
     QVERIFY(dialog.isStale());
     QVERIFY(dialog.bestRows().isEmpty());
-    QVERIFY(!apply->isEnabled());
+    const QString answer =
+        dialog.findChild<QTextBrowser *>(QStringLiteral("result"))->toPlainText();
+    QVERIFY2(answer.startsWith(reason), qPrintable(answer));
+
+    // Apply stays on to say why it writes nothing.
+    const QStringList before = [this] {
+        QStringList numbers;
+        for (int row = 1; row <= 11; ++row)
+            numbers << batting->text(row, BattingOrderColumn);
+        return numbers;
+    }();
+    QVERIFY(apply->isEnabled());
+    apply->click();
+    QCOMPARE(shown.desktop->messages.size(), 1);
+    QVERIFY(shown.desktop->messages.first().text.contains(reason));
+    for (int row = 1; row <= 11; ++row)
+        QCOMPARE(batting->text(row, BattingOrderColumn), before.at(row - 1));
+}
+
+void BestOrderTest::changeDuringTheSearchOutlastsIt()
+{
+    fillEleven();
+    BestOrderDialog &dialog = openDialog();
+    for (const int row : dialog.offeredRows())
+        dialog.setChecked(row, true); // eleven: long enough to change the sheet meanwhile
+    dialog.find();
+    QVERIFY(dialog.isSearching());
+    batting->setText(3, 2, QStringLiteral("99"));
+    QVERIFY(waitForAnswer(dialog));
+    QVERIFY(dialog.isStale());
+    const QString answer =
+        dialog.findChild<QTextBrowser *>(QStringLiteral("result"))->toPlainText();
+    QVERIFY2(
+        answer.startsWith(QStringLiteral("The batting sheet has changed since this was found")),
+        qPrintable(answer));
+    QVERIFY(answer.contains(QStringLiteral("Best order")));
 }
 
 void BestOrderTest::cancelEndsTheSearch()
@@ -200,6 +260,8 @@ void BestOrderTest::cancelEndsTheSearch()
     QVERIFY(waitForAnswer(dialog));
     QVERIFY(!dialog.isSearching());
     QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("find"))->isEnabled());
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("speed"))->text(),
+             QStringLiteral("cancelled"));
 }
 
 TALLYHAND_TEST(BestOrderTest)

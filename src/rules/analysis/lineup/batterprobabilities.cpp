@@ -32,13 +32,21 @@ Counts outcomeCounts(const BatterCounts &batter)
 
 QList<BatterProbabilities> shrunkProbabilities(const QList<BatterCounts> &batters)
 {
-    QList<Counts> own;
+    return shrunkProbabilities(batters, batters);
+}
+
+QList<BatterProbabilities> shrunkProbabilities(const QList<BatterCounts> &batters,
+                                               const QList<BatterCounts> &players)
+{
     Counts team{};
-    for (const BatterCounts &batter : batters) {
-        own.append(outcomeCounts(batter));
+    for (const BatterCounts &player : players) {
+        const Counts counts = outcomeCounts(player);
         for (int outcome = 0; outcome < OutcomeCount; ++outcome)
-            team[outcome] += own.last()[outcome];
+            team[outcome] += counts[outcome];
     }
+    QList<Counts> own;
+    for (const BatterCounts &batter : batters)
+        own.append(outcomeCounts(batter));
     Counts teamShare{};
     const double teamTotal = total(team);
     if (teamTotal > 0)

@@ -36,9 +36,12 @@ struct BatterProbabilities {
 };
 
 // Each batter's chances: his outcome counts plus ShrinkPlateAppearances plate appearances split
-// in the proportions of the team's counts, the team being the sum over all the batters given.
-// A batter without plate appearances thus gets the team's proportions; a team without any
-// makes every plate appearance an out.
+// in the proportions of the team's counts, summed over every player of `team` (the whole
+// batting sheet, whoever of it bats). A batter without plate appearances thus gets the team's
+// proportions; a team without any makes every plate appearance an out.
+QList<BatterProbabilities> shrunkProbabilities(const QList<BatterCounts> &batters,
+                                               const QList<BatterCounts> &team);
+// The same with the batters given as the whole team.
 QList<BatterProbabilities> shrunkProbabilities(const QList<BatterCounts> &batters);
 
 } // namespace lineup

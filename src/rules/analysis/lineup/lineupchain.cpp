@@ -1,6 +1,7 @@
 #include "lineupchain.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lineup {
 
@@ -86,66 +87,177 @@ BatterStep BatterStep::of(const BatterProbabilities &probabilities)
     return step;
 }
 
-// The hot loop of every search: plain arrays, and loops over the fixed tables that the
-// compiler unrolls into straight-line code.
-HalfInning halfInning(const BatterStep *const *sequence, int batters)
+namespace {
+
+using Bases = std::array<double, BaseStates>;
+
+// The chances of the base states after the batter's plate appearance, from the chances before
+// it, for the outcomes other than an out. The hot loop of every search: plain arrays, and
+// loops over the fixed tables that the compiler unrolls into straight-line code.
+inline void carry(const BatterStep &batter, const Bases &before, Bases &after)
 {
-    HalfInning inning;
-    double buffers[2][OutsPerHalfInning][BaseStates] = {};
-    buffers[0][0][0] = 1;
-    double(*state)[BaseStates] = buffers[0];
-    double(*next)[BaseStates] = buffers[1];
-    int place = 0; // of the batter up, counted from the leadoff
-    for (int plateAppearances = 0;; ++plateAppearances) {
-        const double *chance = sequence[place]->chance.data();
-        const double *runsFrom = sequence[place]->runs.data();
-        const double out = sequence[place]->out;
-        double open = 0;
-        double ended = 0;
-        for (int outs = 0; outs < OutsPerHalfInning; ++outs) {
-            const double *level = state[outs];
-            double *to = next[outs];
-            // An out carries the bases as they are to the next number of outs.
-#pragma GCC unroll 8
-            for (int bases = 0; bases < BaseStates; ++bases)
-                to[bases] = outs > 0 ? out * state[outs - 1][bases] : 0.0;
-            double sums[BaseStates * OutcomeCount];
+    double sums[BaseStates * OutcomeCount];
 #pragma GCC unroll 16
-            for (int set = 0; set < Grouped.setCount; ++set) {
-                const BaseSet &members = Grouped.sets[set];
-                double sum = level[members.members[0]];
+    for (int set = 0; set < Grouped.setCount; ++set) {
+        const BaseSet &members = Grouped.sets[set];
+        double sum = before[members.members[0]];
 #pragma GCC unroll 8
-                for (int member = 1; member < members.count; ++member)
-                    sum += level[members.members[member]];
-                sums[set] = sum;
-            }
+        for (int member = 1; member < members.count; ++member)
+            sum += before[members.members[member]];
+        sums[set] = sum;
+    }
+    after = {};
 #pragma GCC unroll 16
-            for (int move = 0; move < Grouped.moveCount; ++move) {
-                const Move &m = Grouped.moves[move];
-                to[m.to] += chance[m.outcome] * sums[m.set];
-            }
-            double runs = 0;
+    for (int move = 0; move < Grouped.moveCount; ++move) {
+        const Move &m = Grouped.moves[move];
+        after[m.to] += batter.chance[m.outcome] * sums[m.set];
+    }
+}
+
+inline double dot(const Bases &a, const Bases &b)
+{
+    double sum = 0;
 #pragma GCC unroll 8
-            for (int bases = 0; bases < BaseStates; ++bases)
-                runs += level[bases] * runsFrom[bases];
-            const double mass = sums[Grouped.everyState];
-            inning.runs += runs;
-            open += mass;
-            if (outs == OutsPerHalfInning - 1)
-                ended = out * mass;
+    for (int bases = 0; bases < BaseStates; ++bases)
+        sum += a[bases] * b[bases];
+    return sum;
+}
+
+// The plate appearances between two outs, over the whole order: from the batter at position p
+// with given bases, either an out or the next batter up with the bases the outcome leaves.
+// visits = arrivals + visits carried one batter on, a linear system over the batters times
+// the base states. Carried once round the order from position 0 it comes back to position 0
+// through one 8 by 8 matrix, so the system is the carry forward plus that matrix's system,
+// solved by Gaussian elimination with partial pivoting, factored once for every solve.
+class BetweenOuts
+{
+public:
+    BetweenOuts(const BatterStep *const *order, int batters)
+        : order_(order)
+        , batters_(batters)
+    {
+        // (I - R)^T, R[b][c] the chance that bases b before the first batter come round as c
+        // before him again without an out.
+        for (int bases = 0; bases < BaseStates; ++bases) {
+            Bases round{};
+            round[bases] = 1;
+            for (int place = 0; place < batters; ++place) {
+                Bases next;
+                carry(*order[place], round, next);
+                round = next;
+            }
+            for (int to = 0; to < BaseStates; ++to)
+                lu_[to][bases] = (to == bases ? 1.0 : 0.0) - round[to];
         }
-        place = place + 1 == batters ? 0 : place + 1;
-        inning.nextLeadoff[place] += ended;
-        open -= ended;
-        std::swap(state, next);
-        if (open < OpenProbability)
-            break;
-        if (plateAppearances + 1 == MaxPlateAppearances) {
-            inning.nextLeadoff[place] += open;
-            break;
+        factor();
+    }
+
+    // visits[p]: the expected times the batter at position p comes up with each base state,
+    // from arrivals[p] of them (after an out, or the first of an inning); both batters long,
+    // arrivals empty before position `first`.
+    void solve(const Bases *arrivals, Bases *visits, int first = 0) const
+    {
+        // Forward without what comes round again, then what comes round, then forward again.
+        std::fill(visits, visits + first, Bases{});
+        Bases flow = arrivals[first];
+        for (int place = first;; ++place) {
+            visits[place] = flow;
+            Bases next;
+            carry(*order_[place], flow, next);
+            if (place + 1 == batters_) {
+                flow = next;
+                break;
+            }
+#pragma GCC unroll 8
+            for (int bases = 0; bases < BaseStates; ++bases)
+                flow[bases] = next[bases] + arrivals[place + 1][bases];
+        }
+        Bases round = solveRound(flow);
+        for (int place = 0;; ++place) {
+#pragma GCC unroll 8
+            for (int bases = 0; bases < BaseStates; ++bases)
+                visits[place][bases] += round[bases];
+            if (place + 1 == batters_)
+                break;
+            Bases next;
+            carry(*order_[place], round, next);
+            round = next;
         }
     }
-    return inning;
+
+private:
+    void factor()
+    {
+        for (int column = 0; column < BaseStates; ++column) {
+            int pivot = column;
+            for (int row = column + 1; row < BaseStates; ++row)
+                if (std::abs(lu_[row][column]) > std::abs(lu_[pivot][column]))
+                    pivot = row;
+            std::swap(lu_[column], lu_[pivot]);
+            pivots_[column] = pivot;
+            for (int row = column + 1; row < BaseStates; ++row) {
+                const double multiplier = lu_[row][column] / lu_[column][column];
+                lu_[row][column] = multiplier;
+                for (int rest = column + 1; rest < BaseStates; ++rest)
+                    lu_[row][rest] -= multiplier * lu_[column][rest];
+            }
+        }
+    }
+
+    // x with (I - R)^T x = b: the state that, carried round and added to b, gives itself.
+    Bases solveRound(Bases b) const
+    {
+        for (int column = 0; column < BaseStates; ++column) {
+            std::swap(b[column], b[pivots_[column]]);
+            for (int row = column + 1; row < BaseStates; ++row)
+                b[row] -= lu_[row][column] * b[column];
+        }
+        for (int row = BaseStates - 1; row >= 0; --row) {
+            for (int column = row + 1; column < BaseStates; ++column)
+                b[row] -= lu_[row][column] * b[column];
+            b[row] /= lu_[row][row];
+        }
+        return b;
+    }
+
+    const BatterStep *const *order_;
+    int batters_;
+    double lu_[BaseStates][BaseStates] = {};
+    int pivots_[BaseStates] = {};
+};
+
+} // namespace
+
+void halfInnings(const BatterStep *const *order, int batters, HalfInning *halves)
+{
+    const BetweenOuts betweenOuts(order, batters);
+    std::array<Bases, MaxBatters> arrivals;
+    std::array<Bases, MaxBatters> visits;
+    for (int leadoff = 0; leadoff < batters; ++leadoff) {
+        HalfInning &inning = halves[leadoff];
+        inning = {};
+        std::fill(arrivals.begin() + leadoff, arrivals.begin() + batters, Bases{});
+        arrivals[leadoff][0] = 1;
+        for (int outs = 0; outs < OutsPerHalfInning; ++outs) {
+            betweenOuts.solve(arrivals.data(), visits.data(), outs == 0 ? leadoff : 0);
+            const bool last = outs + 1 == OutsPerHalfInning;
+            for (int place = 0; place < batters; ++place) {
+                const BatterStep &batter = *order[place];
+                inning.runs += dot(visits[place], batter.runs);
+                const int next = place + 1 == batters ? 0 : place + 1;
+                if (last) {
+                    double up = 0;
+                    for (double chance : visits[place])
+                        up += chance;
+                    const int gap = next >= leadoff ? next - leadoff : next + batters - leadoff;
+                    inning.nextLeadoff[gap] += batter.out * up;
+                } else {
+                    for (int bases = 0; bases < BaseStates; ++bases)
+                        arrivals[next][bases] = batter.out * visits[place][bases];
+                }
+            }
+        }
+    }
 }
 
 void gameRunsForEveryStart(const HalfInning *halfInnings, int batters, int innings, double *values)
@@ -191,13 +303,8 @@ double gameRunsFromFirst(const HalfInning *halfInnings, int batters, int innings
 
 double orderRunsPerGame(const BatterStep *const *order, int batters, int innings)
 {
-    // The order twice over, so that every leadoff's sequence reads straight on.
-    std::array<const BatterStep *, 2 * MaxBatters> twice{};
-    std::copy(order, order + batters, twice.begin());
-    std::copy(order, order + batters, twice.begin() + batters);
     std::array<HalfInning, MaxBatters> halves;
-    for (int leadoff = 0; leadoff < batters; ++leadoff)
-        halves[leadoff] = halfInning(&twice[leadoff], batters);
+    halfInnings(order, batters, halves.data());
     return gameRunsFromFirst(halves.data(), batters, innings);
 }
 

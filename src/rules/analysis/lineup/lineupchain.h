@@ -32,16 +32,13 @@ struct HalfInning {
     std::array<double, MaxBatters> nextLeadoff{};
 };
 
-// The chain is summed until the chance that the half-inning is still going is below this.
-inline constexpr double OpenProbability = 1e-12;
-// A backstop for outs so rare that the sum would go on for long: the half-inning is cut after
-// this many plate appearances, what is left counted as ending there. Only a lineup whose outs
-// are far rarer than any real team's reaches it.
-inline constexpr int MaxPlateAppearances = 5000;
-
-// The half-inning led off by sequence[0], the batters following in the order sequence[0] to
-// sequence[batters - 1] and round again; 1 <= batters <= MaxBatters.
-HalfInning halfInning(const BatterStep *const *sequence, int batters);
+// Every half-inning of a cyclic order, each worked out exactly: halves[p] is the one led off by
+// position p, the batters following in the order order[0] to order[batters - 1] and round
+// again; 1 <= batters <= MaxBatters. The chain is solved as the linear system it is, one
+// number of outs after the other (outs only increase), with nothing cut off. Its answer is
+// finite when some batter can make an out; LineupModel refuses a lineup whose innings would
+// run too long for it to mean much.
+void halfInnings(const BatterStep *const *order, int batters, HalfInning *halves);
 
 // values[s]: the expected runs of a game of `innings` innings whose first batter is the one at
 // position s of a cyclic order, halfInnings[p] being the half-inning led off by position p.

@@ -3,6 +3,7 @@
 #include "rankedteam.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -73,13 +74,17 @@ struct Restart {
     bool cancelled = false;
 };
 
-// Each batter's runs in a half-inning in which he bats every time.
+// Each batter's runs in a half-inning in which he bats every time; without end for one who
+// never makes an out.
 std::array<double, MaxBatters> ownStrength(const RankedTeam &team)
 {
     std::array<double, MaxBatters> strength{};
     for (int rank = 0; rank < team.size(); ++rank) {
         const BatterStep *alone = team.step(rank);
-        strength[rank] = halfInning(&alone, 1).runs;
+        HalfInning inning;
+        if (alone->out > 0)
+            halfInnings(&alone, 1, &inning);
+        strength[rank] = alone->out > 0 ? inning.runs : std::numeric_limits<double>::infinity();
     }
     return strength;
 }

@@ -22,12 +22,21 @@ QString lineupProblemText(LineupProblem problem)
     case LineupProblem::NoOuts:
         return QCoreApplication::translate(
             "Lineup", "The team has made no outs, so its innings would never end.");
+    case LineupProblem::FewOuts:
+        return QCoreApplication::translate("Lineup",
+                                           "The team makes so few outs that its innings would "
+                                           "last more than %1 plate appearances on average.")
+            .arg(MaxPlateAppearancesPerInning);
     }
     return {};
 }
 
 LineupModel::LineupModel(const QList<BatterCounts> &batters)
-    : LineupModel(shrunkProbabilities(batters))
+    : LineupModel(batters, batters)
+{}
+
+LineupModel::LineupModel(const QList<BatterCounts> &batters, const QList<BatterCounts> &team)
+    : LineupModel(shrunkProbabilities(batters, team))
 {
     rows_.clear();
     for (const BatterCounts &batter : batters)
@@ -41,17 +50,19 @@ LineupModel::LineupModel(const QList<BatterProbabilities> &probabilities, const 
     for (int batter = int(rows_.size()); batter < size(); ++batter)
         rows_.append(batter + 1);
     rows_.resize(size());
-    bool anyOut = false;
+    double outs = 0; // in one time through the order
     for (const BatterProbabilities &batter : probabilities_) {
         steps_.append(BatterStep::of(batter));
-        anyOut = anyOut || batter.of(Outcome::Out) > 0;
+        outs += batter.of(Outcome::Out);
     }
     if (size() == 0)
         problem_ = LineupProblem::NoBatters;
     else if (size() > MaxBatters)
         problem_ = LineupProblem::TooManyBatters;
-    else if (!anyOut)
+    else if (!(outs > 0))
         problem_ = LineupProblem::NoOuts;
+    else if (OutsPerHalfInning * size() / outs > MaxPlateAppearancesPerInning)
+        problem_ = LineupProblem::FewOuts;
     else
         problem_ = LineupProblem::None;
 }

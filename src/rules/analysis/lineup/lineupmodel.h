@@ -18,7 +18,15 @@ enum class LineupProblem {
     TooManyToTryEveryOrder,
     // Nobody ever makes an out, so an inning would never end: refused rather than capped.
     NoOuts,
+    // Outs so rare that an inning would last more than MaxPlateAppearancesPerInning plate
+    // appearances on average: no team plays such innings, and the answer would mean nothing.
+    FewOuts,
 };
+
+// The most plate appearances a half-inning may last on average, in the long run (three outs
+// over the batters' mean chance of an out), for a lineup to be valued. Any one half-inning then
+// lasts at most this plus the batters in the order.
+inline constexpr double MaxPlateAppearancesPerInning = 100;
 
 // The message for a problem, translated; empty for None.
 QString lineupProblemText(LineupProblem problem);
@@ -27,8 +35,10 @@ class LineupModel
 {
 public:
     LineupModel() = default;
-    // The batters' chances from their counts, shrunk toward the team.
+    // The batters' chances from their counts, shrunk toward the team: the batters alone, or
+    // every player of the batting sheet.
     explicit LineupModel(const QList<BatterCounts> &batters);
+    LineupModel(const QList<BatterCounts> &batters, const QList<BatterCounts> &team);
     // Chances taken as given; rows empty means 1, 2, 3 ...
     explicit LineupModel(const QList<BatterProbabilities> &probabilities,
                          const QList<int> &rows = {});

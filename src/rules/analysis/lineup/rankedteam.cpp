@@ -26,12 +26,11 @@ double RankedTeam::runsPerGame(const std::int8_t *order, int innings) const
 
 void RankedTeam::runsForEveryStart(const RankOrder &cycle, int innings, double *values) const
 {
-    std::array<const BatterStep *, 2 * MaxBatters> twice{};
+    std::array<const BatterStep *, MaxBatters> steps{};
     for (int place = 0; place < size_; ++place)
-        twice[place] = twice[place + size_] = steps_[cycle[place]];
+        steps[place] = steps_[cycle[place]];
     std::array<HalfInning, MaxBatters> halves;
-    for (int leadoff = 0; leadoff < size_; ++leadoff)
-        halves[leadoff] = halfInning(&twice[leadoff], size_);
+    halfInnings(steps.data(), size_, halves.data());
     gameRunsForEveryStart(halves.data(), size_, innings, values);
 }
 

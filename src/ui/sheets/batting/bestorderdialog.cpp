@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTextBrowser>
@@ -42,6 +43,19 @@ int modelCount(qint64 count)
 QString runsText(double runs)
 {
     return QString::number(runs, 'f', 3);
+}
+
+QString sheetChangedText()
+{
+    return BestOrderDialog::tr(
+        "The batting sheet has changed since this was found: press Find again.");
+}
+
+QString choiceChangedText()
+{
+    return BestOrderDialog::tr(
+        "The choice of players or game length has changed since this was found: press Find "
+        "again.");
 }
 
 } // namespace
@@ -87,11 +101,20 @@ BestOrderDialog::BestOrderDialog(Workbook &workbook, Desktop &desktop, QWidget *
     progressTimer_.setInterval(50);
 
     if (Grid *batting = workbook_.existingGrid(SheetKind::Batting))
-        connect(batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
+        connect(batting, &Grid::dataChanged, this, [this] {
+            if (!applying_)
+                markStale(sheetChangedText());
+        });
     connect(&workbook_, &Workbook::gridDiscarded, this, [this](SheetKind kind) {
         if (kind == SheetKind::Batting)
-            markStale();
+            markStale(sheetChangedText());
     });
+    connect(players_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == PlayerName)
+            markStale(choiceChangedText());
+    });
+    connect(inningsChoice_, &QComboBox::currentIndexChanged, this,
+            [this] { markStale(choiceChangedText()); });
     updateButtons();
 }
 
@@ -242,7 +265,10 @@ void BestOrderDialog::updateButtons()
     const bool searching = isSearching();
     findButton_->setEnabled(!searching && checkedRows().size() >= LeastBatters);
     cancelButton_->setEnabled(searching);
-    applyButton_->setEnabled(!searching && !bestRows().isEmpty());
+    // A stale answer leaves Apply on, so that pressing it says why it is not written.
+    applyButton_->setEnabled(!searching && answer_
+                             && answer_->problem == lineup::LineupProblem::None
+                             && !answer_->best.rows.isEmpty());
 }
 
 void BestOrderDialog::find()
@@ -252,19 +278,23 @@ void BestOrderDialog::find()
         return;
     const season::SheetStats<season::BattingLine> batting =
         season::sheetStats<season::BattingLine>(season::seasonInput(workbook_).batting);
+    // The checked players bat; the whole sheet gives the team rates their counts are joined by.
     QList<lineup::BatterCounts> counts;
-    for (const season::BattingLine &line : batting.players)
+    QList<lineup::BatterCounts> team;
+    for (const season::BattingLine &line : batting.players) {
+        team.append({line.row, modelCount(line.atBats), modelCount(line.singles),
+                     modelCount(line.doubles), modelCount(line.triples), modelCount(line.homeRuns),
+                     modelCount(line.walks)});
         if (checked.contains(line.row))
-            counts.append({line.row, modelCount(line.atBats), modelCount(line.singles),
-                           modelCount(line.doubles), modelCount(line.triples),
-                           modelCount(line.homeRuns), modelCount(line.walks)});
+            counts.append(team.last());
+    }
 
     search_ = std::make_unique<Search>();
-    search_->model = lineup::LineupModel(counts);
+    search_->model = lineup::LineupModel(counts, team);
     search_->innings = innings();
     searchedRows_ = search_->model.rows();
     answer_.reset();
-    stale_ = false;
+    staleReason_.clear();
     result_->clear();
     progress_->setValue(0);
     speed_->clear();
@@ -298,7 +328,7 @@ void BestOrderDialog::showProgress()
 
 QList<int> BestOrderDialog::bestRows() const
 {
-    if (!answer_ || stale_ || answer_->problem != lineup::LineupProblem::None
+    if (!answer_ || isStale() || answer_->problem != lineup::LineupProblem::None
         || answer_->best.rows.isEmpty())
         return {};
     return answer_->best.rows;
@@ -325,9 +355,14 @@ void BestOrderDialog::showResult()
         return;
     }
     progress_->setValue(answer.cancelled ? progress_->value() : 1000);
+    if (answer.cancelled)
+        speed_->setText(tr("cancelled"));
     const lineup::LineupModel &model = search_->model;
     const int games = search_->innings;
-    QString html = QStringLiteral("<p><b>%1</b></p>").arg(lineup::lineupSearchVerdict(answer));
+    QString html;
+    if (isStale())
+        html += QStringLiteral("<p><i>%1</i></p>").arg(staleReason_.toHtmlEscaped());
+    html += QStringLiteral("<p><b>%1</b></p>").arg(lineup::lineupSearchVerdict(answer));
     html += tr("<p><b>Best order</b>: %1 runs a game of %2 innings</p>")
                 .arg(runsText(answer.best.runsPerGame))
                 .arg(games)
@@ -383,13 +418,15 @@ void BestOrderDialog::showResult()
     result_->setHtml(html);
 }
 
-void BestOrderDialog::markStale()
+void BestOrderDialog::markStale(const QString &reason)
 {
-    if (stale_ || (!answer_ && !isSearching()))
+    if (isStale() || (!answer_ && !isSearching()))
         return;
-    stale_ = true;
-    result_->append(tr("<p><i>The batting sheet has changed since this was found: press Find "
-                       "again.</i></p>"));
+    staleReason_ = reason;
+    if (answer_)
+        showResult(); // the notice heads the answer
+    else
+        result_->setHtml(QStringLiteral("<p><i>%1</i></p>").arg(reason.toHtmlEscaped()));
     updateButtons();
 }
 
@@ -397,6 +434,12 @@ void BestOrderDialog::markStale()
 // cell as typing it would, its row recalculated.
 void BestOrderDialog::apply()
 {
+    if (isStale() && answer_) {
+        tell(desktop_, this,
+             {tr("The order was not applied. %1").arg(staleReason_), windowTitle(),
+              NoticeIcon::Information});
+        return;
+    }
     const QList<int> best = bestRows();
     if (best.isEmpty())
         return;
@@ -404,7 +447,7 @@ void BestOrderDialog::apply()
     std::optional<Notice> firstNotice;
     workbook_.history().step(tr("Apply Best Batting Order"), SheetKind::Batting, [&] {
         // The dialog's own writes do not make its answer stale.
-        disconnect(&batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
+        const QScopedValueRollback applying(applying_, true);
         for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row) {
             const qsizetype place = best.indexOf(row);
             const QString number = place >= 0 ? QString::number(place + 1) : QString();
@@ -416,7 +459,6 @@ void BestOrderDialog::apply()
                 notice && !firstNotice)
                 firstNotice = notice;
         }
-        connect(&batting, &Grid::dataChanged, this, &BestOrderDialog::markStale);
     });
     if (firstNotice)
         tell(desktop_, this, *firstNotice);

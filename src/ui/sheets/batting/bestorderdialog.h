@@ -19,8 +19,9 @@ class Workbook;
 
 // The best batting order of the players the coach picks, for the game length he plays: every
 // order valued exactly (up to ten batters), or the best one a search finds (more). The search
-// runs in a worker, so the sheets can still be typed in; a change to the batting sheet marks
-// the answer stale. Apply writes the order into the bo column.
+// runs in a worker, so the sheets can still be typed in; a change to the batting sheet, the
+// players checked or the game length marks the answer stale, which Apply then refuses. Apply
+// writes the order into the bo column.
 class BestOrderDialog : public QDialog
 {
     Q_OBJECT
@@ -40,7 +41,8 @@ public:
     bool isSearching() const;
     // The order Apply would write, as sheet rows; empty before a search or when stale.
     QList<int> bestRows() const;
-    bool isStale() const { return stale_; }
+    bool isStale() const { return !staleReason_.isEmpty(); }
+    // Writes the best order, or says why a stale one is not written.
     void apply();
 
 signals:
@@ -54,7 +56,8 @@ private:
     void updateButtons();
     void showProgress();
     void showResult();
-    void markStale();
+    void markStale(const QString &reason);
+    void showStaleReason();
     QString orderText(const QList<int> &rows) const;
 
     Workbook &workbook_;
@@ -76,5 +79,6 @@ private:
     QTimer progressTimer_;
     std::optional<lineup::LineupSearchResult> answer_;
     QList<int> searchedRows_;
-    bool stale_ = false;
+    QString staleReason_; // empty while the answer holds
+    bool applying_ = false;
 };

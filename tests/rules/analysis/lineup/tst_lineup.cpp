@@ -112,11 +112,14 @@ private slots:
     void readsTheSheetsCounts();
     void shrinksTowardTheTeam_data();
     void shrinksTowardTheTeam();
+    void shrinksTowardTheWholeSheet();
 
     void singleOutcomeTeams_data();
     void singleOutcomeTeams();
     void homeRunHitters_data();
     void homeRunHitters();
+    void identicalBattersAgreeWithTheirOwnChain_data();
+    void identicalBattersAgreeWithTheirOwnChain();
     void inningsChainToTheNextLeadoff_data();
     void inningsChainToTheNextLeadoff();
     void searchRanksTheChainedOrders();
@@ -233,6 +236,33 @@ void LineupTest::shrinksTowardTheTeam()
     }
 }
 
+void LineupTest::shrinksTowardTheWholeSheet()
+{
+    // A and B bat; C sits on the bench but is on the sheet. A: 1b 25, 2b 8, hr 5, bb 10, outs
+    // 112 -> 160 PA; B: 1b 5, 2b 2, bb 5, outs 28 -> 40; C: 1b 10, outs 30 -> 40. The team:
+    // 1b 40, 2b 10, hr 5, bb 15, outs 170 = 240.
+    const BatterCounts a{3, 150, 25, 8, 0, 5, 10};
+    const BatterCounts b{7, 35, 5, 2, 0, 0, 5};
+    const BatterCounts c{9, 40, 10, 0, 0, 0, 0};
+    const QList<BatterCounts> sheet{a, b, c};
+    const QList<Chances> expected{
+        {(25 + 20 * 40 / 240.0) / 180, (8 + 20 * 10 / 240.0) / 180, 0, (5 + 20 * 5 / 240.0) / 180,
+         (10 + 20 * 15 / 240.0) / 180, (112 + 20 * 170 / 240.0) / 180},
+        {(5 + 20 * 40 / 240.0) / 60, (2 + 20 * 10 / 240.0) / 60, 0, (0 + 20 * 5 / 240.0) / 60,
+         (5 + 20 * 15 / 240.0) / 60, (28 + 20 * 170 / 240.0) / 60}};
+    const LineupModel twoBat({a, b}, sheet);
+    const LineupModel allBat(sheet, sheet);
+    for (int batter = 0; batter < 2; ++batter)
+        for (int outcome = 0; outcome < 6; ++outcome) {
+            QVERIFY(std::abs(twoBat.probabilities(batter).byOutcome[outcome]
+                             - expected[batter][outcome])
+                    < 1e-15);
+            // Putting the bench player in the lineup changes nobody else's chances.
+            QCOMPARE(allBat.probabilities(batter).byOutcome[outcome],
+                     twoBat.probabilities(batter).byOutcome[outcome]);
+        }
+}
+
 void LineupTest::singleOutcomeTeams_data()
 {
     QTest::addColumn<Outcome>("outcome");
@@ -248,6 +278,9 @@ void LineupTest::singleOutcomeTeams_data()
     QTest::newRow("triples") << Outcome::Triple << 0.5 << 1 << 2;
     QTest::newRow("home runs") << Outcome::HomeRun << 0.2 << 0 << 9;
     QTest::newRow("never") << Outcome::Single << 0.0 << 2 << 3;
+    // Innings of 97 plate appearances, near the longest the model values.
+    QTest::newRow("singles, long innings") << Outcome::Single << 0.969 << 2 << 9;
+    QTest::newRow("walks, long innings, one batter") << Outcome::Walk << 0.97 << 3 << 1;
 }
 
 void LineupTest::singleOutcomeTeams()
@@ -262,10 +295,8 @@ void LineupTest::singleOutcomeTeams()
         perInning += (k - stranded) * successesBeforeThreeOuts(k, p);
     const LineupModel model = sameBatters(onlyThis(outcome, p), batters);
     for (int innings : {6, 7, 9}) {
-        // The chain stops with less than 1e-12 of the inning still to play; what that part
-        // would still score (a few runs at most here) is all it leaves out.
         const double runs = model.runsPerGame(firstOrder(batters), innings);
-        QVERIFY2(std::abs(runs - innings * perInning) < 1e-9,
+        QVERIFY2(std::abs(runs - innings * perInning) < 1e-11 * std::max(1.0, runs),
                  qPrintable(QStringLiteral("%1 innings: %2, expected %3")
                                 .arg(innings)
                                 .arg(runs, 0, 'g', 15)
@@ -289,6 +320,80 @@ void LineupTest::homeRunHitters()
     for (int innings : {6, 7, 9})
         QVERIFY(std::abs(model.runsPerGame(firstOrder(5), innings) - innings * 3 * p / (1 - p))
                 < 1e-9);
+}
+
+void LineupTest::identicalBattersAgreeWithTheirOwnChain_data()
+{
+    QTest::addColumn<Chances>("batter");
+    QTest::newRow("ordinary") << Chances{0.16, 0.05, 0.01, 0.03, 0.09, 0.66};
+    QTest::newRow("singles and walks") << Chances{0.25, 0, 0, 0, 0.15, 0.60};
+    // Innings of about 97 plate appearances, near the longest the model values.
+    QTest::newRow("hardly an out") << Chances{0.50, 0, 0, 0, 0.469, 0.031};
+    QTest::newRow("hardly an out, every hit") << Chances{0.40, 0.20, 0.05, 0.10, 0.219, 0.031};
+}
+
+void LineupTest::identicalBattersAgreeWithTheirOwnChain()
+{
+    // Batters who are all alike make every inning alike: the 24 base-out states of one batter,
+    // built here with the runner rules written out again and solved by plain elimination.
+    QFETCH(Chances, batter);
+    const auto after = [](int bases, int outcome) -> std::pair<int, int> {
+        const bool first = bases & 1, second = bases & 2, third = bases & 4;
+        switch (outcome) {
+        case 0: return {1 | (first ? 2 : 0), second + third};
+        case 1: return {2 | (first ? 4 : 0), second + third};
+        case 2: return {4, first + second + third};
+        case 3: return {0, first + second + third + 1};
+        case 4:
+            if (first && second && third)
+                return {7, 1};
+            if (first && second)
+                return {7, 0};
+            if (first)
+                return {3 | bases, 0};
+            return {bases | 1, 0};
+        default: return {bases, 0};
+        }
+    };
+    // runs(state) = sum over outcomes of chance * (runs scored + runs(next state)).
+    constexpr int States = 24;
+    std::array<std::array<long double, States + 1>, States> system{};
+    for (int outs = 0; outs < 3; ++outs)
+        for (int bases = 0; bases < 8; ++bases) {
+            auto &row = system[outs * 8 + bases];
+            row[outs * 8 + bases] += 1;
+            for (int outcome = 0; outcome < 6; ++outcome) {
+                const auto [to, runs] = after(bases, outcome);
+                const int toOuts = outs + (outcome == 5 ? 1 : 0);
+                row[States] += batter[outcome] * runs;
+                if (toOuts < 3)
+                    row[toOuts * 8 + to] -= batter[outcome];
+            }
+        }
+    for (int column = 0; column < States; ++column) {
+        int pivot = column;
+        for (int row = column + 1; row < States; ++row)
+            if (std::abs(system[row][column]) > std::abs(system[pivot][column]))
+                pivot = row;
+        std::swap(system[column], system[pivot]);
+        for (int row = 0; row < States; ++row)
+            if (row != column) {
+                const long double factor = system[row][column] / system[column][column];
+                for (int rest = column; rest <= States; ++rest)
+                    system[row][rest] -= factor * system[column][rest];
+            }
+    }
+    const long double perInning = system[0][States] / system[0][0];
+    for (int batters : {1, 4, 9}) {
+        const LineupModel model = sameBatters(chances(batter), batters);
+        QCOMPARE(model.problem(), LineupProblem::None);
+        const double runs = model.runsPerGame(firstOrder(batters), 9);
+        QVERIFY2(std::abs(runs - 9 * perInning) < 1e-11 * std::max(1.0, runs),
+                 qPrintable(QStringLiteral("%1 batters: %2, expected %3")
+                                .arg(batters)
+                                .arg(runs, 0, 'g', 17)
+                                .arg(double(9 * perInning), 0, 'g', 17)));
+    }
 }
 
 void LineupTest::inningsChainToTheNextLeadoff_data()
@@ -373,6 +478,15 @@ void LineupTest::refusesWhatCannotBeValued_data()
     QTest::newRow("no outs at all")
         << QList<BatterCounts>{{1, 4, 4, 0, 0, 0, 1}, {2, 2, 1, 0, 0, 1, 0}, {3, 0, 0, 0, 0, 0, 0}}
         << int(LineupProblem::NoOuts);
+    // Nine players with one out each in 500 at bats, nearly all singles: innings of some 1,500
+    // plate appearances are refused, not valued.
+    QList<BatterCounts> hitters;
+    for (int row = 1; row <= 9; ++row)
+        hitters.append({row, 500, 480, 10, 0, 9, 20});
+    QTest::newRow("outs too rare") << hitters << int(LineupProblem::FewOuts);
+    // Innings of more than 100 plate appearances on average: one team out in 34.
+    QTest::newRow("just too few outs")
+        << QList<BatterCounts>{{1, 68, 66, 0, 0, 0, 0}} << int(LineupProblem::FewOuts);
 }
 
 void LineupTest::refusesWhatCannotBeValued()
