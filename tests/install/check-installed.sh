@@ -95,6 +95,15 @@ check_mime_type() {
     done
   done
 
+  # The type is named in Spanish too, as a Spanish desktop reads it.
+  if command -v mimetype >/dev/null; then
+    got=$(PERL_UNICODE=SAO mimetype --describe --language=es "$samples/tigers.dat")
+    [ "$got" = "$samples/tigers.dat: Estadísticas de equipo de Tallyhand" ] ||
+      fail "mimetype describes a team file in Spanish as '$got'"
+  fi
+  grep -q '<comment xml:lang="es">' "$share/mime/$team_type.xml" ||
+    fail "update-mime-database keeps no Spanish comment for $team_type"
+
   # The type's icon is the one installed for it.
   local icon=${team_type/\//-}
   [ -f "$share/icons/hicolor/scalable/mimetypes/$icon.svg" ] || fail "no icon $icon.svg"
@@ -115,6 +124,11 @@ check_desktop_entry() {
   mime_type=$(sed -n 's/^MimeType=//p' "$entry")
   [ "$mime_type" = "$team_type;" ] || fail "MimeType=$mime_type"
   grep -q "type=\"$team_type\"" "$share/mime/packages/"*.xml || fail "$team_type not installed"
+  # Each text a menu shows has its Spanish beside it.
+  local key
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[es\]=..*" "$entry" || fail "the desktop entry has no $key[es]"
+  done
   # Wayland matches the windows to the entry by the name main() gives the program.
   grep -q "setDesktopFileName(QStringLiteral(\"$app_id\"))" "$source/src/app/main.cpp" ||
     fail "main() does not name the desktop file $app_id"
@@ -129,6 +143,20 @@ check_metainfo() {
     fail "appstreamcli validate $metainfo"
   fi
   printf '%s\n' "$output"
+  # As AppStream reads it: the summary and every paragraph and item of the description in
+  # Spanish too.
+  local yaml=$work/metainfo.yml
+  if appstreamcli convert "$metainfo" "$yaml" >/dev/null 2>&1; then
+    grep -Eq '^  es: Lleva las estadísticas de la temporada' "$yaml" ||
+      fail "appstreamcli reads no Spanish summary"
+    local english spanish
+    english=$(sed -n '/^Description:/,/^[A-Z]/p' "$yaml" | sed -n '/^  C:/,/^  [a-z]/p' | grep -Ec '<(p|li)>')
+    spanish=$(sed -n '/^Description:/,/^[A-Z]/p' "$yaml" | sed -n '/^  es:/,/^[A-Z]/p' | grep -Ec '<(p|li)>')
+    [ "$english" -gt 0 ] && [ "$spanish" = "$english" ] ||
+      fail "the Spanish description has $spanish paragraphs and items, the English $english"
+  else
+    fail "appstreamcli convert $metainfo"
+  fi
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
   [ -f "$share/applications/$app_id.desktop" ] || fail "no desktop entry $app_id.desktop"
@@ -146,6 +174,10 @@ check_man_page() {
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || fail "man -l $page"
   [ -z "$warnings" ] || fail "man -l $page: $warnings"
+  # It names the Spanish help and the variable that chooses the language.
+  for text in dugbook_es.hlp LANG es_ES es_MX; do
+    gzip -dc "$page" | grep -q -- "$text" || fail "the man page leaves out $text"
+  done
   for option in --help --version; do
     gzip -dc "$page" | grep -q -- "${option//-/\\\\-}" || fail "the man page leaves out $option"
   done

@@ -193,9 +193,18 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
 
     // Kept already when a save was killed after its copy; the pruning it did not get to is
     // done now.
+    //
+    // The copy's bytes are flushed before it takes its name, so no copy is ever cut short, and
+    // before the new team file's are, so the new file never stands without the old one kept.
+    // Its name is not flushed on its own: until the team file's new name is on the disk (which
+    // the save flushes next), a copy lost to a power cut holds nothing the team file does not
+    // hold still; and a journalling file system writes the copy's name, made first, no later
+    // than the team file's. A save over a file flushes three times: the copy's bytes, the new
+    // file's bytes, the new file's name.
     if (newestReadable(listed(folder, team.baseName())) != old.bytes)
         if (const std::optional<QString> failed =
-                writeWholeFile(freeVersionPath(folder, team.baseName(), now), old.bytes))
+                writeWholeFile(freeVersionPath(folder, team.baseName(), now), old.bytes,
+                               InPlaceWrite::Never, NameFlush::LeftToTheSystem))
             return {OldFile::NotKept, *failed};
     removeBeyondKept(folder, team.baseName());
     return {OldFile::Kept};

@@ -246,7 +246,7 @@ void syncFolder(const QByteArray &folder)
 } // namespace
 
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes,
-                                      InPlaceWrite inPlace)
+                                      InPlaceWrite inPlace, NameFlush nameFlush)
 {
     const QFileInfo target(linkTarget(path));
     const QByteArray native = QFile::encodeName(target.filePath());
@@ -275,7 +275,8 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &byt
         return failure;
     if (const std::optional<QString> failure = temporary.replace(native))
         return failure;
-    syncFolder(folder);
+    if (nameFlush == NameFlush::WithTheBytes)
+        syncFolder(folder);
     return std::nullopt;
 }
 

@@ -11,6 +11,11 @@
 // may be.
 enum class InPlaceWrite { Never, WhenFolderIsLocked };
 
+// Whether the file's new name is flushed to the disk with its bytes. A file whose loss after a
+// power cut costs nothing that another file does not still hold may leave its name to the
+// system's next flush, which comes with the next file flushed on that disk.
+enum class NameFlush { WithTheBytes, LeftToTheSystem };
+
 // Replaces a file as a whole: the bytes go to a temporary file beside it
 // (<name>.tallyhand-XXXXXX.tmp), which takes the file's place only when every byte is on disk.
 // A link is followed: the file it names is replaced. A failure leaves the earlier file as it
@@ -19,7 +24,8 @@ enum class InPlaceWrite { Never, WhenFolderIsLocked };
 // finishing (any of the program's own in that folder untouched for a minute) are removed
 // first. Safe to call from any thread.
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes,
-                                      InPlaceWrite inPlace = InPlaceWrite::Never);
+                                      InPlaceWrite inPlace = InPlaceWrite::Never,
+                                      NameFlush nameFlush = NameFlush::WithTheBytes);
 
 // What was read of a file: at most the bytes asked for, or why nothing was.
 struct FileBytes {

@@ -1,11 +1,13 @@
 #include "helpviewer.h"
 
+#include "helpstyle.h"
 #include "uilanguage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -47,6 +49,7 @@ public:
         browser_->setOpenLinks(true);
         browser_->setOpenExternalLinks(true);
         browser_->document()->setDocumentMargin(12);
+        followPalette();
         setCentralWidget(browser_);
 
         auto *tools = addToolBar(tr("Navigation"));
@@ -119,7 +122,25 @@ public:
             browser_->setSource(index, QTextDocument::HtmlResource);
     }
 
+protected:
+    // A theme changed while the help is open: the page is shown again in its colours.
+    void changeEvent(QEvent *event) override
+    {
+        QMainWindow::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange) {
+            followPalette();
+            if (!file_.isEmpty())
+                browser_->reload();
+        }
+    }
+
 private:
+    // The help file holds only layout; its colours are the palette's.
+    void followPalette()
+    {
+        browser_->document()->setDefaultStyleSheet(helpstyle::styleSheet(palette()));
+    }
+
     QSize preferredSize() const
     {
         QSize size(760, 620);

@@ -1,4 +1,5 @@
 #include "faulttesting.h"
+#include "flushrecorder.h"
 #include "grid.h"
 #include "sheetprofile.h"
 #include "teamops.h"
@@ -188,6 +189,63 @@ private slots:
         QCOMPARE(readFile(QDir(versionsFolder(QStringLiteral("tigers"))).filePath(kept.first())),
                  old);
         QVERIFY(readFile(file.filePath()) != old);
+    }
+
+    // What a save must find on the disk after a power cut: the old file kept whole and the
+    // new one whole and in its place; its copy's name is left to the flush of the new file's.
+    void aSaveFlushesOnlyWhatItMustKeep_data()
+    {
+        QTest::addColumn<QString>("before"); // none, another team, the same team
+        QTest::addColumn<QStringList>("flushed");
+        QTest::newRow("a new file")
+            << "none" << QStringList{"the team file's bytes", "the team file's folder"};
+        QTest::newRow("over a file")
+            << "another team"
+            << QStringList{"the copy's bytes", "the team file's bytes", "the team file's folder"};
+        QTest::newRow("the same bytes again") << "the same team" << QStringList();
+    }
+    void aSaveFlushesOnlyWhatItMustKeep()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, flushed);
+        const TeamFileName file = teamFile(QStringLiteral("tigers"));
+        Workbook book;
+        workbooktesting::fillAll(book, QStringLiteral("new"));
+        if (before == u"another team")
+            QVERIFY(writeFile(file.filePath(), teamOf({"Old"})));
+        if (before == u"the same team")
+            QCOMPARE(SaveTeam(book, file), std::nullopt);
+        QVERIFY(QDir().mkpath(versionsFolder(QStringLiteral("tigers"))));
+        const QString teamFolder = QFileInfo(file.folder()).canonicalFilePath();
+        const QString copies =
+            QFileInfo(versionsFolder(QStringLiteral("tigers"))).canonicalFilePath();
+        const auto part = [&](const QString &path) {
+            if (path == teamFolder)
+                return QStringLiteral("the team file's folder");
+            if (path == copies)
+                return QStringLiteral("the copies' folder");
+            if (path.startsWith(teamFolder + QStringLiteral("/tigers.dat.tallyhand-")))
+                return QStringLiteral("the team file's bytes");
+            if (path.startsWith(copies + QStringLiteral("/tigers ")))
+                return QStringLiteral("the copy's bytes");
+            return path;
+        };
+
+        QStringList parts;
+        {
+            const FlushRecorder flushes;
+            QCOMPARE(SaveTeam(book, file), std::nullopt);
+            for (const QString &path : flushes.paths())
+                parts << part(path);
+        }
+
+        QCOMPARE(parts, flushed);
+        Workbook loaded;
+        QCOMPARE(LoadTeam(loaded, file), std::nullopt);
+        QCOMPARE(loaded.grid(SheetKind::Pitching).text(7, 3),
+                 QStringLiteral("new PitchingForm r7c3"));
+        if (before == u"another team")
+            QCOMPARE(teamversions::versionsOf(file).value(0).firstNames, QStringList{"Old"});
     }
 
     void nothingIsKeptWhenNothingIsReplaced_data()

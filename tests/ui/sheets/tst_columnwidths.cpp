@@ -1,3 +1,4 @@
+#include "darkpalette.h"
 #include "fakedesktop.h"
 #include "grid.h"
 #include "gridview.h"
@@ -86,21 +87,6 @@ QString widestText(Holds holds, const QFont &font)
             widest = text;
     known.insert(key, widest);
     return widest;
-}
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    return dark;
 }
 
 int twipsInPixels(const QWidget &widget, int twips)
