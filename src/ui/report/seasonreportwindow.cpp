@@ -12,21 +12,38 @@
 #include "workbook.h"
 #include "workbookinput.h"
 
+#include <QAccessibleWidget>
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr QSize FirstSize(900, 640);
+
+// Qt tells assistive tools of a plain widget that it is a client area: the report is a window
+// of its own, and its charts are charts.
+QAccessibleInterface *reportAccessible(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String(SeasonReportWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String(QChartView::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Chart);
+    return nullptr;
+}
 
 QTableWidget *newTable(const QString &name)
 {
@@ -67,10 +84,23 @@ void fill(QTableWidget &table, const season::ReportTable &data)
         putRow(rows - 1, data.totalRow, true);
 }
 
-// The view takes the new chart; the old one is no longer its and goes.
+// The table's texts in one list, to tell whether a new fill would change anything.
+QStringList flattened(const season::ReportTable &data)
+{
+    QStringList texts{data.title};
+    texts << data.headings << QString::number(data.rows.size());
+    for (const QStringList &row : data.rows)
+        texts << row;
+    return texts << data.totalRow;
+}
+
+// The view takes the new chart, as tall as its rows need; the old one is no longer its and
+// goes.
 void replaceChart(QChartView &view, std::unique_ptr<QChart> chart)
 {
     QChart *old = view.chart();
+    view.setMinimumHeight(qCeil(reportcharts::naturalHeight(*chart)));
+    view.setAccessibleName(chart->title());
     view.setChart(chart.release());
     delete old;
 }
@@ -80,8 +110,20 @@ QChartView *newChartView(const QString &name)
     auto *view = new QChartView;
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(220);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return view;
+}
+
+// A chart grows with its rows; the room under the table scrolls through it.
+QScrollArea *scrolling(QChartView *chart)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(chart->objectName() + QStringLiteral("area"));
+    area->setWidgetResizable(true);
+    area->setWidget(chart);
+    area->setMinimumHeight(160);
+    return area;
 }
 
 } // namespace
@@ -95,6 +137,8 @@ SeasonReportWindow::SeasonReportWindow(Workbook &workbook, Desktop &desktop, QWi
     , pitchingChart_(newChartView(QStringLiteral("pitchingchart")))
 {
     setObjectName(QStringLiteral("SeasonReport"));
+    static const bool accessible = (QAccessible::installFactory(reportAccessible), true);
+    Q_UNUSED(accessible)
     setAttribute(Qt::WA_DeleteOnClose);
     buildTabs();
     buildCommands();
@@ -104,7 +148,14 @@ SeasonReportWindow::SeasonReportWindow(Workbook &workbook, Desktop &desktop, QWi
     placeOnScreen(*this, windowsizes::remembered(objectName()).value_or(FirstSize));
 
     refreshTimer_.setSingleShot(true);
-    connect(&refreshTimer_, &QTimer::timeout, this, &SeasonReportWindow::refresh);
+    refreshTimer_.setInterval(RefreshDelayMs);
+    // Hidden or minimised since the change came: read when shown again.
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] {
+        if (onScreen())
+            refresh();
+        else
+            stale_ = true;
+    });
     connect(&workbook_, &Workbook::gridCreated, this, [this](SheetKind kind) {
         watchGrid(kind);
         refreshSoon();
@@ -137,6 +188,7 @@ void SeasonReportWindow::buildTabs()
                                   {"stolen", tr("Stolen Bases"), nullptr}};
     for (const TabPlace &place : sheetTabs) {
         QTableWidget *table = newTable(QLatin1String(place.name));
+        table->setAccessibleName(place.title);
         tables_ << table;
         QChartView *chart = place.chart;
         if (!chart) {
@@ -145,14 +197,15 @@ void SeasonReportWindow::buildTabs()
         }
         auto *split = new QSplitter(Qt::Vertical);
         split->addWidget(table);
-        split->addWidget(chart);
-        split->setStretchFactor(0, 3);
-        split->setStretchFactor(1, 2);
+        split->addWidget(scrolling(chart));
+        split->setStretchFactor(0, 1);
+        split->setStretchFactor(1, 1);
         tabs_->addTab(split, place.title);
     }
     auto *leaders = new QWidget;
     auto *leadersLayout = new QVBoxLayout(leaders);
     QTableWidget *leadersTable = newTable(QStringLiteral("leaders"));
+    leadersTable->setAccessibleName(tr("Leaders"));
     tables_ << leadersTable;
     auto *footnote = new QLabel;
     footnote->setObjectName(QStringLiteral("footnote"));
@@ -191,9 +244,35 @@ void SeasonReportWindow::watchGrid(SheetKind kind)
                 Qt::UniqueConnection);
 }
 
+// Not restarted by every change: while the coach types, the report still follows, a few times
+// a second.
 void SeasonReportWindow::refreshSoon()
 {
-    refreshTimer_.start(0);
+    if (!onScreen()) {
+        stale_ = true;
+        return;
+    }
+    if (!refreshTimer_.isActive())
+        refreshTimer_.start();
+}
+
+bool SeasonReportWindow::onScreen() const
+{
+    return isVisible() && !isMinimized();
+}
+
+void SeasonReportWindow::showEvent(QShowEvent *event)
+{
+    if (stale_)
+        refresh();
+    QWidget::showEvent(event);
+}
+
+void SeasonReportWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && stale_ && onScreen())
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void SeasonReportWindow::showSheet(SheetKind kind)
@@ -206,15 +285,34 @@ void SeasonReportWindow::refresh()
     const season::SeasonStats stats = season::seasonStats(season::seasonInput(workbook_));
     const season::SeasonLeaders leaders = season::seasonLeaders(stats);
     const season::SeasonReport report = season::seasonReport(stats, leaders);
+    refreshTimer_.stop();
+    stale_ = false;
     setWindowTitle(report.title);
     for (int index = 0; index < report.sheets.size(); ++index)
-        fill(*tables_.at(index), report.sheets.at(index));
-    fill(*tables_.last(), report.leaders);
+        showTable(index, report.sheets.at(index));
+    showTable(int(tables_.size()) - 1, report.leaders);
     findChild<QLabel *>(QStringLiteral("footnote"))->setText(report.leadersFootnote);
 
-    const season::SeasonCharts charts = season::seasonCharts(stats);
-    replaceChart(*battingChart_, reportcharts::battingChart(charts));
-    replaceChart(*pitchingChart_, reportcharts::pitchingChart(charts));
+    season::SeasonCharts charts = season::seasonCharts(stats);
+    if (!shownCharts_ || shownCharts_->opsByBatter != charts.opsByBatter)
+        replaceChart(*battingChart_, reportcharts::battingChart(charts));
+    if (!shownCharts_ || shownCharts_->eraByPitcher != charts.eraByPitcher
+        || shownCharts_->whipByPitcher != charts.whipByPitcher)
+        replaceChart(*pitchingChart_, reportcharts::pitchingChart(charts));
+    shownCharts_ = std::move(charts);
+    emit refreshed();
+}
+
+// Filled again only when its texts changed: each fill measures every cell for the widths.
+void SeasonReportWindow::showTable(int index, const season::ReportTable &data)
+{
+    QStringList texts = flattened(data);
+    if (index < shownTables_.size() && shownTables_.at(index) == texts)
+        return;
+    fill(*tables_.at(index), data);
+    while (shownTables_.size() <= index)
+        shownTables_.append(QStringList());
+    shownTables_[index] = std::move(texts);
 }
 
 void SeasonReportWindow::print()
