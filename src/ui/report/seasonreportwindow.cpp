@@ -56,9 +56,12 @@ QTableWidget *newTable(const QString &name)
     return table;
 }
 
-// The table's rows, the team's row last and in bold.
+// The table's rows, the team's row last and in bold. The columns are measured once, when all
+// the cells are in, rather than again with every cell put in.
 void fill(QTableWidget &table, const season::ReportTable &data)
 {
+    QHeaderView &header = *table.horizontalHeader();
+    header.setSectionResizeMode(QHeaderView::Interactive);
     table.clear();
     table.setColumnCount(int(data.headings.size()));
     table.setHorizontalHeaderLabels(data.headings);
@@ -82,6 +85,7 @@ void fill(QTableWidget &table, const season::ReportTable &data)
         putRow(row, data.rows.at(row), false);
     if (!data.totalRow.isEmpty())
         putRow(rows - 1, data.totalRow, true);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 // The table's texts in one list, to tell whether a new fill would change anything.
