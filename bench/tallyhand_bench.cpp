@@ -332,8 +332,8 @@ struct KeyOnBare {
 };
 
 // The same key with the season report open and shown beside the sheet, against the key with
-// the report closed. The report reads the workbook a few times a second while the keys come;
-// the counters say how many keys a refresh landed on.
+// the report closed. The report reads the workbook once the keys pause, or a second into a
+// long burst; the counters say how many keys a refresh landed on.
 void keyWithReportFigure(benchmark::State &state)
 {
     // Made first: of two programs in one process the later one's keys measured a little slower.

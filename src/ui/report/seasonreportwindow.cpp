@@ -152,7 +152,6 @@ SeasonReportWindow::SeasonReportWindow(Workbook &workbook, Desktop &desktop, QWi
     placeOnScreen(*this, windowsizes::remembered(objectName()).value_or(FirstSize));
 
     refreshTimer_.setSingleShot(true);
-    refreshTimer_.setInterval(RefreshDelayMs);
     // Hidden or minimised since the change came: read when shown again.
     connect(&refreshTimer_, &QTimer::timeout, this, [this] {
         if (onScreen())
@@ -248,8 +247,6 @@ void SeasonReportWindow::watchGrid(SheetKind kind)
                 Qt::UniqueConnection);
 }
 
-// Not restarted by every change: while the coach types, the report still follows, a few times
-// a second.
 void SeasonReportWindow::refreshSoon()
 {
     if (!onScreen()) {
@@ -257,7 +254,9 @@ void SeasonReportWindow::refreshSoon()
         return;
     }
     if (!refreshTimer_.isActive())
-        refreshTimer_.start();
+        waiting_.start();
+    const qint64 left = RefreshMaxWaitMs - waiting_.elapsed();
+    refreshTimer_.start(int(qBound(qint64(0), left, qint64(RefreshDelayMs))));
 }
 
 bool SeasonReportWindow::onScreen() const

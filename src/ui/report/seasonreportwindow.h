@@ -3,6 +3,7 @@
 #include "chartseries.h"
 #include "sheetkind.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,9 +37,11 @@ public:
     // Reads the workbook again now, rather than when the events settle.
     void refresh();
 
-    // How long after a change the report reads the workbook: the keys typed meanwhile are
-    // read together.
-    static constexpr int RefreshDelayMs = 150;
+    // The report reads the workbook once the changes have paused this long, so that it never
+    // holds up a key being typed; and, while they go on, at the latest this long after the
+    // first of them.
+    static constexpr int RefreshDelayMs = 200;
+    static constexpr int RefreshMaxWaitMs = 1000;
 
 signals:
     // The workbook was read again (whether or not anything shown changed).
@@ -68,4 +71,5 @@ private:
     std::optional<season::SeasonCharts> shownCharts_; // what the charts show, to skip redrawing
     bool stale_ = false; // a change came while the report was off the screen
     QTimer refreshTimer_;
+    QElapsedTimer waiting_; // since the first change not yet read
 };
