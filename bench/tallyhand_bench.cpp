@@ -4,6 +4,8 @@
 //
 //   Key        a typed key on a full batting sheet, repaint included | the same key typed into
 //              a bare QTableView that changes the same cells
+//   Key/report the same key with the season report open beside the sheet | the key with the
+//              report closed
 //   Sort       a Sort menu command on a shown sheet, repaint included | the same rows ordered
 //              by QStandardItemModel::sort on keys parsed once; and SortGrid alone beside
 //              std::stable_sort on keys parsed once
@@ -27,6 +29,7 @@
 #include "gridview.h"
 #include "inningssetting.h"
 #include "mainwindow.h"
+#include "seasonreportwindow.h"
 #include "sheetprofile.h"
 #include "sheetwindow.h"
 #include "sortgrid.h"
@@ -214,7 +217,8 @@ bool gridHolds(const Grid &grid, const std::vector<CellChange> &changes, bool ty
     });
 }
 
-// The key typed into Grid1 of the program's full batting sheet.
+// The key typed into Grid1 of the program's full batting sheet, the season report open beside
+// it or not.
 struct KeyOnSheet {
     Program program{{SheetKind::Batting}};
     SheetWindow &sheet = program.shownSheet(SheetKind::Batting);
@@ -222,9 +226,18 @@ struct KeyOnSheet {
     bool typedAsFloor = false;
     bool digit = true;
     bool unpainted = false;
+    int reportRefreshes = 0;
 
-    KeyOnSheet()
+    explicit KeyOnSheet(bool reportOpen = false)
     {
+        if (reportOpen) {
+            sheet.action(QStringLiteral("seasonreport"))->trigger();
+            if (SeasonReportWindow *report = program.window->seasonReport()) {
+                showAndWaitExposed(*report);
+                QObject::connect(report, &SeasonReportWindow::refreshed,
+                                 [this] { ++reportRefreshes; });
+            }
+        }
         sheet.grid().setCurrentCell(KeyRow, batting::AtBats);
         settle();
         // The floor changes exactly these cells; the sheet must change the same.
@@ -318,6 +331,38 @@ struct KeyOnBare {
                 [this] { return std::string(unpainted ? "a key was not repainted" : ""); }};
     }
 };
+
+// The same key with the season report open and shown beside the sheet, against the key with
+// the report closed. The report reads the workbook once the keys pause, or a second into a
+// long burst; the counters say how many keys a refresh landed on.
+void keyWithReportFigure(benchmark::State &state)
+{
+    // Made first: of two programs in one process the later one's keys measured a little slower.
+    KeyOnSheet closed;
+    KeyOnSheet withReport(true);
+    if (!withReport.program.window->seasonReport()) {
+        state.SkipWithError("the season report did not open");
+        return;
+    }
+    PaintCounter reportPaints(withReport.sheet.view().viewport());
+    PaintCounter closedPaints(closed.sheet.view().viewport());
+    withReport.reportRefreshes = 0;
+    runInTurns(state, withReport.side(true, reportPaints), closed.side(true, closedPaints));
+    state.counters["report_refreshes"] = withReport.reportRefreshes;
+    state.counters["keys"] = double(state.iterations());
+
+    // What one of those refreshes costs: a key's change read and what it changed repainted.
+    SeasonReportWindow &report = *withReport.program.window->seasonReport();
+    std::vector<double> refreshes;
+    for (int key = 0; key < 21; ++key) {
+        QTest::keyClick(&withReport.sheet.view(), key % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace);
+        const Clock::time_point start = Clock::now();
+        report.refresh();
+        QCoreApplication::processEvents();
+        refreshes.push_back(secondsSince(start));
+    }
+    state.counters["refresh_us"] = tableline::quantile(refreshes, 0.5) * 1e6;
+}
 
 void keyFigure(benchmark::State &state, bool painted)
 {
@@ -872,6 +917,8 @@ std::vector<SummaryRow> tableRows()
     std::vector<SummaryRow> rows = {
         row("a typed key on a full batting sheet, repaint included", "Key/painted", Target),
         row("  the same key, without the repaint", "Key", 0),
+        row("the same key with the season report open (floor: the report closed)", "Key/report",
+            Target),
     };
     for (const SortCase &sort : SortCases)
         rows.push_back(row(std::string("a Sort menu command, repaint included, ") + sort.name,
@@ -901,6 +948,9 @@ void registerBenchmarks()
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Key", [](benchmark::State &s) { keyFigure(s, false); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Key/report", keyWithReportFigure)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     for (const SortCase &sort : SortCases) {

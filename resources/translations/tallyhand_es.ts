@@ -174,6 +174,14 @@
         <source>Apply Best Batting Order</source>
         <translation>Aplicar el mejor orden al bate</translation>
     </message>
+    <message>
+        <source>Players to bat</source>
+        <translation>Jugadores que batean</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Avance de la búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -400,6 +408,17 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCharts</name>
+    <message>
+        <source>No batter has an OPS yet.</source>
+        <translation>Ningún bateador tiene OPS todavía.</translation>
+    </message>
+    <message>
+        <source>No pitcher has pitched an inning yet.</source>
+        <translation>Ningún lanzador ha lanzado una entrada todavía.</translation>
     </message>
 </context>
 <context>

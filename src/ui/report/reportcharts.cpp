@@ -5,7 +5,9 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QPainter>
 #include <QValueAxis>
@@ -14,19 +16,55 @@ namespace reportcharts {
 
 namespace {
 
+class ChartText
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportCharts)
+};
+
+// Room for a name's line of text and a little space between the rows; a pitcher's row holds
+// two bars.
+constexpr qreal RowHeight = 22;
+constexpr qreal BarHeight = 12;
+// The title, the value axis, the legend and the margins.
+constexpr qreal FrameHeight = 130;
+constexpr qreal EmptyHeight = 180;
+
 struct Bars {
     QString label;
     QList<season::ChartPoint> points;
 };
 
+QHorizontalBarSeries *barSeries(const QChart &chart)
+{
+    const QList<QAbstractSeries *> series = chart.series();
+    return series.isEmpty() ? nullptr : qobject_cast<QHorizontalBarSeries *>(series.first());
+}
+
+// No player to show: the chart's title and a sentence in the middle of its plot area.
+void sayEmpty(QChart &chart, const QString &sentence)
+{
+    auto *text = new QGraphicsSimpleTextItem(sentence, &chart);
+    text->setFont(chart.titleFont());
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [text](const QRectF &area) {
+        const QRectF bounds = text->boundingRect();
+        text->setPos(area.center() - QPointF(bounds.width() / 2, bounds.height() / 2));
+    });
+}
+
 // Horizontal bars list their categories from the bottom up; the best goes on top.
-std::unique_ptr<QChart> barChart(const QString &title, const QList<Bars> &sets)
+std::unique_ptr<QChart> barChart(const QString &title, const QList<Bars> &sets,
+                                 const QString &emptySentence)
 {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setVisible(sets.size() > 1);
+    const bool empty = sets.isEmpty() || sets.first().points.isEmpty();
+    chart->legend()->setVisible(sets.size() > 1 && !empty);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    if (empty) {
+        sayEmpty(*chart, emptySentence);
+        return chart;
+    }
 
     auto *series = new QHorizontalBarSeries;
     QStringList names;
@@ -39,10 +77,8 @@ std::unique_ptr<QChart> barChart(const QString &title, const QList<Bars> &sets)
         }
         series->append(bars);
     }
-    if (!sets.isEmpty())
-        for (auto point = sets.first().points.crbegin(); point != sets.first().points.crend();
-             ++point)
-            names << point->name;
+    for (auto point = sets.first().points.crbegin(); point != sets.first().points.crend(); ++point)
+        names << point->name;
     // The tables beside the charts hold the exact figures; the bars show the order.
     series->setLabelsVisible(false);
     chart->addSeries(series);
@@ -65,14 +101,25 @@ std::unique_ptr<QChart> barChart(const QString &title, const QList<Bars> &sets)
 std::unique_ptr<QChart> battingChart(const season::SeasonCharts &charts)
 {
     return barChart(season::ReportText::tr("OPS per batter"),
-                    {{season::ReportText::tr("OPS"), charts.opsByBatter}});
+                    {{season::ReportText::tr("OPS"), charts.opsByBatter}},
+                    ChartText::tr("No batter has an OPS yet."));
 }
 
 std::unique_ptr<QChart> pitchingChart(const season::SeasonCharts &charts)
 {
     return barChart(season::ReportText::tr("ERA and WHIP per pitcher"),
                     {{season::ReportText::tr("ERA"), charts.eraByPitcher},
-                     {season::ReportText::tr("WHIP"), charts.whipByPitcher}});
+                     {season::ReportText::tr("WHIP"), charts.whipByPitcher}},
+                    ChartText::tr("No pitcher has pitched an inning yet."));
+}
+
+qreal naturalHeight(const QChart &chart)
+{
+    const QHorizontalBarSeries *series = barSeries(chart);
+    if (!series || series->count() == 0)
+        return EmptyHeight;
+    const qreal row = qMax(RowHeight, BarHeight * series->count() + RowHeight / 2);
+    return FrameHeight + row * series->barSets().first()->count();
 }
 
 void paintChart(QChart &chart, QPainter &painter, const QRectF &target)
@@ -81,7 +128,6 @@ void paintChart(QChart &chart, QPainter &painter, const QRectF &target)
     // Laid out at a screen's size whatever the target's resolution, so that its text keeps
     // the size it has in the window.
     QGraphicsScene scene;
-    constexpr qreal LayoutWidth = 720;
     const QRectF source(QPointF(0, 0),
                         QSizeF(LayoutWidth, LayoutWidth * target.height() / target.width()));
     chart.resize(source.size());
@@ -90,8 +136,9 @@ void paintChart(QChart &chart, QPainter &painter, const QRectF &target)
     scene.removeItem(&chart);
 }
 
-QImage chartImage(QChart &chart, const QSize &size)
+QImage chartImage(QChart &chart, int width)
 {
+    const QSize size(width, qRound(width * naturalHeight(chart) / LayoutWidth));
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -68,7 +68,7 @@ public:
     }
 
     void table(const season::ReportTable &table);
-    void chart(QChart &chart, qreal height);
+    void chart(QChart &chart);
 
 private:
     void tableRow(const QStringList &cells, const QList<qreal> &widths, const QList<bool> &numeric,
@@ -145,8 +145,11 @@ void PageWriter::tableRow(const QStringList &cells, const QList<qreal> &widths,
     skip(height);
 }
 
-void PageWriter::chart(QChart &chart, qreal height)
+// As tall as its rows need at the page's width, set smaller only where that passes a page.
+void PageWriter::chart(QChart &chart)
 {
+    const qreal height = qMin(
+        width() * reportcharts::naturalHeight(chart) / reportcharts::LayoutWidth, page_.height());
     reserve(height);
     reportcharts::paintChart(chart, painter_, QRectF(page_.left(), y_, width(), height));
     skip(height + points(12));
@@ -170,11 +173,8 @@ bool paintReport(QPagedPaintDevice &device, const season::SeasonReport &report,
     page.table(report.leaders);
     page.paragraph(report.leadersFootnote, 8);
 
-    const qreal chartHeight = page.width() * 0.6;
-    if (!charts.opsByBatter.isEmpty())
-        page.chart(*reportcharts::battingChart(charts), chartHeight);
-    if (!charts.eraByPitcher.isEmpty())
-        page.chart(*reportcharts::pitchingChart(charts), chartHeight);
+    page.chart(*reportcharts::battingChart(charts));
+    page.chart(*reportcharts::pitchingChart(charts));
     return painter.end();
 }
 

@@ -50,7 +50,7 @@ QByteArray pngDataUri(QChart &chart)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    reportcharts::chartImage(chart, QSize(960, 560)).save(&buffer, "PNG");
+    reportcharts::chartImage(chart, 960).save(&buffer, "PNG");
     return "data:image/png;base64," + png.toBase64();
 }
 
@@ -90,14 +90,9 @@ QByteArray reportHtml(const Workbook &workbook)
 {
     const Report report = reportOf(workbook);
     QList<season::ChartImage> images;
-    if (!report.charts.opsByBatter.isEmpty()) {
-        auto chart = reportcharts::battingChart(report.charts);
+    for (const auto &chart :
+         {reportcharts::battingChart(report.charts), reportcharts::pitchingChart(report.charts)})
         images.append({chart->title(), pngDataUri(*chart)});
-    }
-    if (!report.charts.eraByPitcher.isEmpty()) {
-        auto chart = reportcharts::pitchingChart(report.charts);
-        images.append({chart->title(), pngDataUri(*chart)});
-    }
     return season::seasonHtml(report.tables, images).toUtf8();
 }
 

@@ -12,21 +12,38 @@
 #include "workbook.h"
 #include "workbookinput.h"
 
+#include <QAccessibleWidget>
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr QSize FirstSize(900, 640);
+
+// Qt tells assistive tools of a plain widget that it is a client area: the report is a window
+// of its own, and its charts are charts.
+QAccessibleInterface *reportAccessible(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String(SeasonReportWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String(QChartView::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Chart);
+    return nullptr;
+}
 
 QTableWidget *newTable(const QString &name)
 {
@@ -54,9 +71,12 @@ QWidget *withFootnote(QTableWidget *table, const QString &footnoteName)
     return box;
 }
 
-// The table's rows, the team's row last and in bold.
+// The table's rows, the team's row last and in bold. The columns are measured once, when all
+// the cells are in, rather than again with every cell put in.
 void fill(QTableWidget &table, const season::ReportTable &data)
 {
+    QHeaderView &header = *table.horizontalHeader();
+    header.setSectionResizeMode(QHeaderView::Interactive);
     table.clear();
     table.setColumnCount(int(data.headings.size()));
     table.setHorizontalHeaderLabels(data.headings);
@@ -80,12 +100,26 @@ void fill(QTableWidget &table, const season::ReportTable &data)
         putRow(row, data.rows.at(row), false);
     if (!data.totalRow.isEmpty())
         putRow(rows - 1, data.totalRow, true);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
-// The view takes the new chart; the old one is no longer its and goes.
+// The table's texts in one list, to tell whether a new fill would change anything.
+QStringList flattened(const season::ReportTable &data)
+{
+    QStringList texts{data.title};
+    texts << data.headings << QString::number(data.rows.size());
+    for (const QStringList &row : data.rows)
+        texts << row;
+    return texts << data.totalRow;
+}
+
+// The view takes the new chart, as tall as its rows need; the old one is no longer its and
+// goes.
 void replaceChart(QChartView &view, std::unique_ptr<QChart> chart)
 {
     QChart *old = view.chart();
+    view.setMinimumHeight(qCeil(reportcharts::naturalHeight(*chart)));
+    view.setAccessibleName(chart->title());
     view.setChart(chart.release());
     delete old;
 }
@@ -95,8 +129,20 @@ QChartView *newChartView(const QString &name)
     auto *view = new QChartView;
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(220);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return view;
+}
+
+// A chart grows with its rows; the room under the table scrolls through it.
+QScrollArea *scrolling(QChartView *chart)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(chart->objectName() + QStringLiteral("area"));
+    area->setWidgetResizable(true);
+    area->setWidget(chart);
+    area->setMinimumHeight(160);
+    return area;
 }
 
 } // namespace
@@ -110,6 +156,8 @@ SeasonReportWindow::SeasonReportWindow(Workbook &workbook, Desktop &desktop, QWi
     , pitchingChart_(newChartView(QStringLiteral("pitchingchart")))
 {
     setObjectName(QStringLiteral("SeasonReport"));
+    static const bool accessible = (QAccessible::installFactory(reportAccessible), true);
+    Q_UNUSED(accessible)
     setAttribute(Qt::WA_DeleteOnClose);
     buildTabs();
     buildCommands();
@@ -119,7 +167,13 @@ SeasonReportWindow::SeasonReportWindow(Workbook &workbook, Desktop &desktop, QWi
     placeOnScreen(*this, windowsizes::remembered(objectName()).value_or(FirstSize));
 
     refreshTimer_.setSingleShot(true);
-    connect(&refreshTimer_, &QTimer::timeout, this, &SeasonReportWindow::refresh);
+    // Hidden or minimised since the change came: read when shown again.
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] {
+        if (onScreen())
+            refresh();
+        else
+            stale_ = true;
+    });
     connect(&workbook_, &Workbook::gridCreated, this, [this](SheetKind kind) {
         watchGrid(kind);
         refreshSoon();
@@ -152,6 +206,7 @@ void SeasonReportWindow::buildTabs()
                                   {"stolen", tr("Stolen Bases"), nullptr}};
     for (const TabPlace &place : sheetTabs) {
         QTableWidget *table = newTable(QLatin1String(place.name));
+        table->setAccessibleName(place.title);
         tables_ << table;
         QWidget *tableAndNote =
             withFootnote(table, QLatin1String(place.name) + QStringLiteral("footnote"));
@@ -162,14 +217,15 @@ void SeasonReportWindow::buildTabs()
         }
         auto *split = new QSplitter(Qt::Vertical);
         split->addWidget(tableAndNote);
-        split->addWidget(chart);
-        split->setStretchFactor(0, 3);
-        split->setStretchFactor(1, 2);
+        split->addWidget(scrolling(chart));
+        split->setStretchFactor(0, 1);
+        split->setStretchFactor(1, 1);
         tabs_->addTab(split, place.title);
     }
     auto *leaders = new QWidget;
     auto *leadersLayout = new QVBoxLayout(leaders);
     QTableWidget *leadersTable = newTable(QStringLiteral("leaders"));
+    leadersTable->setAccessibleName(tr("Leaders"));
     tables_ << leadersTable;
     auto *footnote = new QLabel;
     footnote->setObjectName(QStringLiteral("footnote"));
@@ -210,7 +266,33 @@ void SeasonReportWindow::watchGrid(SheetKind kind)
 
 void SeasonReportWindow::refreshSoon()
 {
-    refreshTimer_.start(0);
+    if (!onScreen()) {
+        stale_ = true;
+        return;
+    }
+    if (!refreshTimer_.isActive())
+        waiting_.start();
+    const qint64 left = RefreshMaxWaitMs - waiting_.elapsed();
+    refreshTimer_.start(int(qBound(qint64(0), left, qint64(RefreshDelayMs))));
+}
+
+bool SeasonReportWindow::onScreen() const
+{
+    return isVisible() && !isMinimized();
+}
+
+void SeasonReportWindow::showEvent(QShowEvent *event)
+{
+    if (stale_)
+        refresh();
+    QWidget::showEvent(event);
+}
+
+void SeasonReportWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && stale_ && onScreen())
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void SeasonReportWindow::showSheet(SheetKind kind)
@@ -223,21 +305,40 @@ void SeasonReportWindow::refresh()
     const season::SeasonStats stats = season::seasonStats(season::seasonInput(workbook_));
     const season::SeasonLeaders leaders = season::seasonLeaders(stats);
     const season::SeasonReport report = season::seasonReport(stats, leaders);
+    refreshTimer_.stop();
+    stale_ = false;
     setWindowTitle(report.title);
     for (int index = 0; index < report.sheets.size(); ++index) {
-        QTableWidget &table = *tables_.at(index);
         const season::ReportTable &data = report.sheets.at(index);
-        fill(table, data);
-        auto *footnote = findChild<QLabel *>(table.objectName() + QStringLiteral("footnote"));
+        showTable(index, data);
+        auto *footnote =
+            findChild<QLabel *>(tables_.at(index)->objectName() + QStringLiteral("footnote"));
         footnote->setText(data.footnote);
         footnote->setVisible(!data.footnote.isEmpty());
     }
-    fill(*tables_.last(), report.leaders);
+    showTable(int(tables_.size()) - 1, report.leaders);
     findChild<QLabel *>(QStringLiteral("footnote"))->setText(report.leadersFootnote);
 
-    const season::SeasonCharts charts = season::seasonCharts(stats);
-    replaceChart(*battingChart_, reportcharts::battingChart(charts));
-    replaceChart(*pitchingChart_, reportcharts::pitchingChart(charts));
+    season::SeasonCharts charts = season::seasonCharts(stats);
+    if (!shownCharts_ || shownCharts_->opsByBatter != charts.opsByBatter)
+        replaceChart(*battingChart_, reportcharts::battingChart(charts));
+    if (!shownCharts_ || shownCharts_->eraByPitcher != charts.eraByPitcher
+        || shownCharts_->whipByPitcher != charts.whipByPitcher)
+        replaceChart(*pitchingChart_, reportcharts::pitchingChart(charts));
+    shownCharts_ = std::move(charts);
+    emit refreshed();
+}
+
+// Filled again only when its texts changed: each fill measures every cell for the widths.
+void SeasonReportWindow::showTable(int index, const season::ReportTable &data)
+{
+    QStringList texts = flattened(data);
+    if (index < shownTables_.size() && shownTables_.at(index) == texts)
+        return;
+    fill(*tables_.at(index), data);
+    while (shownTables_.size() <= index)
+        shownTables_.append(QStringList());
+    shownTables_[index] = std::move(texts);
 }
 
 void SeasonReportWindow::print()

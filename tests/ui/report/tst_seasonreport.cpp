@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -76,6 +77,10 @@ private slots:
     void opensOnTheSheetItCameFrom();
     void followsTheWorkbook();
     void hitsThatDisagreeAreMarkedWithAFootnote();
+    void burstOfKeysReadOnce();
+    void offTheScreenReadsNothing_data();
+    void offTheScreenReadsNothing();
+    void refillsOnlyWhatChanged();
     void csvExportHoldsTheSheetAsShown();
     void pdfExportCanBeRead();
     void htmlExportIsOneValidPage();
@@ -208,6 +213,94 @@ void SeasonReportTest::hitsThatDisagreeAreMarkedWithAFootnote()
     const QString text = runTool(pdftotext, {path, QStringLiteral("-")});
     for (const char *wanted : {"Babe Ruth *", "The hits and the kinds of hit"})
         QVERIFY2(text.contains(QLatin1String(wanted)), wanted);
+}
+
+// Keys typed before the event loop runs are read together, once, and the report then shows
+// what they made: "4" then "0" into Ruth's at bats, 12 hits in 40.
+void SeasonReportTest::burstOfKeysReadOnce()
+{
+    typeTeam(shown.window->workbook());
+    Grid &batting = shown.window->workbook().grid(SheetKind::Batting);
+    batting.setText(1, 2, QString());
+    SheetWindow &sheet = shown.openSheet(SheetKind::Batting);
+    trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
+    SeasonReportWindow *report = shown.window->seasonReport();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    QSignalSpy refreshed(report, &SeasonReportWindow::refreshed);
+    batting.setCurrentCell(1, 2);
+    for (const Qt::Key key : {Qt::Key_4, Qt::Key_0})
+        QTest::keyClick(&sheet.view(), key);
+    QCOMPARE(batting.text(1, 2), QStringLiteral("40"));
+    QCOMPARE(refreshed.count(), 0);
+
+    auto *table = report->findChild<QTableWidget *>(QStringLiteral("batting"));
+    QTRY_VERIFY2(tableRow(*table, 0).contains(QStringLiteral("0.300")),
+                 qPrintable(tableRow(*table, 0).join(u'|')));
+    QCOMPARE(refreshed.count(), 1);
+}
+
+void SeasonReportTest::offTheScreenReadsNothing_data()
+{
+    QTest::addColumn<bool>("minimised"); // or hidden
+    QTest::newRow("hidden") << false;
+    QTest::newRow("minimised") << true;
+}
+
+// Changes made while the report is off the screen cost it nothing; shown again, it shows them.
+void SeasonReportTest::offTheScreenReadsNothing()
+{
+    QFETCH(bool, minimised);
+    trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
+    SeasonReportWindow *report = shown.window->seasonReport();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    auto *table = report->findChild<QTableWidget *>(QStringLiteral("batting"));
+    QCOMPARE(table->rowCount(), 1); // the team's row alone
+    if (minimised) {
+        report->showMinimized();
+        QTRY_VERIFY(report->isMinimized());
+    } else {
+        report->hide();
+    }
+    QSignalSpy refreshed(report, &SeasonReportWindow::refreshed);
+    typeTeam(shown.window->workbook());
+    QTest::qWait(SeasonReportWindow::RefreshDelayMs * 3);
+    QCOMPARE(refreshed.count(), 0);
+    QCOMPARE(table->rowCount(), 1);
+
+    if (minimised)
+        report->showNormal();
+    else
+        report->show();
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(tableRow(*table, 0).at(0), QStringLiteral("Babe Ruth"));
+}
+
+// A change to the batting sheet fills the batting table again and leaves the others' cells be.
+void SeasonReportTest::refillsOnlyWhatChanged()
+{
+    typeTeam(shown.window->workbook());
+    shown.window->workbook().grid(SheetKind::Fielding).setText(1, 1, QStringLiteral("Babe Ruth"));
+    shown.window->workbook().grid(SheetKind::Fielding).setText(1, 2, QStringLiteral("9"));
+    trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
+    SeasonReportWindow *report = shown.window->seasonReport();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    // A mark on each table's first cell stays while the table is not filled again.
+    const auto firstCell = [report](const char *table) {
+        return report->findChild<QTableWidget *>(QLatin1String(table))->item(0, 0);
+    };
+    const auto marked = [&firstCell](const char *table) {
+        return firstCell(table)->data(Qt::UserRole).toBool();
+    };
+    for (const char *table : {"batting", "fielding", "pitching"})
+        firstCell(table)->setData(Qt::UserRole, true);
+    QSignalSpy refreshed(report, &SeasonReportWindow::refreshed);
+
+    shown.window->workbook().grid(SheetKind::Batting).setText(1, 2, QStringLiteral("41"));
+    QTRY_COMPARE(refreshed.count(), 1);
+    QVERIFY(!marked("batting"));
+    QVERIFY(marked("fielding"));
+    QVERIFY(marked("pitching"));
 }
 
 void SeasonReportTest::csvExportHoldsTheSheetAsShown()

@@ -1,11 +1,14 @@
+#include "batting/bestorderdialog.h"
 #include "gridview.h"
 #include "iconbar.h"
+#include "seasonreportwindow.h"
 #include "shownmainwindow.h"
 #include "testregistry.h"
 #include "workbook.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,8 +27,10 @@ void sendMouse(QWidget &widget, QEvent::Type type, Qt::MouseButtons held)
 } // namespace
 
 // What a screen reader is told: the icon buttons are push buttons with a name and the press
-// action, and each sheet's grid is named after the sheet. Qt makes the interfaces whether or not
-// a screen reader is listening, the offscreen platform included.
+// action, each sheet's grid is named after the sheet, the season report is a window named by
+// its title with named tables and charts, and the best order's players and progress are named. Qt
+// makes the interfaces whether or not a screen reader is listening, the offscreen platform
+// included.
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
@@ -118,6 +123,73 @@ private slots:
         shown.window->workbook().setCaption(kind, QStringLiteral("Tigers Team"));
         QCOMPARE(shown.window->sheet(kind).windowTitle(), QStringLiteral("Tigers Team"));
         QCOMPARE(grid11y->text(QAccessible::Name), name);
+    }
+
+    void seasonReportIsANamedWindow()
+    {
+        ShownMainWindow shown;
+        QVERIFY(shown.open());
+        shown.window->workbook().setTeamName(QStringLiteral("tigers"));
+        shown.window->sheet(SheetKind::Batting).action(QStringLiteral("seasonreport"))->trigger();
+        SeasonReportWindow *report = shown.window->seasonReport();
+        QVERIFY(report);
+        QAccessibleInterface *report11y = QAccessible::queryAccessibleInterface(report);
+        QVERIFY(report11y);
+        QCOMPARE(report11y->role(), QAccessible::Window);
+        QCOMPARE(report11y->text(QAccessible::Name),
+                 QStringLiteral("Season Report for the TIGERS Team"));
+    }
+
+    void namedParts_data()
+    {
+        QTest::addColumn<bool>("inReport"); // or in the best-order dialog
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("batting table") << true << "batting" << QAccessible::Table << "Batting";
+        QTest::newRow("fielding table") << true << "fielding" << QAccessible::Table << "Fielding";
+        QTest::newRow("pitching table") << true << "pitching" << QAccessible::Table << "Pitching";
+        QTest::newRow("stolen bases table")
+            << true << "stolen" << QAccessible::Table << "Stolen Bases";
+        QTest::newRow("leaders table") << true << "leaders" << QAccessible::Table << "Leaders";
+        QTest::newRow("OPS chart")
+            << true << "battingchart" << QAccessible::Chart << "OPS per batter";
+        QTest::newRow("ERA and WHIP chart")
+            << true << "pitchingchart" << QAccessible::Chart << "ERA and WHIP per pitcher";
+        QTest::newRow("best order's players")
+            << false << "players" << QAccessible::Table << "Players to bat";
+        QTest::newRow("best order's progress")
+            << false << "progress" << QAccessible::ProgressBar << "Search progress";
+    }
+
+    void namedParts()
+    {
+        QFETCH(bool, inReport);
+        QFETCH(QString, part);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+
+        ShownMainWindow shown;
+        QVERIFY(shown.open());
+        std::unique_ptr<BestOrderDialog> bestOrder;
+        QWidget *window = nullptr;
+        if (inReport) {
+            shown.window->sheet(SheetKind::Batting)
+                .action(QStringLiteral("seasonreport"))
+                ->trigger();
+            window = shown.window->seasonReport();
+        } else {
+            bestOrder = std::make_unique<BestOrderDialog>(shown.window->workbook(), *shown.desktop);
+            window = bestOrder.get();
+        }
+        QVERIFY(window);
+        auto *widget = window->findChild<QWidget *>(part);
+        QVERIFY(widget);
+        QAccessibleInterface *part11y = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(part11y);
+        QCOMPARE(part11y->role(), role);
+        QCOMPARE(part11y->text(QAccessible::Name), name);
     }
 };
 

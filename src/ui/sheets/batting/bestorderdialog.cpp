@@ -129,6 +129,7 @@ void BestOrderDialog::buildPlayerTable()
     const season::SheetStats<season::BattingLine> batting =
         season::sheetStats<season::BattingLine>(season::seasonInput(workbook_).batting);
     players_->setObjectName(QStringLiteral("players"));
+    players_->setAccessibleName(tr("Players to bat"));
     players_->setColumnCount(5);
     players_->setHorizontalHeaderLabels({tr("Player"), tr("PA"), tr("AVG"), tr("OBP"), tr("SLG")});
     players_->setRowCount(int(batting.players.size()));
@@ -170,6 +171,7 @@ void BestOrderDialog::buildCommands()
                       "counts singles, doubles, triples, home runs, walks and outs; no double "
                       "plays, stolen bases or pitchers. See Help for its rules."));
     progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setAccessibleName(tr("Search progress"));
     progress_->setRange(0, 1000);
     progress_->setValue(0);
     speed_->setObjectName(QStringLiteral("speed"));
