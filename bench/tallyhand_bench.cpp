@@ -29,6 +29,7 @@
 #include "gridview.h"
 #include "inningssetting.h"
 #include "mainwindow.h"
+#include "qtdesktop.h"
 #include "seasonreportwindow.h"
 #include "sheetprofile.h"
 #include "sheetwindow.h"
@@ -37,21 +38,26 @@
 #include "teamfilename.h"
 #include "teamops.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -641,6 +647,75 @@ bool saveKeepingVersion(const QString &path, const QByteArray &bytes, const QStr
     return writeSafely(path, bytes);
 }
 
+// Saving over a file as the coach does: Save Team Stats on the batting sheet of the real
+// desktop, its file dialog answered with the team's own file and its question with "Yes",
+// timed from the Yes to the save's return, the bytes on the disk (the part "save"). Before each
+// save the other team is loaded (untimed), so that every save replaces different bytes and
+// keeps the replaced file among the versions. Floor: the same bytes written over the same
+// file with QSaveFile, unbuffered.
+void saveOverFigure(benchmark::State &state)
+{
+    TeamFiles files(Folder::Temp);
+    if (!files.folder.isValid()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    QtDesktop desktop;
+    MainWindow window(desktop);
+    showAndWaitExposed(window);
+    Workbook &workbook = window.workbook();
+    SheetWindow &sheet = window.sheet(SheetKind::Batting);
+    QAction *save = sheet.action(QStringLiteral("saveteam"));
+    const QString target = files.folder.filePath(QStringLiteral("over.dat"));
+    QFile::copy(files.teams[1], target);
+    Clock::time_point yes;
+    // The coach's answers: the file's name, then Yes to replacing it.
+    QTimer answers;
+    answers.setInterval(0);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                name && name->text().isEmpty()) {
+                dialog->setDirectory(files.folder.path());
+                name->setText(QStringLiteral("over.dat"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        } else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+            if (QAbstractButton *button = question->button(QMessageBox::Yes)) {
+                yes = Clock::now();
+                button->click();
+            }
+        }
+    });
+    answers.start();
+    int next = 0;
+    bool sheetFailed = false;
+    const Side onSheet = {
+        [&] {
+            LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[next]));
+            next = 1 - next;
+            settle();
+        },
+        [&](Clock::time_point &split) {
+            yes = Clock::time_point();
+            save->trigger();
+            sheetFailed |= yes == Clock::time_point();
+            split = yes;
+        },
+        [&] { return std::string(sheetFailed ? "the save was not answered" : ""); }};
+    QByteArray bytes = fileBytes(files.teams[0]);
+    bool bareFailed = false;
+    const Side onBare = {[] {},
+                         [&](Clock::time_point &split) {
+                             split = Clock::now();
+                             bareFailed |= !writeSafely(target, bytes);
+                         },
+                         [&] { return std::string(bareFailed ? "QSaveFile failed" : ""); }};
+    runInTurns(state, onSheet, onBare, {"dialog", "save"});
+    answers.stop();
+}
+
 void saveLoadFigure(benchmark::State &state, Folder where)
 {
     TeamFiles files(where);
@@ -931,6 +1006,8 @@ std::vector<SummaryRow> tableRows()
     rows.push_back(row("    the save alone, in memory", "SaveLoad/memory", 0, "save"));
     rows.push_back(row("    the load alone, in memory", "SaveLoad/memory", 0, "load"));
     rows.push_back(
+        row("saving over a file, from Yes to the bytes on disk", "SaveOver", Target, "save"));
+    rows.push_back(
         row("the first load, three more sheets made, repaint included", "FirstLoad", Target));
     rows.push_back(
         row("start-up in a running process to the batting sheet shown", "Startup", Target));
@@ -973,6 +1050,10 @@ void registerBenchmarks()
             ->MinTime(0.3)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("SaveOver", saveOverFigure)
+        ->MinTime(0.3)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("FirstLoad", firstLoadFigure)
         ->UseManualTime()
         ->MinTime(0.4)

@@ -106,18 +106,20 @@ private:
                 closeQueued(*modal, "reject");
             }
             ++answered_;
-            if (keyboardGoesTo_)
-                modal->installEventFilter(this);
+            modal->installEventFilter(this);
         }
     }
 
-    // The window manager's part: as the answered window goes, another window gets the
-    // keyboard, before the program has seen the dialog's answer.
+    // Each showing of a modal window is answered once: a window shown again (a dialog kept
+    // for the next use) is answered again. The window manager's part: as the answered window
+    // goes, another window gets the keyboard, before the program has seen the dialog's answer.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide && keyboardGoesTo_) {
+        if (event->type() == QEvent::Hide) {
             watched->removeEventFilter(this);
-            keyboardGoesTo_->activateWindow();
+            answeredWindows_.removeAll(qobject_cast<QWidget *>(watched));
+            if (keyboardGoesTo_)
+                keyboardGoesTo_->activateWindow();
         }
         return false;
     }

@@ -9,12 +9,14 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 
 namespace {
@@ -89,13 +91,6 @@ void widenToCaption(QMessageBox &box)
                     layout->rowCount(), 0, 1, layout->columnCount());
 }
 
-std::optional<QString> runFileDialog(QFileDialog &dialog)
-{
-    if (runModalDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
 } // namespace
 
 QString qtFileFilter(const QString &filter)
@@ -107,7 +102,11 @@ QString qtFileFilter(const QString &filter)
 }
 
 QtDesktop::QtDesktop() = default;
-QtDesktop::~QtDesktop() = default;
+
+QtDesktop::~QtDesktop()
+{
+    delete fileDialog_;
+}
 
 void QtDesktop::beep()
 {
@@ -158,21 +157,42 @@ std::optional<QString> QtDesktop::inputBox(QWidget *parent, const QString &promp
 
 std::optional<QString> QtDesktop::openFileName(QWidget *parent, const FileDialogRequest &request)
 {
-    QFileDialog dialog(parent, request.title, request.folder, qtFileFilter(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    return runFileDialog(dialog);
+    return chooseFile(parent, request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtDesktop::saveFileName(QWidget *parent, const FileDialogRequest &request)
 {
-    QFileDialog dialog(parent, request.title, request.folder, qtFileFilter(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultSuffix);
+    return chooseFile(parent, request, QFileDialog::AcceptSave);
+}
+
+// The one file dialog, set up afresh for the request and shown over the window that asks; it
+// is the desktop's again once it has been answered, whatever becomes of that window.
+std::optional<QString> QtDesktop::chooseFile(QWidget *parent, const FileDialogRequest &request,
+                                             QFileDialog::AcceptMode mode)
+{
+    if (!fileDialog_)
+        fileDialog_ = new QFileDialog;
+    QFileDialog &dialog = *fileDialog_;
+    dialog.setParent(parent, dialog.windowFlags());
+    const auto giveBack = qScopeGuard([this] {
+        if (fileDialog_)
+            fileDialog_->setParent(nullptr, fileDialog_->windowFlags());
+    });
+    const bool save = mode == QFileDialog::AcceptSave;
+    dialog.setWindowTitle(request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(qtFileFilter(request.filter));
+    dialog.setDefaultSuffix(save ? request.defaultSuffix : QString());
+    dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    return runFileDialog(dialog);
+    dialog.setDirectory(request.folder);
+    // No name of the last answer is offered again.
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->clear();
+    if (runModalDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 bool QtDesktop::hasPrinter()

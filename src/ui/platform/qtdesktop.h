@@ -2,6 +2,9 @@
 
 #include "desktop.h"
 
+#include <QFileDialog>
+#include <QPointer>
+
 #include <memory>
 
 class QPrinter;
@@ -35,7 +38,14 @@ public:
                                      const QList<TeamVersion> &versions) override;
 
 private:
+    std::optional<QString> chooseFile(QWidget *parent, const FileDialogRequest &request,
+                                      QFileDialog::AcceptMode mode);
+
     std::unique_ptr<QPrinter> printer_;
+    // Qt's file dialog writes what it remembers (the folders visited, its side bar, its view)
+    // to the user's settings, flushed to the disk, whenever one is destroyed: one dialog
+    // serves every load and save, and writes once, when the desktop goes.
+    QPointer<QFileDialog> fileDialog_;
 };
 
 // "Team Data | *.dat" as Qt writes a filter: "Team Data (*.dat)".

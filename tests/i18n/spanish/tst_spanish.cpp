@@ -1,14 +1,20 @@
 #include "../languagetest.h"
 #include "cellvalue.h"
 #include "lineupsearch.h"
+#include "reporttables.h"
+#include "teamops.h"
 #include "testfiles.h"
 #include "testregistry.h"
 #include "uilanguage.h"
+#include "workbook.h"
+#include "workbookinput.h"
 
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -184,6 +190,62 @@ private slots:
             {SheetKind::Stolen, {"Ana", "7", "3", "0.700"}},
         });
         QCOMPARE(testfiles::readFile(path), expected);
+    }
+
+    // The season report writes its numbers as the sheets and the team file do, a point before
+    // the decimals ("0.300", "2.57", "12.5 %"), in Spanish as in English and whatever the
+    // C library's and Qt's own numbers: only its words change.
+    void reportNumbersAsInEnglish()
+    {
+        SpanishNumbers numbers;
+        const QLocale startLocale;
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        const auto restore = qScopeGuard([&] {
+            QLocale::setDefault(startLocale);
+            uilanguage::install(QLocale(QLocale::Spanish, QLocale::Spain));
+        });
+        Workbook book;
+        QCOMPARE(LoadTeam(book, TeamFileName::fromChosenPath(QStringLiteral(
+                                    TALLYHAND_RESOURCES "/../tests/rules/workbook/fixtures/"
+                                                        "tigers.dat"))),
+                 std::nullopt);
+        const season::SeasonReport spanish = season::seasonReport(season::seasonInput(book));
+        QCOMPARE(uilanguage::install(QLocale(QLocale::English)), QString());
+        const season::SeasonReport english = season::seasonReport(season::seasonInput(book));
+
+        const QRegularExpression number(QStringLiteral("^(\\d+(\\.\\d+)?( %)?|\\d+\u2013\\d+)$"));
+        QList<season::ReportTable> spanishTables = spanish.sheets;
+        spanishTables << spanish.leaders;
+        QList<season::ReportTable> englishTables = english.sheets;
+        englishTables << english.leaders;
+        int numbersSeen = 0;
+        for (qsizetype table = 0; table < spanishTables.size(); ++table) {
+            const season::ReportTable &es = spanishTables.at(table);
+            const season::ReportTable &en = englishTables.at(table);
+            QList<QStringList> esRows = es.rows;
+            QList<QStringList> enRows = en.rows;
+            if (!es.totalRow.isEmpty()) {
+                esRows << es.totalRow;
+                enRows << en.totalRow;
+            }
+            QCOMPARE(esRows.size(), enRows.size());
+            const QList<bool> numeric = season::numericColumns(es);
+            for (qsizetype row = 0; row < esRows.size(); ++row)
+                for (qsizetype column = 0; column < numeric.size(); ++column) {
+                    if (!numeric.at(column))
+                        continue;
+                    const QString cell = esRows.at(row).value(column);
+                    QCOMPARE(cell, enRows.at(row).value(column));
+                    QVERIFY2(cell.isEmpty() || number.match(cell).hasMatch(), qPrintable(cell));
+                    numbersSeen += cell.contains(u'.') ? 1 : 0;
+                }
+        }
+        QVERIFY(numbersSeen > 20);
+        // The medians in the note under the leaders too.
+        const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+        QVERIFY2(!spanish.leadersFootnote.contains(decimalComma),
+                 qPrintable(spanish.leadersFootnote));
+        QVERIFY(spanish.leadersFootnote != english.leadersFootnote);
     }
 
     // Rates too large for the quick way are written out digit by digit; the point stays a point.

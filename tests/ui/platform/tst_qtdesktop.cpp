@@ -1,3 +1,4 @@
+#include "flushrecorder.h"
 #include "modalanswers.h"
 #include "qtdesktop.h"
 #include "testfiles.h"
@@ -8,10 +9,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -219,6 +224,50 @@ private slots:
         QVERIFY2(!answers.unexpected(), qPrintable(answers.classNames().join(u' ')));
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QTRY_COMPARE(QApplication::focusWidget(), typing);
+    }
+
+    // Loads and saves flush nothing of the dialog's own: what it remembers (here the folder
+    // last visited) is written once, when the desktop goes, and offered again after that.
+    void fileDialogsWriteWhatTheyRememberOnce()
+    {
+        QTemporaryDir settings;
+        QTemporaryDir teams;
+        // Qt's dialogs keep theirs in the native format, INI files here.
+        const auto settleIn = [](const QString &folder) {
+            for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+                QSettings::setPath(format, QSettings::UserScope, folder);
+        };
+        settleIn(settings.path());
+        const auto restore = qScopeGuard([&] {
+            settleIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        });
+        const QString existing = teams.filePath(QStringLiteral("tigers.dat"));
+        QVERIFY(testfiles::writeFile(existing, "EOF MARKER"));
+        const FileDialogRequest request{QStringLiteral("Team Stats"),
+                                        QStringLiteral("Team Data | *.dat"), teams.path()};
+        const QString written = settings.filePath(QStringLiteral("QtProject.conf"));
+        {
+            QtDesktop desktop;
+            QStringList flushed;
+            {
+                const FlushRecorder flushes;
+                const ModalAnswers answers(
+                    {ModalAnswers::typeFileName(existing), ModalAnswers::typeFileName(existing),
+                     ModalAnswers::press(QMessageBox::Yes), ModalAnswers::typeFileName(existing)});
+                QCOMPARE(desktop.openFileName(nullptr, request), existing);
+                QCOMPARE(desktop.saveFileName(nullptr, request), existing);
+                QCOMPARE(desktop.openFileName(nullptr, request), existing);
+                QCOMPARE(answers.answered(), 4);
+                flushed = flushes.paths();
+            }
+            QCOMPARE(flushed, QStringList());
+            QVERIFY(!QFileInfo::exists(written));
+        }
+        QVERIFY(QFileInfo::exists(written));
+        const QSettings remembered(written, QSettings::IniFormat);
+        QCOMPARE(QUrl(remembered.value(QStringLiteral("FileDialog/lastVisited")).toString())
+                     .toLocalFile(),
+                 teams.path());
     }
 
     void fileFiltersBecomeQtFilters_data()
