@@ -57,6 +57,7 @@ QStringList counts(SheetKind kind, int index, int variant)
     const int i = index;
     const int v = variant;
     switch (kind) {
+    case SheetKind::Count: break; // not a sheet
     case SheetKind::Batting: {
         const int atBats = 60 + i + v;
         const int hits = 9 + i;

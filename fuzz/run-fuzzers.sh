@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs each for a bounded number of inputs.
 #
-#   fuzz/run-fuzzers.sh [--build DIR] [--runs N] [--seed S] [teamfile] [innings]
+#   fuzz/run-fuzzers.sh [--build DIR] [--runs N] [--seed S] [--warnings-as-errors] [teamfile] [innings]
 #
 # With no fuzzer named, runs both. Each tries N inputs: by default 100000 team files (each
 # one accepted is also written and read back) and 200000 settings files. The build goes to
 # DIR (build/fuzz by default). The inputs a run adds go to DIR/corpus/<fuzzer>, fresh every
 # run, so fuzz/corpus only changes by hand; a failing input is written to DIR/artifacts/.
 # The seed is fixed unless given (0 picks one at random), so a run can be repeated exactly.
-# FUZZ_CXX names the compiler (clang++ by default).
+# FUZZ_CXX names the compiler (clang++ by default). --warnings-as-errors makes a compiler warning
+# fail the build, as the main build's TALLYHAND_WARNINGS_AS_ERRORS does.
 #
 # Exit status: 0 clean, 77 when clang or libFuzzer is missing (CTest reports it skipped),
 # anything else a failure.
@@ -19,12 +20,14 @@ build="$here/../build/fuzz"
 runs=
 seed=20240601
 fuzzers=()
+werror=OFF
 
 while (($#)); do
   case "$1" in
     --build) build="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     --seed) seed="$2"; shift 2 ;;
+    --warnings-as-errors) werror=ON; shift ;;
     teamfile|innings) fuzzers+=("$1"); shift ;;
     *) echo "run-fuzzers.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
@@ -46,12 +49,14 @@ build="$(cd "$build" && pwd)"
 # Both CTest tests may start at once: one of them builds, the other waits for it.
 {
   flock 9
-  # A build made with another compiler is started again.
-  if [ "$(cat "$build/compiler.txt" 2>/dev/null)" != "$cxx_path" ]; then
+  # A build made with another compiler, or with warnings treated otherwise, is started again.
+  configuration="$cxx_path warnings-as-errors=$werror"
+  if [ "$(cat "$build/compiler.txt" 2>/dev/null)" != "$configuration" ]; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
     cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="$cxx_path" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DTALLYHAND_WARNINGS_AS_ERRORS="$werror" \
       >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
-    echo "$cxx_path" >"$build/compiler.txt"
+    echo "$configuration" >"$build/compiler.txt"
   fi
   if [ "$(cat "$build/fuzzers-available.txt" 2>/dev/null)" != ON ]; then
     skip "$cxx cannot build libFuzzer targets; they need clang and its runtime (Debian: apt-get install clang libclang-rt-14-dev)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Tallyhand needs to build on Debian 12 (only what is missing), then
-# configures and builds it. Sourced by run.sh and test.sh.
+# configures and builds it. Sourced by run.sh and test.sh; TALLYHAND_WARNINGS_AS_ERRORS=ON makes
+# a compiler warning fail the build.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -32,5 +33,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake --preset default >/dev/null
+# Warnings fail the build only where the caller asks (test.sh does); set every time, so that a
+# build the tests configured does not stay strict for a developer's run.sh.
+cmake --preset default -DTALLYHAND_WARNINGS_AS_ERRORS="${TALLYHAND_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build --preset default -j "$(nproc)"

@@ -124,7 +124,8 @@ inline QString iconTips(MainWindow &window)
 // The Restore list's heading and line for what a save changed.
 inline QString versionChanges(MainWindow &window)
 {
-    TeamVersion version{QStringLiteral("/v/tigers 2026-12-20T14-03-07.dat"), QDateTime()};
+    TeamVersion version{
+        QStringLiteral("/v/tigers 2026-12-20T14-03-07.dat"), QDateTime(), 0, {}, {}};
     version.changesAfter = TeamChanges{
         {"Lopez"}, {"Kim"}, {SheetKind::Batting}, {SheetKind::Batting, SheetKind::Stolen}};
     VersionDialog dialog(QStringLiteral("tigers"), {version}, &window);

@@ -92,20 +92,22 @@ QString rateMaskFromDigits(double value, int decimals)
     const auto point = digits.find('.');
     std::string whole = digits.substr(0, point);
     std::string fraction = digits.substr(point + 1);
-    const bool roundUp = fraction[decimals] >= '5';
-    fraction.resize(decimals);
+    const auto places = static_cast<std::size_t>(decimals);
+    const bool roundUp = fraction[places] >= '5';
+    fraction.resize(places);
     std::string kept = whole + fraction;
     if (roundUp) {
-        int k = int(kept.size()) - 1;
-        while (k >= 0 && kept[k] == '9')
-            kept[k--] = '0';
-        if (k < 0)
+        // The carry runs back over the nines before the last digit kept.
+        std::size_t carried = kept.size();
+        while (carried > 0 && kept[carried - 1] == '9')
+            kept[--carried] = '0';
+        if (carried == 0)
             kept.insert(kept.begin(), '1');
         else
-            ++kept[k];
+            ++kept[carried - 1];
     }
-    whole = kept.substr(0, kept.size() - decimals);
-    fraction = kept.substr(kept.size() - decimals);
+    whole = kept.substr(0, kept.size() - places);
+    fraction = kept.substr(kept.size() - places);
     const bool zero = kept.find_first_not_of('0') == std::string::npos;
     const std::string text = (negative && !zero ? "-" : "") + whole + "." + fraction;
     return QString::fromStdString(text);
@@ -145,7 +147,7 @@ QString ratioMask(qint64 numerator, qint64 denominator, int decimals)
     if (denominator == 0)
         return QString();
     // 128 bits hold any 64-bit magnitude times 10^9, so nothing is lost before the division.
-    using Wide = unsigned __int128;
+    __extension__ typedef unsigned __int128 Wide;
     const auto magnitude = [](qint64 n) { return n < 0 ? Wide(-(n + 1)) + 1 : Wide(n); };
     decimals = std::clamp(decimals, 0, 9);
     quint64 scale = 1;

@@ -14,41 +14,25 @@ bool isDigitCode(int code)
 }
 
 // Tab moves one cell on along the row, on to the next row's name after the last column;
-// Shift+Tab is its mirror. False where there is no cell to go to.
-bool moveAlongRow(Grid &grid, const SheetProfile &profile, bool back)
+// Shift+Tab is its mirror. Nothing where there is no cell to go to.
+std::optional<GridCell> alongRow(GridCell from, const SheetProfile &profile, bool back)
 {
-    const int row = grid.row();
-    const int column = grid.column() + (back ? -1 : 1);
-    if (column >= Grid::NameColumn && column <= profile.lastColumn()) {
-        grid.setColumn(column);
-        return true;
-    }
-    const int nextRow = row + (back ? -1 : 1);
+    const int column = from.column + (back ? -1 : 1);
+    if (column >= Grid::NameColumn && column <= profile.lastColumn())
+        return GridCell{from.row, column};
+    const int nextRow = from.row + (back ? -1 : 1);
     if (nextRow < Grid::FirstPlayerRow || nextRow > Grid::LastPlayerRow)
-        return false;
-    grid.setCurrentCell(nextRow, back ? profile.lastColumn() : Grid::NameColumn);
-    return true;
+        return std::nullopt;
+    return GridCell{nextRow, back ? profile.lastColumn() : Grid::NameColumn};
 }
 
-// Enter and Tab move the cursor; the other steps then act on the new cell with no key.
-bool moveForEnterOrTab(Grid &grid, const SheetProfile &profile, int code, bool &consumed)
-{
-    if (code == keycode::Enter && grid.row() < Grid::LastPlayerRow) {
-        grid.setCurrentCell(grid.row() + 1, Grid::NameColumn);
-        return true;
-    }
-    if (code == keycode::Tab || code == keycode::BackTab) {
-        consumed = true;
-        if (!moveAlongRow(grid, profile, code == keycode::BackTab))
-            return true;
-    }
-    return false;
-}
-
-KeyOutcome typeInCountCell(Grid &grid, int code)
+KeyOutcome typeInCountCell(Grid &grid, GridCell cell, int code)
 {
     KeyOutcome outcome;
-    QString text = grid.currentText();
+    const auto setText = [&](const QString &written) {
+        grid.setText(cell.row, cell.column, written);
+    };
+    QString text = grid.text(cell.row, cell.column);
     if (code == '+' || code == '-') {
         // The value plus or minus one is what gets rounded: "2.5" goes up to 4, down to 2.
         const double step = code == '+' ? 1 : -1;
@@ -60,15 +44,15 @@ KeyOutcome typeInCountCell(Grid &grid, int code)
         }
         if (result < 0) {
             outcome.notice = countRangeNotice();
-            grid.setCurrentText(QStringLiteral("0"));
+            setText(QStringLiteral("0"));
         } else {
-            grid.setCurrentText(cellvalue::plainNumber(result));
+            setText(cellvalue::plainNumber(result));
         }
         return outcome;
     }
     if (code == keycode::Backspace) {
         text.chop(1);
-        grid.setCurrentText(text);
+        setText(text);
         return outcome;
     }
     if (code == keycode::Escape || code == keycode::Enter)
@@ -81,7 +65,7 @@ KeyOutcome typeInCountCell(Grid &grid, int code)
         outcome.notice = countRangeNotice();
         text.chop(1);
     }
-    grid.setCurrentText(text);
+    setText(text);
     return outcome;
 }
 
@@ -99,26 +83,36 @@ Notice countRangeNotice()
             longCaption()};
 }
 
-KeyOutcome applyKey(Grid &grid, const SheetProfile &profile, int code, const QString &text)
+KeyOutcome applyKey(Grid &grid, const SheetProfile &profile, GridCell cursor, int code,
+                    const QString &text)
 {
     KeyOutcome outcome;
-    bool consumed = false;
-    if (moveForEnterOrTab(grid, profile, code, consumed)) {
+    // Enter and Tab move the cursor; Tab's other steps then act on the new cell with no key.
+    if (code == keycode::Enter && cursor.row < Grid::LastPlayerRow) {
+        outcome.moveTo = GridCell{cursor.row + 1, Grid::NameColumn};
         outcome.recalculate = false;
         return outcome;
     }
+    const bool hasKey = code != keycode::Tab && code != keycode::BackTab;
+    if (!hasKey) {
+        outcome.moveTo = alongRow(cursor, profile, code == keycode::BackTab);
+        if (!outcome.moveTo) {
+            outcome.recalculate = false;
+            return outcome;
+        }
+    }
 
-    const int column = grid.column();
-    const bool nameColumn = column == Grid::NameColumn;
-    const bool hasKey = !consumed;
+    const GridCell cell = outcome.moveTo.value_or(cursor);
+    const QString current = grid.text(cell.row, cell.column);
+    const bool nameColumn = cell.column == Grid::NameColumn;
 
     if (nameColumn && hasKey && code != keycode::Backspace && code != keycode::Escape
-        && code != keycode::Enter && grid.currentText().size() > MaxTypedNameLength - 1) {
+        && code != keycode::Enter && current.size() > MaxTypedNameLength - 1) {
         outcome.refusedBeep = true;
         outcome.recalculate = false;
         return outcome;
     }
-    if (profile.isLocked(column)) {
+    if (profile.isLocked(cell.column)) {
         if (hasKey)
             outcome.notice = lockedColumnNotice();
         outcome.recalculate = false;
@@ -129,15 +123,15 @@ KeyOutcome applyKey(Grid &grid, const SheetProfile &profile, int code, const QSt
 
     if (nameColumn) {
         if (code == keycode::Backspace) {
-            QString name = grid.currentText();
+            QString name = current;
             name.chop(1);
-            grid.setCurrentText(name);
+            grid.setText(cell.row, cell.column, name);
         } else if (code >= 32) {
-            grid.setCurrentText(grid.currentText() + text);
+            grid.setText(cell.row, cell.column, current + text);
         }
         return outcome;
     }
-    if (profile.isCountColumn(column))
-        return typeInCountCell(grid, code);
+    if (profile.isCountColumn(cell.column))
+        return typeInCountCell(grid, cell, code);
     return outcome;
 }

@@ -19,16 +19,25 @@ inline constexpr int Escape = 27;
 inline constexpr int BackTab = 0x110000 + Tab;
 } // namespace keycode
 
-// What a typed key did besides changing the grid.
-struct KeyOutcome {
-    bool refusedBeep = false;     // the key was refused with a beep and no message
-    std::optional<Notice> notice; // a message, after its own beep
-    bool recalculate = true;      // the sheet's recalculation runs for the current row
+// A cell of a grid, by row and column.
+struct GridCell {
+    int row;
+    int column;
 };
 
-// All typing goes through here: a character key pressed in the grid, with its code and the
-// text it stands for, acts on the grid's current cell as the sheet's rules say.
-KeyOutcome applyKey(Grid &grid, const SheetProfile &profile, int code, const QString &text);
+// What a typed key did besides changing the grid.
+struct KeyOutcome {
+    std::optional<GridCell> moveTo; // Enter and Tab: where the cursor goes, before the rest
+    bool refusedBeep = false;       // the key was refused with a beep and no message
+    std::optional<Notice> notice;   // a message, after its own beep
+    bool recalculate = true;        // the sheet's recalculation runs for the cursor's row
+};
+
+// All typing goes through here: a character key pressed in the grid's cell under the cursor,
+// with its code and the text it stands for, acts on that cell as the sheet's rules say. The
+// cursor is the caller's: a key that moves it says where to.
+KeyOutcome applyKey(Grid &grid, const SheetProfile &profile, GridCell cursor, int code,
+                    const QString &text);
 
 // The messages of the editing rules.
 Notice lockedColumnNotice();

@@ -55,7 +55,7 @@ private:
     struct Pair {
         T before;
         T after;
-        const T &side(bool after) const { return after ? this->after : before; }
+        const T &side(bool afterwards) const { return afterwards ? after : before; }
     };
     struct Cell {
         int offset;

@@ -123,7 +123,7 @@ QString translated(const char *text)
 
 FileReadResult refusedFile(const QString &reason)
 {
-    return {{}, reason};
+    return {{}, reason, {}};
 }
 
 ReadResult refused(Problem::Kind kind, SheetKind section, int line)

@@ -137,7 +137,7 @@ void removeBeyondKept(const QString &folder, const QString &teamBaseName)
 
 TeamVersion describe(const Listed &file, const teamfile::TeamRecords &records)
 {
-    TeamVersion version{file.path, file.savedAt};
+    TeamVersion version{file.path, file.savedAt, 0, {}, std::nullopt};
     for (const QStringList &record : records[SheetKind::Batting]) {
         const QString name = record.value(0).trimmed();
         if (name.isEmpty())
@@ -171,14 +171,14 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                            const QDateTime &now)
 {
     if (!QFileInfo::exists(team.filePath()))
-        return {OldFile::Missing};
+        return {OldFile::Missing, {}};
     const FileBytes old = readRegularFile(team.filePath(), teamfile::MaxFileSize);
     if (old.failure)
         return {OldFile::NotKept, *old.failure};
     if (!old.whole)
         return {OldFile::NotKept, teamfile::tooLargeReason()};
     if (old.bytes == newBytes)
-        return {OldFile::Same};
+        return {OldFile::Same, {}};
 
     const QString folder = folderOf(team);
     if (folder.isEmpty())
@@ -207,7 +207,7 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                                InPlaceWrite::Never, NameFlush::LeftToTheSystem))
             return {OldFile::NotKept, *failed};
     removeBeyondKept(folder, team.baseName());
-    return {OldFile::Kept};
+    return {OldFile::Kept, {}};
 }
 
 QList<TeamVersion> versionsOf(const TeamFileName &team)

@@ -101,6 +101,7 @@ void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook,
     exportFile(desktop, parent,
                {.title = ExportText::tr("Export Sheet as CSV"),
                 .filter = ExportText::tr("CSV file | *.csv"),
+                .folder = {},
                 .defaultSuffix = QStringLiteral("csv")},
                [&] { return season::sheetCsv(kind, season::seasonInput(workbook).rows(kind)); });
 }
@@ -110,6 +111,7 @@ void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook
     exportFile(desktop, parent,
                {.title = ExportText::tr("Export Report as PDF"),
                 .filter = ExportText::tr("PDF document | *.pdf"),
+                .folder = {},
                 .defaultSuffix = QStringLiteral("pdf")},
                [&] { return reportPdf(workbook); });
 }
@@ -119,6 +121,7 @@ void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workboo
     exportFile(desktop, parent,
                {.title = ExportText::tr("Export Report as HTML"),
                 .filter = ExportText::tr("Web page | *.html"),
+                .folder = {},
                 .defaultSuffix = QStringLiteral("html")},
                [&] { return reportHtml(workbook); });
 }

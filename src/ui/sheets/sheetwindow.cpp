@@ -302,7 +302,10 @@ void SheetWindow::typeKey(int code, const QString &text)
 {
     if (!isPlayerCell(*grid_))
         return;
-    const KeyOutcome outcome = applyKey(*grid_, profile_, code, text);
+    const KeyOutcome outcome =
+        applyKey(*grid_, profile_, {grid_->row(), grid_->column()}, code, text);
+    if (outcome.moveTo)
+        grid_->setCurrentCell(outcome.moveTo->row, outcome.moveTo->column);
     if (outcome.refusedBeep)
         desktop().beep();
     if (outcome.notice)

@@ -3,6 +3,7 @@
 #include "sheetprofile.h"
 #include "testregistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -14,11 +15,20 @@ struct Typed {
     bool lastRecalculates = false;
 };
 
+// A key typed at the grid's cursor, the cursor moved where the key says, as the sheet does.
+KeyOutcome typeAtCursor(Grid &grid, const SheetProfile &profile, int code, const QString &text)
+{
+    const KeyOutcome outcome = applyKey(grid, profile, {grid.row(), grid.column()}, code, text);
+    if (outcome.moveTo)
+        grid.setCurrentCell(outcome.moveTo->row, outcome.moveTo->column);
+    return outcome;
+}
+
 Typed typeKeys(Grid &grid, const SheetProfile &profile, const QString &keys)
 {
     Typed typed;
     for (const QChar key : keys) {
-        const KeyOutcome outcome = applyKey(grid, profile, key.unicode(), QString(key));
+        const KeyOutcome outcome = typeAtCursor(grid, profile, key.unicode(), QString(key));
         typed.refusedBeeps += outcome.refusedBeep ? 1 : 0;
         if (outcome.notice)
             typed.notices << outcome.notice->text + u'|' + outcome.notice->caption;
@@ -36,7 +46,7 @@ constexpr int CountColumn = 5;
 
 } // namespace
 
-// The key filter on its own: what each key does to the current cell and what it asks the
+// The key filter on its own: what each key does to the cell typed into and what it asks the
 // sheet to do next (beep, message, recalculation).
 class KeyFilterTest : public QObject
 {
@@ -53,6 +63,7 @@ private slots:
     void enterAndTab();
     void backTab_data();
     void backTab();
+    void cursorIsTheSheets();
 
 private:
     void verifyMove(int code);
@@ -327,7 +338,7 @@ void KeyFilterTest::verifyMove(int code)
     grid.setText(row, column, cellText);
     grid.setCurrentCell(row, column);
 
-    const KeyOutcome outcome = applyKey(grid, profile, code, QString());
+    const KeyOutcome outcome = typeAtCursor(grid, profile, code, QString());
     QCOMPARE(grid.row(), newRow);
     QCOMPARE(grid.column(), newColumn);
     QVERIFY(!outcome.refusedBeep);
@@ -336,6 +347,30 @@ void KeyFilterTest::verifyMove(int code)
     // Moving types nothing.
     QCOMPARE(grid.text(row, column), cellText);
     QCOMPARE(grid.text(row, Grid::NameColumn), longName);
+}
+
+// The filter types into the cell it is given and only says where Tab goes: the grid's own
+// cursor, elsewhere, neither moves nor is typed into.
+void KeyFilterTest::cursorIsTheSheets()
+{
+    const SheetProfile &profile = sheetProfile(SheetKind::Batting);
+    Grid grid(profile.columns);
+    grid.setCurrentCell(2, Grid::NameColumn);
+    QSignalSpy moves(&grid, &Grid::currentCellChanged);
+
+    const GridCell cell{9, CountColumn};
+    QVERIFY(!applyKey(grid, profile, cell, '4', QStringLiteral("4")).moveTo);
+    QVERIFY(!applyKey(grid, profile, cell, '2', QStringLiteral("2")).moveTo);
+    const KeyOutcome tab = applyKey(grid, profile, cell, keycode::Tab, QString());
+    QVERIFY(tab.moveTo);
+    QCOMPARE(tab.moveTo->row, 9);
+    QCOMPARE(tab.moveTo->column, CountColumn + 1);
+
+    QCOMPARE(grid.text(9, CountColumn), QStringLiteral("42"));
+    QCOMPARE(grid.text(2, Grid::NameColumn), QString());
+    QCOMPARE(grid.row(), 2);
+    QCOMPARE(grid.column(), int(Grid::NameColumn));
+    QCOMPARE(moves.count(), 0);
 }
 
 TALLYHAND_TEST(KeyFilterTest)

@@ -52,12 +52,12 @@ void SettingsFaultsTest::diskFullKeepsTheOldSetting()
     QVERIFY(writeFile(path, NineLine));
 
     // Room for less than the one line.
-    const std::optional<QByteArray> report = reportOfChild([&](int report) {
+    const std::optional<QByteArray> report = reportOfChild([&](int channel) {
         const rlimit limit{2, 2};
         ::signal(SIGXFSZ, SIG_IGN);
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return tell(report, "skip:the file size limit cannot be set");
-        tellWritten(report, inningssetting::write(7, path));
+            return tell(channel, "skip:the file size limit cannot be set");
+        tellWritten(channel, inningssetting::write(7, path));
     });
     QVERIFY(report);
     if (report->startsWith("skip:"))
@@ -132,12 +132,12 @@ void SettingsFaultsTest::lockedFolderWritesInPlace()
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
                                               | QFile::ExeOther));
 
-    const std::optional<QByteArray> report = reportOfChild([&](int report) {
+    const std::optional<QByteArray> report = reportOfChild([&](int channel) {
         if (const QByteArray reason = dropRootRights(); !reason.isEmpty())
-            return tell(report, "skip:" + reason);
+            return tell(channel, "skip:" + reason);
         if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
-            return tell(report, "skip:permission bits do not stop writes for this user");
-        tellWritten(report, inningssetting::write(7, path));
+            return tell(channel, "skip:permission bits do not stop writes for this user");
+        tellWritten(channel, inningssetting::write(7, path));
     });
     QVERIFY(report);
     if (report->startsWith("skip:"))

@@ -510,14 +510,14 @@ private slots:
         const QByteArray large = teamOf(QStringList(25, QString(200, u'x')));
         QVERIFY(writeFile(file.filePath(), large));
 
-        const std::optional<QByteArray> report = faulttesting::reportOfChild([&](int report) {
+        const std::optional<QByteArray> report = faulttesting::reportOfChild([&](int channel) {
             const rlimit limit{rlim_t(large.size() / 2), rlim_t(large.size() / 2)};
             ::signal(SIGXFSZ, SIG_IGN);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                return faulttesting::tell(report, "skip:the file size limit cannot be set");
+                return faulttesting::tell(channel, "skip:the file size limit cannot be set");
             const teamversions::Keeping kept =
                 teamversions::keepEarlierVersion(file, teamOf({"Next"}), Noon.addDays(1));
-            faulttesting::tell(report,
+            faulttesting::tell(channel,
                                kept.old == teamversions::OldFile::NotKept ? "not kept" : "kept");
         });
         QVERIFY(report);

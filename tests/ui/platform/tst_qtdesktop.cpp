@@ -36,7 +36,7 @@ std::vector<ModalCase> modalCases(const QString &folder)
     const QString existing = folder + QStringLiteral("/tigers.dat");
     const FileDialogRequest request{QStringLiteral("Team Stats"),
                                     QStringLiteral("Team Data | *.dat"), folder};
-    const TeamVersion version{existing, QDateTime::currentDateTime(), 1, {"Ana"}};
+    const TeamVersion version{existing, QDateTime::currentDateTime(), 1, {"Ana"}, {}};
     using A = ModalAnswers;
     return {
         {"message box",

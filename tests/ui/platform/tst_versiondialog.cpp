@@ -68,7 +68,7 @@ private slots:
     {
         QFETCH(TeamChanges, changes);
         QFETCH(QString, text);
-        TeamVersion version{"/v/tigers 2026-12-20T14-03-07.dat", QDateTime()};
+        TeamVersion version{"/v/tigers 2026-12-20T14-03-07.dat", QDateTime(), 0, {}, {}};
         version.changesAfter = changes;
         VersionDialog dialog(QStringLiteral("tigers"), {version});
         auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("VersionList"));

@@ -26,6 +26,7 @@ QList<Holds> columnsOf(SheetKind kind)
 {
     const auto counts = [](int n) { return QList<Holds>(n, Holds::Count); };
     switch (kind) {
+    case SheetKind::Count: break; // not a sheet
     case SheetKind::Batting:
         return QList<Holds>{Holds::Name} + counts(10)
                + QList<Holds>{Holds::Rate, Holds::Rate, Holds::Rate, Holds::Count};

@@ -194,6 +194,7 @@ QMap<int, QString> recalcWrites(SheetKind kind, const QStringList &row, int colu
     const auto n = [&](int c) { return countOf(row.at(c)); };
     QMap<int, QString> writes;
     switch (kind) {
+    case SheetKind::Count: break; // not a sheet
     case SheetKind::Batting: {
         const qint64 ab = n(2), hits = n(3), singles = n(4), doubles = n(5), triples = n(6),
                      homeRuns = n(7), walks = n(8);
@@ -478,9 +479,9 @@ enum class Action { Character, Key, Delete, Add, Paste, Sort, New, SaveAndLoad }
 
 struct Step {
     Action action;
-    char character = 0;            // Character
-    Qt::Key key = Qt::Key_unknown; // Key
-    std::optional<QString> text;   // Add (no text: cancelled), Paste, Sort (the item)
+    char character = 0;                         // Character
+    Qt::Key key = Qt::Key_unknown;              // Key
+    std::optional<QString> text = std::nullopt; // Add (no text: cancelled), Paste, Sort (the item)
 };
 
 QString shown(const QString &text)
@@ -585,37 +586,37 @@ Step randomStep(QRandomGenerator &random, SheetKind kind)
                                          Qt::Key_Left, Qt::Key_Right, Qt::Key_Right};
     const int roll = random.bounded(1000);
     if (roll < 300)
-        return {Action::Character, char('0' + random.bounded(10))};
+        return {.action = Action::Character, .character = char('0' + random.bounded(10))};
     if (roll < 360)
-        return {Action::Character, pick(QByteArray("abxyzAZ ."))};
+        return {.action = Action::Character, .character = pick(QByteArray("abxyzAZ ."))};
     if (roll < 410)
-        return {Action::Character, '+'};
+        return {.action = Action::Character, .character = '+'};
     if (roll < 450)
-        return {Action::Character, '-'};
+        return {.action = Action::Character, .character = '-'};
     if (roll < 490)
-        return {Action::Key, 0, Qt::Key_Backspace};
+        return {.action = Action::Key, .key = Qt::Key_Backspace};
     if (roll < 530)
-        return {Action::Delete};
+        return {.action = Action::Delete};
     if (roll < 600)
-        return {Action::Key, 0, Qt::Key_Tab};
+        return {.action = Action::Key, .key = Qt::Key_Tab};
     if (roll < 620)
-        return {Action::Key, 0, Qt::Key_Return};
+        return {.action = Action::Key, .key = Qt::Key_Return};
     if (roll < 800)
-        return {Action::Key, 0, pick(moves)};
+        return {.action = Action::Key, .key = pick(moves)};
     if (roll < 820)
-        return {Action::Key, 0, Qt::Key_Escape};
+        return {.action = Action::Key, .key = Qt::Key_Escape};
     if (roll < 880) {
         if (random.bounded(12) == 0)
-            return {Action::Add, 0, Qt::Key_unknown, std::nullopt};
-        return {Action::Add, 0, Qt::Key_unknown, pick(addEntries())};
+            return {.action = Action::Add, .text = std::nullopt};
+        return {.action = Action::Add, .text = pick(addEntries())};
     }
     if (roll < 930)
-        return {Action::Paste, 0, Qt::Key_unknown, pick(clipboardTexts())};
+        return {.action = Action::Paste, .text = pick(clipboardTexts())};
     if (roll < 965)
-        return {Action::Sort, 0, Qt::Key_unknown, pick(sortItems(kind))};
+        return {.action = Action::Sort, .text = pick(sortItems(kind))};
     if (roll < 970)
-        return {Action::New};
-    return {Action::SaveAndLoad};
+        return {.action = Action::New};
+    return {.action = Action::SaveAndLoad};
 }
 
 // A computed text as some earlier recalculation might have left it.

@@ -47,6 +47,7 @@ struct SheetItems {
 SheetItems itemsOf(SheetKind kind)
 {
     switch (kind) {
+    case SheetKind::Count: break; // not a sheet
     case SheetKind::Batting: return {"helpme", "exitmenu", "cascadeicons", "tileicons"};
     case SheetKind::Fielding: return {"help", "exitdefense", "cascade", "tile"};
     case SheetKind::Pitching: return {"helpera", "exitera", "cascade", "tile"};

@@ -323,9 +323,10 @@ void BestOrderDialog::showProgress()
     const quint64 evaluated = search_->control.evaluated();
     if (total > 0)
         progress_->setValue(int(qMin<quint64>(1000, evaluated * 1000 / total)));
-    const double seconds = search_->clock.elapsed() / 1000.0;
+    const double seconds = static_cast<double>(search_->clock.elapsed()) / 1000.0;
     if (seconds > 0)
-        speed_->setText(tr("%L1 orders a second").arg(qRound64(evaluated / seconds)));
+        speed_->setText(
+            tr("%L1 orders a second").arg(qRound64(static_cast<double>(evaluated) / seconds)));
 }
 
 QList<int> BestOrderDialog::bestRows() const

@@ -14,6 +14,7 @@ ReportTable tableOf(SheetKind kind, const SheetRows &rows, int inningsPerGame = 
     SeasonInput input;
     input.inningsPerGame = inningsPerGame;
     switch (kind) {
+    case SheetKind::Count: break; // not a sheet
     case SheetKind::Batting: input.batting = rows; break;
     case SheetKind::Fielding: input.fielding = rows; break;
     case SheetKind::Pitching: input.pitching = rows; break;
