@@ -309,12 +309,12 @@ void SeasonReportWindow::refresh()
     stale_ = false;
     setWindowTitle(report.title);
     for (int index = 0; index < report.sheets.size(); ++index) {
-        const season::ReportTable &data = report.sheets.at(index);
-        showTable(index, data);
+        const season::ReportTable &table = report.sheets.at(index);
+        showTable(index, table);
         auto *footnote =
             findChild<QLabel *>(tables_.at(index)->objectName() + QStringLiteral("footnote"));
-        footnote->setText(data.footnote);
-        footnote->setVisible(!data.footnote.isEmpty());
+        footnote->setText(table.footnote);
+        footnote->setVisible(!table.footnote.isEmpty());
     }
     showTable(int(tables_.size()) - 1, report.leaders);
     findChild<QLabel *>(QStringLiteral("footnote"))->setText(report.leadersFootnote);
@@ -330,12 +330,12 @@ void SeasonReportWindow::refresh()
 }
 
 // Filled again only when its texts changed: each fill measures every cell for the widths.
-void SeasonReportWindow::showTable(int index, const season::ReportTable &data)
+void SeasonReportWindow::showTable(int index, const season::ReportTable &table)
 {
-    QStringList texts = flattened(data);
+    QStringList texts = flattened(table);
     if (index < shownTables_.size() && shownTables_.at(index) == texts)
         return;
-    fill(*tables_.at(index), data);
+    fill(*tables_.at(index), table);
     while (shownTables_.size() <= index)
         shownTables_.append(QStringList());
     shownTables_[index] = std::move(texts);

@@ -59,7 +59,7 @@ private:
     void refreshSoon();
     bool onScreen() const;
     void print();
-    void showTable(int index, const season::ReportTable &data);
+    void showTable(int index, const season::ReportTable &table);
 
     Workbook &workbook_;
     Desktop &desktop_;
