@@ -25,5 +25,8 @@ set(tallyhand_rules_sources
   sheets/fielding/fieldingcalc.cpp sheets/fielding/fieldingcalc.h
   sheets/pitching/inningschoice.cpp sheets/pitching/inningschoice.h
   sheets/pitching/pitchingcalc.cpp sheets/pitching/pitchingcalc.h
-  sheets/stolen/stolencalc.cpp sheets/stolen/stolencalc.h)
-set(tallyhand_rules_includes workbook sheets sheets/batting sheets/fielding sheets/pitching sheets/stolen)
+  sheets/stolen/stolencalc.cpp sheets/stolen/stolencalc.h
+  games/game.cpp games/game.h games/gamecolumns.cpp games/gamecolumns.h
+  games/gameplan.cpp games/gameplan.h games/gametotals.cpp games/gametotals.h
+  games/gameops.cpp games/gameops.h)
+set(tallyhand_rules_includes workbook sheets sheets/batting sheets/fielding sheets/pitching sheets/stolen games)

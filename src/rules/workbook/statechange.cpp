@@ -39,6 +39,7 @@ WorkbookState WorkbookState::of(const Workbook &workbook)
     state.teamName = workbook.teamName();
     state.teamFile = workbook.teamFile();
     state.inningsPerGame = workbook.inningsPerGame();
+    state.games = workbook.games();
     return state;
 }
 
@@ -68,6 +69,8 @@ StateChange StateChange::between(const WorkbookState &before, const WorkbookStat
     }
     if (before.teamName != after.teamName)
         change.teamName_ = Pair<QString>{before.teamName, after.teamName};
+    if (before.games != after.games)
+        change.games_ = Pair<QList<Game>>{before.games, after.games};
     if (before.teamFile != after.teamFile)
         change.teamFile_ = Pair<QString>{before.teamFile, after.teamFile};
     const bool inningsCellsChanged =
@@ -81,14 +84,14 @@ StateChange StateChange::between(const WorkbookState &before, const WorkbookStat
 
 bool StateChange::isEmpty() const
 {
-    return !teamName_ && !teamFile_ && (!innings_ || innings_->before == innings_->after)
+    return !teamName_ && !teamFile_ && !games_ && (!innings_ || innings_->before == innings_->after)
            && std::all_of(sheets_.cbegin(), sheets_.cend(),
                           [](const Sheet &sheet) { return sheet.onlyCursorMoved(); });
 }
 
 bool StateChange::changesWork() const
 {
-    return teamName_ || (innings_ && innings_->before != innings_->after)
+    return teamName_ || games_ || (innings_ && innings_->before != innings_->after)
            || std::any_of(sheets_.cbegin(), sheets_.cend(), [](const Sheet &sheet) {
                   return !sheet.cells.isEmpty() || sheet.caption.before != sheet.caption.after;
               });
@@ -122,6 +125,8 @@ void StateChange::restore(Workbook &workbook, bool after) const
         workbook.setTeamName(teamName_->side(after));
     if (teamFile_)
         workbook.setTeamFile(teamFile_->side(after));
+    if (games_)
+        workbook.setGames(games_->side(after));
     // Last: a pitching sheet made again reads the innings from the settings file.
     if (innings_)
         RestoreInnings(workbook, innings_->side(after));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game.h"
 #include "sheetkind.h"
 
 #include <QList>
@@ -12,10 +13,10 @@
 class Workbook;
 
 // Everything an undo must put back, as it stood at one moment: for each sheet whether it has a
-// grid, its cells, current cell and caption; the team name; the innings per game. A sheet
-// without a grid counts as a grid just made, so a sheet closed and one never opened compare
-// alike. The team file goes with the team name. Taking it is cheap: the cells are shared with the
-// grids until one of them changes.
+// grid, its cells, current cell and caption; the team name; the innings per game; the logged
+// games. A sheet without a grid counts as a grid just made, so a sheet closed and one never
+// opened compare alike. The team file goes with the team name. Taking it is cheap: the cells
+// and the games are shared with the workbook until one of them changes.
 struct WorkbookState {
     struct Sheet {
         bool exists = false;
@@ -28,6 +29,7 @@ struct WorkbookState {
     QString teamName;
     QString teamFile;
     int inningsPerGame = 0;
+    QList<Game> games;
 
     static WorkbookState of(const Workbook &workbook);
 };
@@ -40,8 +42,9 @@ public:
 
     // Nothing but current cells moved: no step.
     bool isEmpty() const;
-    // Whether it changed what a team file or the settings hold: a cell, a caption, the team
-    // name, the innings. A sheet closed with nothing in it, or opened, changes none of that.
+    // Whether it changed what a team file, its games or the settings hold: a cell, a caption,
+    // the team name, the innings, a game. A sheet closed with nothing in it, or opened, changes
+    // none of that.
     bool changesWork() const;
     // The sheets whose grid, cells, caption or current cell changed, in AllSheetKinds order.
     QList<SheetKind> sheets() const;
@@ -80,4 +83,5 @@ private:
     // (the pitching sheet's earned run averages), so they come back together (and to the settings
     // file: RestoreInnings).
     std::optional<Pair<int>> innings_;
+    std::optional<Pair<QList<Game>>> games_;
 };

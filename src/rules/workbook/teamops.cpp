@@ -66,6 +66,7 @@ void ClearAllSheets(Workbook &workbook)
         grid.clearPlayerRows();
         grid.setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
     }
+    workbook.setGames({});
 }
 
 std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)

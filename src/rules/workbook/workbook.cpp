@@ -72,6 +72,14 @@ void Workbook::setCaption(SheetKind kind, const QString &caption)
     emit captionChanged(kind, caption);
 }
 
+void Workbook::setGames(const QList<Game> &games)
+{
+    if (games == games_)
+        return;
+    games_ = games;
+    emit gamesChanged();
+}
+
 void Workbook::setInningsPerGame(int innings)
 {
     if (innings == inningsPerGame_)

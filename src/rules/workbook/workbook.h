@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game.h"
 #include "sheetkind.h"
+
+#include <QList>
 
 #include <QObject>
 #include <QString>
@@ -55,6 +58,10 @@ public:
     bool inningsChoiceUnstored() const { return inningsChoiceUnstored_; }
     void setInningsChoiceUnstored(bool unstored) { inningsChoiceUnstored_ = unstored; }
 
+    // The logged games, in the order they were entered; the sheets hold their sums (GamePlan).
+    const QList<Game> &games() const { return games_; }
+    void setGames(const QList<Game> &games);
+
     // Undo and redo: one history for the whole workbook.
     WorkbookHistory &history() { return *history_; }
 
@@ -64,6 +71,7 @@ signals:
     void gridDiscarded(SheetKind kind);
     void captionChanged(SheetKind kind, const QString &caption);
     void inningsPerGameChanged(int innings);
+    void gamesChanged();
 
 private:
     std::array<std::unique_ptr<Grid>, SheetKindCount> grids_;
@@ -72,6 +80,7 @@ private:
     QString teamFile_;
     QString teamFolder_;
     int inningsPerGame_;
+    QList<Game> games_;
     bool inningsChoiceUnstored_ = false;
     std::array<bool, SheetKindCount> discarding_{};
     std::unique_ptr<WorkbookHistory> history_; // last: it watches the grids
