@@ -274,7 +274,11 @@ QString tooLargeReason()
 
 FileReadResult readTeamFile(const QString &path)
 {
-    const FileBytes file = readRegularFile(path, MaxFileSize);
+    return readTeamBytes(readRegularFile(path, MaxFileSize));
+}
+
+FileReadResult readTeamBytes(const FileBytes &file)
+{
     if (file.failure)
         return refusedFile(*file.failure);
     if (!file.whole)

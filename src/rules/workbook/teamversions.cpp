@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <tuple>
 
@@ -143,12 +145,53 @@ void adoptUnsortedVersions(const QString &folder, const QString &teamBaseName)
             QFile::encodeName(freeVersion(folder, teamBaseName, version.stamp).path).constData());
 }
 
+// Team texts known to read back: what the last saves wrote (writeTeamText's, which always
+// reads back). The newest version kept is most often one of them, so a save need not read
+// it through again to know it is readable.
+class KnownTexts
+{
+public:
+    bool contains(const QByteArray &bytes) const
+    {
+        const QMutexLocker lock(&mutex_);
+        // An empty file reads as no team: the slots not yet taken are no text.
+        return !bytes.isEmpty() && std::find(texts_.begin(), texts_.end(), bytes) != texts_.end();
+    }
+    void add(const QByteArray &bytes)
+    {
+        const QMutexLocker lock(&mutex_);
+        if (std::find(texts_.begin(), texts_.end(), bytes) != texts_.end())
+            return;
+        std::move_backward(texts_.begin(), texts_.end() - 1, texts_.end());
+        texts_.front() = bytes;
+    }
+
+private:
+    mutable QMutex mutex_;
+    // The newest copy a save finds most often holds what the save before the last wrote.
+    std::array<QByteArray, 2> texts_;
+};
+
+KnownTexts &knownTexts()
+{
+    static KnownTexts texts;
+    return texts;
+}
+
+bool isReadable(const FileBytes &file)
+{
+    if (!file.failure && file.whole && knownTexts().contains(file.bytes))
+        return true;
+    return teamfile::readTeamBytes(file).ok();
+}
+
 // The bytes of the newest version that is a readable team file.
 std::optional<QByteArray> newestReadable(const QList<Listed> &kept)
 {
     for (const Listed &version : kept)
-        if (const teamfile::FileReadResult read = teamfile::readTeamFile(version.path); read.ok())
-            return read.bytes;
+        if (const FileBytes file = readRegularFile(version.path, teamfile::MaxFileSize);
+            isReadable(file))
+            return file.bytes;
     return std::nullopt;
 }
 
@@ -236,6 +279,8 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
         kept.insert(std::upper_bound(kept.begin(), kept.end(), copy, newerFirst), copy);
     }
     removeBeyondKept(kept);
+    // The team file about to be written is the copy the save after next compares with.
+    knownTexts().add(newBytes);
     return {OldFile::Kept, {}};
 }
 
