@@ -12,6 +12,7 @@
 class Desktop;
 class GamesTab;
 class QChartView;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class Workbook;
@@ -70,6 +71,8 @@ private:
     QChartView *battingChart_;
     QChartView *pitchingChart_;
     GamesTab *gamesTab_;
+    QList<QSplitter *> splits_; // of the tabs with a chart under the table
+    bool opened_ = false;
     QList<QStringList> shownTables_; // what each table shows, flattened, to skip a refill
     std::optional<season::SeasonCharts> shownCharts_; // what the charts show, to skip redrawing
     bool stale_ = false; // a change came while the report was off the screen
