@@ -404,6 +404,177 @@
     </message>
 </context>
 <context>
+    <name>PitchersRest</name>
+    <message>
+        <source>no limits</source>
+        <translation>sin límites</translation>
+    </message>
+    <message>
+        <source>ages %1</source>
+        <translation>edades %1</translation>
+    </message>
+    <message>
+        <source>ddd MMM d</source>
+        <extracomment>The format of QLocale::toString(): the weekday, the month and the day.</extracomment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>may pitch today, no pitch limit</source>
+        <translation>puede lanzar hoy, sin límite de lanzamientos</translation>
+    </message>
+    <message>
+        <source>may pitch today, up to %1 pitches</source>
+        <translation>puede lanzar hoy, hasta %1 lanzamientos</translation>
+    </message>
+    <message>
+        <source>may pitch on %1, no pitch limit</source>
+        <translation>puede lanzar el %1, sin límite de lanzamientos</translation>
+    </message>
+    <message>
+        <source>may pitch on %1, up to %2 pitches</source>
+        <translation>puede lanzar el %1, hasta %2 lanzamientos</translation>
+    </message>
+    <message>
+        <source>rests until %1</source>
+        <translation>descansa hasta el %1</translation>
+    </message>
+    <message>
+        <source>This game breaks the pitching rules:
+
+%1</source>
+        <translation>Este juego rompe las reglas de lanzamiento:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Add it to the season anyway?</source>
+        <translation>¿Añadirlo a la temporada de todos modos?</translation>
+    </message>
+    <message>
+        <source>A pitcher who reaches the most pitches a day while facing a batter may finish that batter&apos;s plate appearance. The counts are checked as typed.</source>
+        <translation>Un lanzador que llega al máximo de lanzamientos del día mientras se enfrenta a un bateador puede terminar la aparición al plato de ese bateador. Los conteos se comprueban tal como se anotaron.</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 pitches on %3, over the most a day for %4 (%5).</source>
+        <translation>%1 hizo %2 lanzamientos el %3, más del máximo del día para %4 (%5).</translation>
+    </message>
+    <message>
+        <source>%1 pitched on %2 while he had to rest: his %3 pitches on %4 ask for %5 of rest, so he could pitch again on %6.</source>
+        <translation>%1 lanzó el %2 cuando debía descansar: sus %3 lanzamientos del %4 piden %5 de descanso, así que podía volver a lanzar el %6.</translation>
+    </message>
+    <message>
+        <source>%1 pitched %2 in a row, %3 to %4: the most is %5 in a row.</source>
+        <translation>%1 lanzó %2 seguidos, del %3 al %4: el máximo es %5 seguidos.</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 pitches on %3 and caught that day: a pitcher who throws %4 or more may not catch that day.</source>
+        <translation>%1 hizo %2 lanzamientos el %3 y fue receptor ese día: un lanzador que hace %4 o más no puede ser receptor ese día.</translation>
+    </message>
+    <message>
+        <source>%1 caught %2 innings on %3 and pitched that day: a catcher of %4 or more innings may not pitch that day.</source>
+        <translation>%1 fue receptor %2 entradas el %3 y lanzó ese día: un receptor de %4 entradas o más no puede lanzar ese día.</translation>
+    </message>
+    <message>
+        <source>%1 has pitched %2 innings in %3 by %4, over the most a year for %5 (%6 innings).</source>
+        <translation>%1 ha lanzado %2 entradas en %3 hasta el %4, más del máximo del año para %5 (%6 entradas).</translation>
+    </message>
+    <message>
+        <source>Pitch Smart guideline</source>
+        <translation>guía Pitch Smart</translation>
+    </message>
+    <message>
+        <source>Pitch Smart and league rules</source>
+        <translation>Pitch Smart y reglas de la liga</translation>
+    </message>
+</context>
+<context>
+    <name>PitchersRestWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ddd MMM d, yyyy</source>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>Pitcher</source>
+        <translation>Lanzador</translation>
+    </message>
+    <message>
+        <source>May he pitch?</source>
+        <translation>¿Puede lanzar?</translation>
+    </message>
+    <message>
+        <source>Days in a row</source>
+        <translation>Días seguidos</translation>
+    </message>
+    <message>
+        <source>Last three outings (pitches)</source>
+        <translation>Últimas tres salidas (lanzamientos)</translation>
+    </message>
+    <message>
+        <source>Pitchers</source>
+        <translation>Lanzadores</translation>
+    </message>
+    <message>
+        <source>Your league&apos;s own rules always come first.</source>
+        <translation>Las reglas de su liga siempre van primero.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exportar &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Rules: %1, %2.</source>
+        <translation>Reglas: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Pitchers&apos; Rest</source>
+        <translation>Descanso de lanzadores</translation>
+    </message>
+    <message>
+        <source>Pitchers&apos; Rest: %1</source>
+        <translation>Descanso de lanzadores: %1</translation>
+    </message>
+    <message>
+        <source>PRINT PITCHERS&apos; REST</source>
+        <translation>IMPRIMIR DESCANSO DE LANZADORES</translation>
+    </message>
+    <message>
+        <source>Export Pitchers&apos; Rest as PDF</source>
+        <translation>Exportar el descanso de lanzadores como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document | *.pdf</source>
+        <translation>Documento PDF | *.pdf</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>No se pudo escribir el archivo %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>PitchingSheet</name>
     <message>
         <source>&amp;Innings</source>
@@ -521,6 +692,89 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>There are no earlier versions of the team file %1.dat.</source>
         <translation>No hay versiones anteriores del archivo del equipo %1.dat.</translation>
+    </message>
+</context>
+<context>
+    <name>RuleTable</name>
+    <message>
+        <source>&quot;%1&quot; is not a column of a rules table.</source>
+        <translation>«%1» no es una columna de una tabla de reglas.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is there twice.</source>
+        <translation>La columna «%1» está dos veces.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is missing.</source>
+        <translation>Falta la columna «%1».</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is missing: the rest columns go up one day at a time.</source>
+        <translation>Falta la columna «%1»: las columnas de descanso suben de un día en un día.</translation>
+    </message>
+    <message>
+        <source>The line holds %1 values, and the headings name %2 columns.</source>
+        <translation>La línea tiene %1 valores, y los encabezados nombran %2 columnas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an age group: the age groups are 7-8, 9-10, 11-12, 13-14, 15-16, 17-18 and 19-22.</source>
+        <translation>«%1» no es una categoría de edad: las categorías son 7-8, 9-10, 11-12, 13-14, 15-16, 17-18 y 19-22.</translation>
+    </message>
+    <message>
+        <source>The age group %1 is given on line %2 already.</source>
+        <translation>La categoría de edad %1 ya está en la línea %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3.</source>
+        <translation>«%1» no es un número entero de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a range of pitches such as 21-35 or 66+.</source>
+        <translation>«%1» no es un rango de lanzamientos como 21-35 o 66+.</translation>
+    </message>
+    <message>
+        <source>The first range of rest should begin at 1.</source>
+        <translation>El primer rango de descanso debe empezar en 1.</translation>
+    </message>
+    <message>
+        <source>This range should begin at %1, one past where the one before it ends.</source>
+        <translation>Este rango debe empezar en %1, uno después de donde termina el anterior.</translation>
+    </message>
+    <message>
+        <source>No range may follow an open range (such as 66+) or an empty one.</source>
+        <translation>Ningún rango puede seguir a un rango abierto (como 66+) o a uno vacío.</translation>
+    </message>
+    <message>
+        <source>The ranges of rest end at %1 pitches, and the most a day is %2: the rest after more pitches is missing.</source>
+        <translation>Los rangos de descanso terminan en %1 lanzamientos, y el máximo del día es %2: falta el descanso después de más lanzamientos.</translation>
+    </message>
+    <message>
+        <source>The table gives no age group: after the headings comes a line for each age group.</source>
+        <translation>La tabla no trae ninguna categoría de edad: después de los encabezados va una línea por cada categoría.</translation>
+    </message>
+    <message>
+        <source>The table holds nothing: its first line should be the headings (age group, most pitches a day, rest 0 days ...).</source>
+        <translation>La tabla está vacía: su primera línea deben ser los encabezados (age group, most pitches a day, rest 0 days ...).</translation>
+    </message>
+    <message>
+        <source>The rules table %1 cannot be used: %2</source>
+        <translation>No se puede usar la tabla de reglas %1: %2</translation>
+    </message>
+    <message>
+        <source>The rules table %1 cannot be used. Line %2: %3</source>
+        <translation>No se puede usar la tabla de reglas %1. Línea %2: %3</translation>
+    </message>
+    <message>
+        <source>The rules table %1 cannot be used. Line %2, column %3: %4</source>
+        <translation>No se puede usar la tabla de reglas %1. Línea %2, columna %3: %4</translation>
+    </message>
+    <message>
+        <source>The rules table %1 could not be read: %2.</source>
+        <translation>No se pudo leer la tabla de reglas %1: %2.</translation>
+    </message>
+    <message>
+        <source>The rules table %1 is larger than %2 KB: it is no rules table.</source>
+        <translation>La tabla de reglas %1 pasa de %2 KB: no es una tabla de reglas.</translation>
     </message>
 </context>
 <context>
