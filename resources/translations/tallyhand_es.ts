@@ -216,6 +216,245 @@
     </message>
 </context>
 <context>
+    <name>GameColumns</name>
+    <message>
+        <source>pitches</source>
+        <translation>lanz.</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommands</name>
+    <message>
+        <source>the game of %1 (%2)</source>
+        <translation>el partido del %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the game of %1 against %2 (%3)</source>
+        <translation>el partido del %1 contra %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Remove %1? Its counts come off the season sheets.</source>
+        <translation>¿Quitar %1? Sus números se restan de las hojas de la temporada.</translation>
+    </message>
+    <message>
+        <source>Game Log</source>
+        <translation>Registro de partidos</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Game Log as CSV</source>
+        <translation>Exportar el registro de partidos como CSV</translation>
+    </message>
+    <message>
+        <source>CSV file | *.csv</source>
+        <translation>Archivo CSV | *.csv</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>Write innings as whole innings, a point and the outs of the inning that was not finished: 5.1 for 5 1/3, 5.2 for 5 2/3.</source>
+        <translation>Escriba las entradas enteras, un punto y los outs de la entrada que no terminó: 5.1 para 5 1/3, 5.2 para 5 2/3.</translation>
+    </message>
+    <message>
+        <source>One game holds at most %1 in the column %2.</source>
+        <translation>Un partido admite como máximo %1 en la columna %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 has counts but no name. Type the player&apos;s name, or clear the row&apos;s counts.</source>
+        <translation>La fila %1 tiene números pero no tiene nombre. Escriba el nombre del jugador o borre los números de la fila.</translation>
+    </message>
+    <message>
+        <source>%1 has counts on two rows. Put them on one row.</source>
+        <translation>%1 tiene números en dos filas. Póngalos en una sola fila.</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>Change Game</source>
+        <translation>Cambiar el partido</translation>
+    </message>
+    <message>
+        <source>Enter Game</source>
+        <translation>Anotar un partido</translation>
+    </message>
+    <message>
+        <source>Under each count, smaller: the season total it makes on its sheet. An empty cell is 0; a player who did not play stays empty.</source>
+        <translation>Debajo de cada número, más pequeño: el total de la temporada que resulta en su hoja. Una celda vacía vale 0; la fila de un jugador que no jugó se deja vacía.</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Local</translation>
+    </message>
+    <message>
+        <source>A&amp;way</source>
+        <translation>V&amp;isitante</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Rival</translation>
+    </message>
+    <message>
+        <source>Runs &amp;for</source>
+        <translation>Carreras a fa&amp;vor</translation>
+    </message>
+    <message>
+        <source>Runs a&amp;gainst</source>
+        <translation>Carreras en &amp;contra</translation>
+    </message>
+    <message>
+        <source>&amp;Innings</source>
+        <translation>&amp;Entradas</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Save Changes</source>
+        <translation>&amp;Guardar los cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Season</source>
+        <translation>&amp;Sumar a la temporada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GameLog</name>
+    <message>
+        <source>H</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>H/A</source>
+        <translation>L/V</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>W/L/T</source>
+        <translation>G/P/E</translation>
+    </message>
+    <message>
+        <source>Innings</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Record %1-%2-%3 (W-L-T), runs %4 for and %5 against</source>
+        <translation>Récord %1-%2-%3 (G-P-E), carreras: %4 a favor y %5 en contra</translation>
+    </message>
+</context>
+<context>
+    <name>GameLogCsv</name>
+    <message>
+        <source>Runs for</source>
+        <translation>Carreras a favor</translation>
+    </message>
+    <message>
+        <source>Runs against</source>
+        <translation>Carreras en contra</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>GameLogWindow</name>
+    <message>
+        <source>Game Log</source>
+        <translation>Registro de partidos</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>&amp;Abrir el partido...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Game...</source>
+        <translation>&amp;Quitar el partido...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>GamePlan</name>
+    <message>
+        <source>%1 needs a row on the %2 sheet, and it has no empty row left. Nothing was changed.</source>
+        <translation>%1 necesita una fila en la hoja %2, y no le queda ninguna fila vacía. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>This would make %1&apos;s %2 on the %3 sheet %4, and a cell holds 0 to 999. Nothing was changed.</source>
+        <translation>Con esto, %2 de %1 en la hoja %3 sería %4, y una celda admite de 0 a 999. No se ha cambiado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>GameSteps</name>
+    <message>
+        <source>Add Game</source>
+        <translation>Añadir el partido</translation>
+    </message>
+    <message>
+        <source>Change Game</source>
+        <translation>Cambiar el partido</translation>
+    </message>
+    <message>
+        <source>Remove Game</source>
+        <translation>Quitar el partido</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tallyhand Help</source>
@@ -465,6 +704,25 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>There are no earlier versions of the team file %1.dat.</source>
         <translation>No hay versiones anteriores del archivo del equipo %1.dat.</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonPreview</name>
+    <message>
+        <source>Type a new player&apos;s name in the first column; his season lines show here.</source>
+        <translation>Escriba el nombre de un jugador nuevo en la primera columna; aquí se verán sus líneas de la temporada.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s season after this game</source>
+        <translation>La temporada de %1 después de este partido</translation>
+    </message>
+    <message>
+        <source>The sheets cannot take this game: Add to Season says why.</source>
+        <translation>Las hojas no pueden recibir este partido: Sumar a la temporada le dirá por qué.</translation>
+    </message>
+    <message>
+        <source>Not on any sheet yet.</source>
+        <translation>Todavía no está en ninguna hoja.</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1415,18 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Restore Earlier Version...</source>
         <translation>&amp;Recuperar una versión anterior...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partido</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Game...</source>
+        <translation>&amp;Anotar un partido...</translation>
+    </message>
+    <message>
+        <source>Game &amp;Log...</source>
+        <translation>&amp;Registro de partidos...</translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,11 @@
 
 namespace {
 
-QString entryText(const char *text)
+// The form's messages, in one translation context.
+class GameEntryText
 {
-    return QCoreApplication::translate("GameEntry", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GameEntry)
+};
 
 bool isDigitCode(int code)
 {
@@ -58,9 +59,10 @@ CellTyping typeIntoName(const QString &current, int code, const QString &text)
 
 Notice thirdsNotice()
 {
-    return {entryText("Write innings as whole innings, a point and the outs of the inning that "
-                      "was not finished: 5.1 for 5 1/3, 5.2 for 5 2/3."),
-            shortCaption(), NoticeIcon::Warning};
+    return {
+        GameEntryText::tr("Write innings as whole innings, a point and the outs of the inning that "
+                          "was not finished: 5.1 for 5 1/3, 5.2 for 5 2/3."),
+        shortCaption(), NoticeIcon::Warning};
 }
 
 CellTyping typeIntoInnings(std::size_t column, const QString &current, int code)
@@ -157,7 +159,7 @@ Notice tooMuchForAGameNotice(std::size_t column)
     const GameColumn &each = gameColumns().at(column);
     const QString most = each.kind == GameValueKind::Outs ? inningsText(each.maximum)
                                                           : QString::number(each.maximum);
-    return {entryText("One game holds at most %1 in the column %2.")
+    return {GameEntryText::tr("One game holds at most %1 in the column %2.")
                 .arg(most, gameColumnHeading(column)),
             shortCaption(), NoticeIcon::Warning};
 }
@@ -171,13 +173,15 @@ std::optional<Notice> gameLinesProblem(const QList<GameLine> &lines)
             continue;
         const QString key = playerKey(line.name);
         if (key.isEmpty())
-            return Notice{entryText("Row %1 has counts but no name. Type the player's name, or "
-                                    "clear the row's counts.")
-                              .arg(at + 1),
-                          shortCaption(), NoticeIcon::Warning};
+            return Notice{
+                GameEntryText::tr("Row %1 has counts but no name. Type the player's name, or "
+                                  "clear the row's counts.")
+                    .arg(at + 1),
+                shortCaption(), NoticeIcon::Warning};
         if (seen.contains(key))
-            return Notice{entryText("%1 has counts on two rows. Put them on one row.").arg(key),
-                          shortCaption(), NoticeIcon::Warning};
+            return Notice{
+                GameEntryText::tr("%1 has counts on two rows. Put them on one row.").arg(key),
+                shortCaption(), NoticeIcon::Warning};
         seen.insert(key);
     }
     return std::nullopt;
