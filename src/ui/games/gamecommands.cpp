@@ -69,7 +69,7 @@ void exportGameLog(Desktop &desktop, QWidget *parent, const Workbook &workbook)
     const std::optional<QString> path =
         desktop.saveFileName(parent, {.title = CommandText::tr("Export Game Log as CSV"),
                                       .filter = CommandText::tr("CSV file | *.csv"),
-                                      .folder = {},
+                                      .folder = workbook.teamFolder(),
                                       .defaultSuffix = QStringLiteral("csv")});
     if (!path)
         return;

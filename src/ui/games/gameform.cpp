@@ -14,12 +14,14 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,6 +87,70 @@ protected:
     }
 };
 
+// The game's date: typed as it is shown, year first, or picked from the calendar that Alt+Down
+// or F4 opens, as they open a combo box's list; the date field has no key of its own for it.
+class DateField : public QDateEdit
+{
+public:
+    DateField()
+    {
+        setObjectName(QStringLiteral("gamedate"));
+        setCalendarPopup(true);
+        setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    }
+
+protected:
+    // However the keyboard comes, it starts on the year, so that 2026-04-12 types in whole.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QDateEdit::focusInEvent(event);
+        setSelectedSection(QDateTimeEdit::YearSection);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool opens = (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier)
+                           || (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier);
+        if (skipsSeparator(*event)) {
+            event->accept();
+            return;
+        }
+        if (!opens) {
+            QDateEdit::keyPressEvent(event);
+            return;
+        }
+        // The calendar opens where a click on the field's arrow opens it.
+        QStyleOptionComboBox option;
+        option.initFrom(this);
+        option.editable = true;
+        option.frame = true;
+        option.subControls = QStyle::SC_All;
+        const QPoint arrow =
+            style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
+                .center();
+        QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        mousePressEvent(&press);
+        QMouseEvent release(QEvent::MouseButtonRelease, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        mouseReleaseEvent(&release);
+    }
+
+private:
+    // A full section moves on to the next by itself: the separator typed after it is already
+    // behind the cursor, and would otherwise skip a section.
+    bool skipsSeparator(const QKeyEvent &event) const
+    {
+        const QString typed = event.text();
+        if (typed.size() != 1 || typed.front().isLetterOrNumber() || !typed.front().isPrint())
+            return false;
+        const QLineEdit *edit = lineEdit();
+        const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        return at > 0 && edit->text().at(at - 1) == typed.front();
+    }
+};
+
 QLabel *labelFor(const QString &text, QWidget *field)
 {
     auto *label = new QLabel(text);
@@ -140,10 +206,7 @@ GameForm::~GameForm() = default;
 
 QWidget *GameForm::buildHeader()
 {
-    date_ = new QDateEdit;
-    date_->setObjectName(QStringLiteral("gamedate"));
-    date_->setCalendarPopup(true);
-    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    date_ = new DateField;
     opponent_ = new QLineEdit;
     opponent_->setObjectName(QStringLiteral("opponent"));
     opponent_->setMaxLength(60);

@@ -244,6 +244,14 @@ void GameLinesView::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
     setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->update(visualRect(currentIndex()));
+}
+
+// The cursor's cell shows whether the keys go to it.
+void GameLinesView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update(visualRect(currentIndex()));
 }
 
 QFont GameCellDelegate::seasonFont(const QFont &cellFont)
@@ -268,9 +276,24 @@ void GameCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     initStyleOption(&cell, index);
     const QString typed = cell.text;
     cell.text.clear();
+    // While the keyboard is in a header field, the cursor's cell is outlined, not filled: the
+    // filled cell says where the keys go.
+    const auto *view = qobject_cast<const QAbstractItemView *>(cell.widget);
+    const bool elsewhere = (cell.state & QStyle::State_Selected) && view && !view->hasFocus();
+    if (elsewhere) {
+        cell.state &= ~QStyle::State_Selected;
+        // The view has filled the cell's panel as selected already.
+        painter->fillRect(cell.rect, cell.palette.brush(QPalette::Base));
+    }
     const QWidget *widget = cell.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    if (elsewhere) {
+        painter->save();
+        painter->setPen(QPen(cell.palette.color(QPalette::Highlight), 2));
+        painter->drawRect(QRectF(cell.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 
     const bool selected = cell.state & QStyle::State_Selected;
     const QColor ink = cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);

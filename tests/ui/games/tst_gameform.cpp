@@ -11,6 +11,7 @@
 #include "workbooktesting.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -270,20 +271,70 @@ private slots:
         QCOMPARE(book().games().constFirst().home, field != QLatin1String("awaygame"));
     }
 
+    // The calendar opens from the keyboard, as a combo box's list does, and picks the date.
+    void calendarFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Alt+Down") << "Alt+Down";
+        QTest::newRow("F4") << "F4";
+    }
+    void calendarFromTheKeyboard()
+    {
+        QFETCH(QString, opens);
+        bool opened = false;
+        enterGame([&](GameForm &form) {
+            auto *date = form.findChild<QDateEdit *>(QStringLiteral("gamedate"));
+            Keys keys;
+            keys.play(QStringLiteral("Alt+d"));
+            if (opens == QLatin1String("F4"))
+                keys.press(Qt::Key_F4);
+            else
+                keys.press(Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(date->calendarWidget()->isVisible());
+            opened = true;
+            // A day on, picked with Enter.
+            QTest::keyClick(date->calendarWidget()->focusWidget(), Qt::Key_Right);
+            QTest::keyClick(date->calendarWidget()->focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!date->calendarWidget()->isVisible());
+            QCOMPARE(date->date(), QDate::currentDate().addDays(1));
+            form.reject();
+        });
+        QVERIFY(opened);
+    }
+
+    // The date typed as the field shows it, with its dashes or without them.
+    void dateTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("as shown") << "2026-04-12" << QDate(2026, 4, 12);
+        QTest::newRow("digits alone") << "20260412" << QDate(2026, 4, 12);
+        QTest::newRow("single digits") << "2025-4-5" << QDate(2025, 4, 5);
+    }
+    void dateTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        QDate held;
+        enterGame([&](GameForm &form) {
+            Keys().play(QStringLiteral("Alt+d '%1'").arg(typed));
+            held = form.game().date;
+            form.reject();
+        });
+        QCOMPARE(held, date);
+    }
+
     // What a field takes, typed after its accelerator, as the game holds it.
     void headerTyped()
     {
-        enterGame([&](GameForm &form) {
+        enterGame([](GameForm &) {
             // The runs typed over what the field held; the innings over the default.
             Keys().play(QStringLiteral("Alt+o '_Owls_' Alt+f 1 2 Alt+g 4 Alt+i 7 Alt+n 'rain'"));
-            Keys().play(QStringLiteral("Alt+f 1 1 Alt+d"));
-            const QDate date = QDate::currentDate().addDays(-1);
-            form.findChild<QDateEdit *>(QStringLiteral("gamedate"))->setDate(date);
-            QCOMPARE(form.game().date, date);
-            Keys().play(QStringLiteral("Ctrl+Enter"));
+            Keys().play(QStringLiteral("Alt+f 1 1 Alt+d '2026-04-12' Ctrl+Enter"));
         });
         QCOMPARE(book().games().size(), 1);
         const Game &game = book().games().constFirst();
+        QCOMPARE(game.date, QDate(2026, 4, 12));
         QCOMPARE(game.opponent, QStringLiteral("Owls"));
         QCOMPARE(game.runsFor, 11);
         QCOMPARE(game.runsAgainst, 4);
