@@ -64,7 +64,7 @@ const QList<ScoredLine> &typicalGame()
         {"Fay Ortiz",
          {{"ab", 2}, {"1b", 1}, {"ko", 1}, {"rbi", 1}, {"runs", 1}, {"po", 1}, {"a", 1}, {"e", 1}},
          "2 Tab 1 k 1 r 1 r 1 p 1 a 1 e 1 Enter"},
-        {"Gus Reyes", {{"ab", 2}, {"ko", 1}, {"po", 1}}, "2 k 1 p 1 Enter"},
+        {"Gus Reyes", {{"ab", 2}, {"ko", 1}}, "2 k 1 Enter"},
         {"Hal Vargas",
          {{"ab", 2}, {"1b", 1}, {"runs", 1}, {"sb", 1}},
          "2 Tab 1 r r 1 Ctrl+Right Ctrl+Right Ctrl+Right 1 Enter"},
@@ -81,8 +81,10 @@ const QList<ScoredLine> &typicalGame()
           {"pitches", 31}},
          "2 Tab 1 k 1 i 1 . 2 h 1 b 1 s 2 s 1 p 3 1 Enter"},
         {"Kim Flores", {{"ab", 2}, {"ko", 1}}, "2 k 1 Enter"},
-        // New to the team: her name, typed once, goes on every sheet she has a count for.
-        {"Zoe Park", {{"ab", 1}, {"bb", 1}, {"runs", 1}}, "BackTab 'Zoe_Park' Tab 1 b 1 r r 1"},
+        // New to the team: her name, typed once, goes on both sheets she has counts for.
+        {"Zoe Park",
+         {{"ab", 1}, {"bb", 1}, {"runs", 1}, {"po", 1}},
+         "BackTab 'Zoe_Park' Tab 1 b 1 r r 1 p 1"},
     };
     return lines;
 }
