@@ -223,6 +223,212 @@
     </message>
 </context>
 <context>
+    <name>GameCommands</name>
+    <message>
+        <source>the game of %1 (%2)</source>
+        <translation>el partido del %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the game of %1 against %2 (%3)</source>
+        <translation>el partido del %1 contra %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Remove %1? Its counts come off the season sheets.</source>
+        <translation>¿Quitar %1? Sus números se restan de las hojas de la temporada.</translation>
+    </message>
+    <message>
+        <source>Game Log</source>
+        <translation>Registro de partidos</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Game Log as CSV</source>
+        <translation>Exportar el registro de partidos como CSV</translation>
+    </message>
+    <message>
+        <source>CSV file | *.csv</source>
+        <translation>Archivo CSV | *.csv</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>Write innings as whole innings, a point and the outs of the inning that was not finished: 5.1 for 5 1/3, 5.2 for 5 2/3.</source>
+        <translation>Escriba las entradas enteras, un punto y los outs de la entrada que no terminó: 5.1 para 5 1/3, 5.2 para 5 2/3.</translation>
+    </message>
+    <message>
+        <source>One game holds at most %1 in the column %2.</source>
+        <translation>Un partido admite como máximo %1 en la columna %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 has counts but no name. Type the player&apos;s name, or clear the row&apos;s counts.</source>
+        <translation>La fila %1 tiene números pero no tiene nombre. Escriba el nombre del jugador o borre los números de la fila.</translation>
+    </message>
+    <message>
+        <source>%1 has counts on two rows. Put them on one row.</source>
+        <translation>%1 tiene números en dos filas. Póngalos en una sola fila.</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>Change Game</source>
+        <translation>Cambiar el partido</translation>
+    </message>
+    <message>
+        <source>Enter Game</source>
+        <translation>Anotar un partido</translation>
+    </message>
+    <message>
+        <source>Under each count, smaller: the season total it makes on its sheet. An empty cell is 0; a player who did not play stays empty.</source>
+        <translation>Debajo de cada número, más pequeño: el total de la temporada que resulta en su hoja. Una celda vacía vale 0; la fila de un jugador que no jugó se deja vacía.</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Local</translation>
+    </message>
+    <message>
+        <source>A&amp;way</source>
+        <translation>V&amp;isitante</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Rival</translation>
+    </message>
+    <message>
+        <source>Runs &amp;for</source>
+        <translation>Carreras a fa&amp;vor</translation>
+    </message>
+    <message>
+        <source>Runs a&amp;gainst</source>
+        <translation>Carreras en &amp;contra</translation>
+    </message>
+    <message>
+        <source>&amp;Innings</source>
+        <translation>&amp;Entradas</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Save Changes</source>
+        <translation>&amp;Guardar los cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Season</source>
+        <translation>&amp;Sumar a la temporada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GameLog</name>
+    <message>
+        <source>H</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>H/A</source>
+        <translation>L/V</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>W/L/T</source>
+        <translation>G/P/E</translation>
+    </message>
+    <message>
+        <source>Innings</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Record %1-%2-%3 (W-L-T), runs %4 for and %5 against</source>
+        <translation>Récord %1-%2-%3 (G-P-E), carreras: %4 a favor y %5 en contra</translation>
+    </message>
+</context>
+<context>
+    <name>GameLogCsv</name>
+    <message>
+        <source>Runs for</source>
+        <translation>Carreras a favor</translation>
+    </message>
+    <message>
+        <source>Runs against</source>
+        <translation>Carreras en contra</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>GameLogWindow</name>
+    <message>
+        <source>Game Log</source>
+        <translation>Registro de partidos</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>&amp;Abrir el partido...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Game...</source>
+        <translation>&amp;Quitar el partido...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>GamePlan</name>
     <message>
         <source>%1 needs a row on the %2 sheet, and it has no empty row left. Nothing was changed.</source>
@@ -237,15 +443,15 @@
     <name>GameSteps</name>
     <message>
         <source>Add Game</source>
-        <translation>Añadir juego</translation>
+        <translation>Añadir partido</translation>
     </message>
     <message>
         <source>Change Game</source>
-        <translation>Cambiar juego</translation>
+        <translation>Cambiar partido</translation>
     </message>
     <message>
         <source>Remove Game</source>
-        <translation>Quitar juego</translation>
+        <translation>Quitar partido</translation>
     </message>
 </context>
 <context>
@@ -450,7 +656,7 @@
         <source>This game breaks the pitching rules:
 
 %1</source>
-        <translation>Este juego rompe las reglas de lanzamiento:
+        <translation>Este partido rompe las reglas de lanzamiento:
 
 %1</translation>
     </message>
@@ -633,19 +839,19 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation>Juego</translation>
+        <translation>Partido</translation>
     </message>
     <message>
         <source>%1 (games %2 to %3)</source>
-        <translation>%1 (juegos %2 a %3)</translation>
+        <translation>%1 (partidos %2 a %3)</translation>
     </message>
     <message>
         <source>No game has been logged yet.</source>
-        <translation>Aún no hay ningún juego anotado.</translation>
+        <translation>Aún no hay ningún partido anotado.</translation>
     </message>
     <message>
         <source>%1: no at bat or walk in a logged game yet.</source>
-        <translation>%1: aún sin turno al bate ni base por bolas en un juego anotado.</translation>
+        <translation>%1: aún sin turno al bate ni base por bolas en un partido anotado.</translation>
     </message>
 </context>
 <context>
@@ -775,6 +981,25 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>The rules table %1 is larger than %2 KB: it is no rules table.</source>
         <translation>La tabla de reglas %1 pasa de %2 KB: no es una tabla de reglas.</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonPreview</name>
+    <message>
+        <source>Type a new player&apos;s name in the first column; his season lines show here.</source>
+        <translation>Escriba el nombre de un jugador nuevo en la primera columna; aquí se verán sus líneas de la temporada.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s season after this game</source>
+        <translation>La temporada de %1 después de este partido</translation>
+    </message>
+    <message>
+        <source>The sheets cannot take this game: Add to Season says why.</source>
+        <translation>Las hojas no pueden recibir este partido: Sumar a la temporada le dirá por qué.</translation>
+    </message>
+    <message>
+        <source>Not on any sheet yet.</source>
+        <translation>Todavía no está en ninguna hoja.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1282,7 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>Game Log</source>
-        <translation>Registro de juegos</translation>
+        <translation>Registro de partidos</translation>
     </message>
     <message>
         <source>#</source>
@@ -1088,13 +1313,11 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>H</source>
-        <comment>a home game</comment>
-        <translation>L</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>A</source>
-        <comment>an away game</comment>
-        <translation>V</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1118,15 +1341,15 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>Last five games</source>
-        <translation>Últimos cinco juegos</translation>
+        <translation>Últimos cinco partidos</translation>
     </message>
     <message>
         <source>Logged games</source>
-        <translation>Juegos anotados</translation>
+        <translation>Partidos anotados</translation>
     </message>
     <message>
         <source>Not from a logged game</source>
-        <translation>Fuera de los juegos anotados</translation>
+        <translation>Fuera de los partidos anotados</translation>
     </message>
     <message>
         <source>Season</source>
@@ -1134,43 +1357,43 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>%1: game by game</source>
-        <translation>%1: juego a juego</translation>
+        <translation>%1: partido a partido</translation>
     </message>
     <message>
         <source>%1: batting, the last five games beside the season</source>
-        <translation>%1: bateo, los últimos cinco juegos junto a la temporada</translation>
+        <translation>%1: bateo, los últimos cinco partidos junto a la temporada</translation>
     </message>
     <message>
         <source>%1: pitching, the last five games beside the season</source>
-        <translation>%1: pitcheo, los últimos cinco juegos junto a la temporada</translation>
+        <translation>%1: pitcheo, los últimos cinco partidos junto a la temporada</translation>
     </message>
     <message>
         <source>Not from a logged game: %1</source>
-        <translation>Fuera de los juegos anotados: %1</translation>
+        <translation>Fuera de los partidos anotados: %1</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation>Juegos</translation>
+        <translation>Partidos</translation>
     </message>
     <message>
         <source>No game has been logged yet. The games you enter show here, with what they add to the sheets; until then every count on the sheets is one typed on them.</source>
-        <translation>Aún no hay ningún juego anotado. Los juegos que anote aparecen aquí, con lo que suman a las hojas; hasta entonces cada número de las hojas es uno escrito en ellas.</translation>
+        <translation>Aún no hay ningún partido anotado. Los partidos que anote aparecen aquí, con lo que suman a las hojas; hasta entonces cada número de las hojas es uno escrito en ellas.</translation>
     </message>
     <message>
         <source>Every count on the four sheets comes from the logged games.</source>
-        <translation>Todos los números de las cuatro hojas vienen de los juegos anotados.</translation>
+        <translation>Todos los números de las cuatro hojas vienen de los partidos anotados.</translation>
     </message>
     <message>
         <source>Not from a logged game: what a sheet holds beyond what the logged games added to it, count by count (typed by hand, or from games before the log began). A count below 0 was lowered by hand under what the games added.</source>
-        <translation>Fuera de los juegos anotados: lo que una hoja tiene de más sobre lo que le sumaron los juegos anotados, número por número (escrito a mano, o de juegos anteriores al registro). Un número por debajo de 0 se bajó a mano por debajo de lo que sumaron los juegos.</translation>
+        <translation>Fuera de los partidos anotados: lo que una hoja tiene de más sobre lo que le sumaron los partidos anotados, número por número (escrito a mano, o de partidos anteriores al registro). Un número por debajo de 0 se bajó a mano por debajo de lo que sumaron los partidos.</translation>
     </message>
     <message>
         <source>IP with a point is innings and thirds (5.2 is 5 2/3): every count of that pitcher on the sheet comes from the logged games, so his ERA, WHIP and the other figures per inning count the outs he recorded, thirds and all. The others&apos; come from the sheet&apos;s whole innings.</source>
-        <translation>Un EL con punto son entradas y tercios (5.2 es 5 2/3): todos los números de ese lanzador en la hoja vienen de los juegos anotados, así que su EFE, su WHIP y las demás cifras por entrada cuentan los outs que logró, con sus tercios. Las de los demás salen de las entradas enteras de la hoja.</translation>
+        <translation>Un EL con punto son entradas y tercios (5.2 es 5 2/3): todos los números de ese lanzador en la hoja vienen de los partidos anotados, así que su EFE, su WHIP y las demás cifras por entrada cuentan los outs que logró, con sus tercios. Las de los demás salen de las entradas enteras de la hoja.</translation>
     </message>
     <message>
         <source>Runs for and against by game</source>
-        <translation>Carreras a favor y en contra por juego</translation>
+        <translation>Carreras a favor y en contra por partido</translation>
     </message>
     <message>
         <source>Runs for</source>
@@ -1182,7 +1405,7 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>%1: AVG, OBP and SLG game by game</source>
-        <translation>%1: PRO, OBP y SLG juego a juego</translation>
+        <translation>%1: PRO, OBP y SLG partido a partido</translation>
     </message>
 </context>
 <context>
@@ -1225,7 +1448,7 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation>Juegos</translation>
+        <translation>Partidos</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1838,18 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Restore Earlier Version...</source>
         <translation>&amp;Recuperar una versión anterior...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partido</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Game...</source>
+        <translation>&amp;Anotar un partido...</translation>
+    </message>
+    <message>
+        <source>Game &amp;Log...</source>
+        <translation>&amp;Registro de partidos...</translation>
     </message>
 </context>
 <context>
