@@ -219,7 +219,7 @@
     <name>GameColumns</name>
     <message>
         <source>pitches</source>
-        <translation>lanzamientos</translation>
+        <translation>lanz.</translation>
     </message>
 </context>
 <context>
@@ -1313,11 +1313,13 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <comment>a home game</comment>
+        <translation>L</translation>
     </message>
     <message>
         <source>A</source>
-        <translation>A</translation>
+        <comment>an away game</comment>
+        <translation>V</translation>
     </message>
     <message>
         <source>Record</source>
