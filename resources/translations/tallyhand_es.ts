@@ -216,6 +216,46 @@
     </message>
 </context>
 <context>
+    <name>GameColumns</name>
+    <message>
+        <source>pitches</source>
+        <translation>lanzamientos</translation>
+    </message>
+</context>
+<context>
+    <name>GamePlan</name>
+    <message>
+        <source>%1 needs a row on the %2 sheet, and it has no empty row left. Nothing was changed.</source>
+        <translation>%1 necesita una fila en la hoja %2, y no le queda ninguna fila vacía. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>This would make %1&apos;s %2 on the %3 sheet %4, and a cell holds 0 to 999. Nothing was changed.</source>
+        <translation>Esto dejaría %2 de %1 en la hoja %3 en %4, y una celda admite de 0 a 999. No se cambió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>GameSteps</name>
+    <message>
+        <source>Add Game</source>
+        <translation>Añadir juego</translation>
+    </message>
+    <message>
+        <source>Change Game</source>
+        <translation>Cambiar juego</translation>
+    </message>
+    <message>
+        <source>Remove Game</source>
+        <translation>Quitar juego</translation>
+    </message>
+</context>
+<context>
+    <name>GamesTab</name>
+    <message>
+        <source>Pla&amp;yer:</source>
+        <translation>&amp;Jugador:</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tallyhand Help</source>
@@ -419,6 +459,22 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>No pitcher has pitched an inning yet.</source>
         <translation>Ningún lanzador ha lanzado una entrada todavía.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>%1 (games %2 to %3)</source>
+        <translation>%1 (juegos %2 a %3)</translation>
+    </message>
+    <message>
+        <source>No game has been logged yet.</source>
+        <translation>Aún no hay ningún juego anotado.</translation>
+    </message>
+    <message>
+        <source>%1: no at bat or walk in a logged game yet.</source>
+        <translation>%1: aún sin turno al bate ni base por bolas en un juego anotado.</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1049,150 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <source>ERA and WHIP per pitcher</source>
         <translation>EFE y WHIP por lanzador</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>the game was won</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the game was lost</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the game was tied</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Game Log</source>
+        <translation>Registro de juegos</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <comment>the game&apos;s number</comment>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>H/A</source>
+        <comment>home or away</comment>
+        <translation>L/V</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>W/L/T</source>
+        <comment>won, lost or tied</comment>
+        <translation>G/P/E</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>a home game</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>an away game</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Record: %1 won, %2 lost, %3 tied. Runs: %4 for, %5 against.</source>
+        <translation>Balance: %1 ganados, %2 perdidos, %3 empatados. Carreras: %4 a favor, %5 en contra.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Last five games</source>
+        <translation>Últimos cinco juegos</translation>
+    </message>
+    <message>
+        <source>Logged games</source>
+        <translation>Juegos anotados</translation>
+    </message>
+    <message>
+        <source>Not from a logged game</source>
+        <translation>Fuera de los juegos anotados</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Temporada</translation>
+    </message>
+    <message>
+        <source>%1: game by game</source>
+        <translation>%1: juego a juego</translation>
+    </message>
+    <message>
+        <source>%1: batting, the last five games beside the season</source>
+        <translation>%1: bateo, los últimos cinco juegos junto a la temporada</translation>
+    </message>
+    <message>
+        <source>%1: pitching, the last five games beside the season</source>
+        <translation>%1: pitcheo, los últimos cinco juegos junto a la temporada</translation>
+    </message>
+    <message>
+        <source>Not from a logged game: %1</source>
+        <translation>Fuera de los juegos anotados: %1</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Juegos</translation>
+    </message>
+    <message>
+        <source>No game has been logged yet. The games you enter show here, with what they add to the sheets; until then every count on the sheets is one typed on them.</source>
+        <translation>Aún no hay ningún juego anotado. Los juegos que anote aparecen aquí, con lo que suman a las hojas; hasta entonces cada número de las hojas es uno escrito en ellas.</translation>
+    </message>
+    <message>
+        <source>Every count on the four sheets comes from the logged games.</source>
+        <translation>Todos los números de las cuatro hojas vienen de los juegos anotados.</translation>
+    </message>
+    <message>
+        <source>Not from a logged game: what a sheet holds beyond what the logged games added to it, count by count (typed by hand, or from games before the log began). A count below 0 was lowered by hand under what the games added.</source>
+        <translation>Fuera de los juegos anotados: lo que una hoja tiene de más sobre lo que le sumaron los juegos anotados, número por número (escrito a mano, o de juegos anteriores al registro). Un número por debajo de 0 se bajó a mano por debajo de lo que sumaron los juegos.</translation>
+    </message>
+    <message>
+        <source>IP with a point is innings and thirds (5.2 is 5 2/3): every count of that pitcher on the sheet comes from the logged games, so his ERA, WHIP and the other figures per inning count the outs he recorded, thirds and all. The others&apos; come from the sheet&apos;s whole innings.</source>
+        <translation>Un EL con punto son entradas y tercios (5.2 es 5 2/3): todos los números de ese lanzador en la hoja vienen de los juegos anotados, así que su EFE, su WHIP y las demás cifras por entrada cuentan los outs que logró, con sus tercios. Las de los demás salen de las entradas enteras de la hoja.</translation>
+    </message>
+    <message>
+        <source>Runs for and against by game</source>
+        <translation>Carreras a favor y en contra por juego</translation>
+    </message>
+    <message>
+        <source>Runs for</source>
+        <translation>Carreras a favor</translation>
+    </message>
+    <message>
+        <source>Runs against</source>
+        <translation>Carreras en contra</translation>
+    </message>
+    <message>
+        <source>%1: AVG, OBP and SLG game by game</source>
+        <translation>%1: PRO, OBP y SLG juego a juego</translation>
+    </message>
 </context>
 <context>
     <name>SeasonReportWindow</name>
@@ -1031,6 +1231,10 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Juegos</translation>
     </message>
 </context>
 <context>

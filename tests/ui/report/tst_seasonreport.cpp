@@ -143,7 +143,7 @@ void SeasonReportTest::opensOnTheSheetItCameFrom()
     QVERIFY(report);
     QVERIFY(report->isVisible());
     QCOMPARE(report->tabs().currentIndex(), 2);
-    QCOMPARE(report->tabs().count(), 5);
+    QCOMPARE(report->tabs().count(), 6); // the four sheets, the leaders and the games
 }
 
 // The numbers are worked out by hand: Ruth 12 hits in 40 at bats, 5 walks, 19 total bases;
