@@ -39,12 +39,20 @@ QList<Table> readFlatSpreadsheet(const QString &path)
     QList<Table> tables;
     int repeated = 1;
     SheetCell cell;
+    // The cell styles that are bold; they come before the tables.
+    QStringList boldStyles;
+    QString style;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement() && !xml.isEndElement())
             continue;
         const auto name = xml.name();
-        if (xml.isStartElement() && name == u"table") {
+        if (xml.isStartElement() && name == u"style" && tables.isEmpty()) {
+            style = xml.attributes().value(QLatin1String("style:name")).toString();
+        } else if (xml.isStartElement() && name == u"text-properties" && tables.isEmpty()) {
+            if (xml.attributes().value(QLatin1String("fo:font-weight")) == u"bold")
+                boldStyles << style;
+        } else if (xml.isStartElement() && name == u"table") {
             tables.append({xml.attributes().value(QLatin1String("table:name")).toString(), {}});
         } else if (tables.isEmpty()) {
             continue;
@@ -52,10 +60,12 @@ QList<Table> readFlatSpreadsheet(const QString &path)
             tables.last().rows.append(QList<SheetCell>());
         } else if (xml.isStartElement() && name == u"table-cell") {
             const QXmlStreamAttributes attributes = xml.attributes();
-            cell = SheetCell{attributes.value(QLatin1String("office:value-type")).toString(),
-                             attributes.value(QLatin1String("office:value")).toString(),
-                             attributes.value(QLatin1String("table:formula")).toString(),
-                             {}};
+            cell =
+                SheetCell{attributes.value(QLatin1String("office:value-type")).toString(),
+                          attributes.value(QLatin1String("office:value")).toString(),
+                          attributes.value(QLatin1String("table:formula")).toString(),
+                          {},
+                          boldStyles.contains(attributes.value(QLatin1String("table:style-name")))};
             repeated =
                 qMax(1, attributes.value(QLatin1String("table:number-columns-repeated")).toInt());
         } else if (xml.isStartElement() && name == u"p") {

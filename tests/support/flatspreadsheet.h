@@ -14,6 +14,7 @@ struct SheetCell {
     QString value;   // office:value of a number
     QString formula; // table:formula; empty when the cell holds no formula
     QString text;    // what the cell shows
+    bool bold = false;
 };
 
 // One table (worksheet), row by row; repeated cells are written out, repeated rows (the empty

@@ -111,12 +111,13 @@ Cell numberOrText(const QString &text)
     const qsizetype point = digits.indexOf(u'.');
     const int decimals = point < 0 ? 0 : int(digits.size() - point - 1);
     QString format = decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QString();
-    double number = digits.toDouble();
-    if (share) {
-        number /= 100;
-        format = (format.isEmpty() ? QStringLiteral("0") : format) + u'%';
-    }
-    return {Cell::Kind::Number, text, number, format};
+    if (!share)
+        return {Cell::Kind::Number, text, digits.toDouble(), format};
+    // A spreadsheet shows a percentage without the blank.
+    format = (format.isEmpty() ? QStringLiteral("0") : format) + u'%';
+    // The fraction as the nearest number to its decimals: 33.3 % is 0.333, not 0.33299...
+    const double fraction = QString::number(digits.toDouble() / 100, 'g', 15).toDouble();
+    return {Cell::Kind::Number, digits + u'%', fraction, format};
 }
 
 Book teamBook(const season::SeasonInput &input, SheetKind front)

@@ -15,7 +15,7 @@ namespace spreadsheet {
 struct Cell {
     enum class Kind { Empty, Text, Number };
     Kind kind = Kind::Empty;
-    QString text;      // for text; for a number, as the sheet shows it
+    QString text;      // for text; for a number, as a spreadsheet shows it
     double number = 0; // for a number
     // For a number: how it is shown, in a spreadsheet's own words ("0.000", "0.0%"); empty
     // for a whole number, shown as it is.
