@@ -11,12 +11,16 @@ class Desktop;
 class QWidget;
 class Workbook;
 
-// The report's ways out of the program: a sheet as CSV, the report as PDF or HTML, and the
+// The report's ways out of the program: a sheet as CSV, the team as a spreadsheet, the report
+// as PDF or HTML, and the
 // report on the printer. A file is asked for through the desktop (which asks before an
 // existing file is replaced) and written whole; a failure is told, naming the file.
 namespace reportexports {
 
 void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook, SheetKind kind);
+// The four sheets and the report's tables as one .xlsx workbook, the sheet `front` in front.
+void exportSpreadsheet(Desktop &desktop, QWidget *parent, const Workbook &workbook,
+                       SheetKind front);
 void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook);
 void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workbook);
 void printReport(Desktop &desktop, QWidget *parent, const Workbook &workbook);

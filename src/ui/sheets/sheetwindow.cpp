@@ -6,8 +6,10 @@
 #include "gridview.h"
 #include "history.h"
 #include "historyitems.h"
+#include "importcommand.h"
 #include "keyfilter.h"
 #include "pageprinter.h"
+#include "reportexports.h"
 #include "restoreversion.h"
 #include "sheethost.h"
 #include "stepnames.h"
@@ -193,7 +195,7 @@ QAction *SheetWindow::addFileCommand(const QString &name, const QString &caption
                                      const QKeySequence &shortcut, std::function<void()> command)
 {
     QAction *item = addCommand(fileMenu_, name, caption, shortcut, std::move(command));
-    fileMenu_->insertAction(action(QStringLiteral("restoreversion")), item);
+    fileMenu_->insertAction(action(QStringLiteral("importstats")), item);
     return item;
 }
 
@@ -223,6 +225,8 @@ void SheetWindow::buildFileMenu()
                [this] { saveTeam(); });
     addCommand(file, names.print, profile_.printItemCaption, QKeySequence(Qt::CTRL | Qt::Key_P),
                [this] { printSheet(); });
+    addCommand(file, QStringLiteral("importstats"), tr("&Import Stats..."), {},
+               [this] { importStats(desktop(), this, workbook(), kind()); });
     addCommand(file, QStringLiteral("restoreversion"), tr("&Restore Earlier Version..."), {},
                [this] { restoreEarlierVersion(host_, this, kind()); });
     addCommand(file, names.exit, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
@@ -265,6 +269,8 @@ void SheetWindow::buildReportMenu()
                QKeySequence(Qt::CTRL | Qt::Key_R), [this] { host_.showSeasonReport(kind()); });
     addCommand(reportMenu_, QStringLiteral("exportcsv"), tr("Export Sheet as &CSV..."), {},
                [this] { host_.exportSheetCsv(kind()); });
+    addCommand(reportMenu_, QStringLiteral("exportxlsx"), tr("Export Sheet as &Spreadsheet..."), {},
+               [this] { reportexports::exportSpreadsheet(desktop(), this, workbook(), kind()); });
     addCommand(reportMenu_, QStringLiteral("exportpdf"), tr("Export Report as &PDF..."), {},
                [this] { host_.exportReportPdf(); });
     addCommand(reportMenu_, QStringLiteral("exporthtml"), tr("Export Report as &HTML..."), {},

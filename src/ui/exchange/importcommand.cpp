@@ -1,0 +1,43 @@
+#include "importcommand.h"
+
+#include "desktop.h"
+#include "importstatsdialog.h"
+#include "workbook.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class CommandText
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+};
+
+} // namespace
+
+void importStats(Desktop &desktop, QWidget *parent, Workbook &workbook, SheetKind front)
+{
+    const std::optional<QString> path = desktop.openFileName(
+        parent, {.title = CommandText::tr("Import Stats"),
+                 .filter = CommandText::tr("Statistics as CSV or text | *.csv *.txt *.tsv"),
+                 .folder = workbook.teamFolder(),
+                 .defaultSuffix = QStringLiteral("csv")});
+    if (!path)
+        return;
+    statsfile::ReadResult read = statsfile::readStatsFile(*path);
+    if (!read.ok()) {
+        tell(desktop, parent,
+             {CommandText::tr("The file %1 cannot be imported: %2.")
+                  .arg(QDir::toNativeSeparators(*path), *read.refusal),
+              shortCaption(), NoticeIcon::Warning});
+        return;
+    }
+    ImportStatsDialog preview(QFileInfo(*path).fileName(), std::move(read.file),
+                              statsimport::sheetsOf(workbook), front, parent);
+    if (desktop.runModal(preview) != QDialog::Accepted || !preview.plan().canImport())
+        return;
+    if (const std::optional<Notice> notice = statsimport::ImportStats(workbook, preview.plan()))
+        tell(desktop, parent, *notice);
+}
