@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr qint64 MostInACell = 999;
@@ -101,7 +104,7 @@ GamePlan::between(const Sheets &sheets, const QList<Game> &before, const QList<G
 {
     const GameTotals was = GameTotals::of(before);
     const GameTotals is = GameTotals::of(after);
-    // Every player either list names, in the order the new list has them first.
+    // Every player either list names.
     QList<const PlayerTotals *> players;
     for (const PlayerTotals &player : is.players())
         players << &player;
@@ -113,6 +116,16 @@ GamePlan::between(const Sheets &sheets, const QList<Game> &before, const QList<G
     for (const SheetKind kind : AllSheetKinds) {
         const SheetReading sheet(kind, sheets.at(slotOf(kind)));
         const QList<int> columns = summedColumns(kind);
+        // New rows go to players in the order their lines on this sheet first come.
+        const auto firstOnSheet = [&](const PlayerTotals *player) {
+            const PlayerTotals *now = is.find(player->name);
+            return now && now->played.at(slotOf(kind)) ? now->firstPlayed.at(slotOf(kind))
+                                                       : std::numeric_limits<qsizetype>::max();
+        };
+        std::stable_sort(players.begin(), players.end(),
+                         [&](const PlayerTotals *one, const PlayerTotals *other) {
+                             return firstOnSheet(one) < firstOnSheet(other);
+                         });
         QSet<int> newRows;
         for (const PlayerTotals *player : players) {
             const PlayerTotals *old = was.find(player->name);

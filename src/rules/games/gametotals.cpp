@@ -17,8 +17,10 @@ qint64 PlayerTotals::sheetSum(SheetKind sheet, int sheetColumn) const
 GameTotals GameTotals::of(const QList<Game> &games)
 {
     GameTotals totals;
+    qsizetype lines = 0;
     for (const Game &game : games) {
         for (const GameLine &line : game.lines) {
+            const qsizetype position = lines++;
             const QString key = playerKey(line.name);
             if (key.isEmpty())
                 continue;
@@ -30,8 +32,12 @@ GameTotals GameTotals::of(const QList<Game> &games)
             PlayerTotals &player = totals.players_[*found];
             for (std::size_t column = 0; column < GameColumnCount; ++column)
                 player.sums[column] += line.value(column);
-            for (const SheetKind sheet : AllSheetKinds)
-                player.played[slotOf(sheet)] = player.played[slotOf(sheet)] || line.playedOn(sheet);
+            for (const SheetKind sheet : AllSheetKinds) {
+                if (player.played[slotOf(sheet)] || !line.playedOn(sheet))
+                    continue;
+                player.played[slotOf(sheet)] = true;
+                player.firstPlayed[slotOf(sheet)] = position;
+            }
         }
     }
     return totals;

@@ -13,6 +13,9 @@ struct PlayerTotals {
     QString name; // as the first of his lines has it, blanks at the ends gone
     std::array<qint64, GameColumnCount> sums{};
     std::array<bool, SheetKindCount> played{}; // a line of his has a value on the sheet
+    // Where among all the lines of the games (counted across games in their order) his first
+    // with a value on the sheet is; meaningful where he played.
+    std::array<qsizetype, SheetKindCount> firstPlayed{};
 
     // What his games add to a column of a season sheet: the counts that go there, and for
     // the innings pitched the whole innings of all his logged outs, so that the thirds of one
