@@ -39,8 +39,7 @@ QString destination(const statsfile::Column &column, const statsimport::Choice &
             .arg(importheadings::describe(importheadings::Ignored::OtherSheet));
     const QString target = QStringLiteral("%1: %2").arg(
         profile.caption, profile.headings.at(column.target->column - 1).trimmed());
-    return column.target->innings ? Texts::tr("%1 (whole innings: 5.2 is 5)").arg(target)
-                                  : target;
+    return column.target->innings ? Texts::tr("%1 (whole innings: 5.2 is 5)").arg(target) : target;
 }
 
 } // namespace
@@ -63,9 +62,9 @@ Table players(const statsimport::ImportPlan &plan)
 
 Table columns(const statsfile::StatsFile &file, const statsimport::Choice &choice)
 {
-    Table table{{Texts::tr("Column"), Texts::tr("Heading"), Texts::tr("Section"),
-                 Texts::tr("Goes to")},
-                {}};
+    Table table{
+        {Texts::tr("Column"), Texts::tr("Heading"), Texts::tr("Section"), Texts::tr("Goes to")},
+        {}};
     for (const statsfile::Column &column : file.columns)
         table.rows << QStringList{column.letter(), column.heading, column.section,
                                   destination(column, choice)};

@@ -61,8 +61,8 @@ QRadioButton *radio(const QString &name, const QString &caption)
 } // namespace
 
 ImportStatsDialog::ImportStatsDialog(const QString &fileName, statsfile::StatsFile file,
-                                     const statsimport::ImportPlan::Sheets &sheets,
-                                     SheetKind front, QWidget *parent)
+                                     const statsimport::ImportPlan::Sheets &sheets, SheetKind front,
+                                     QWidget *parent)
     : QDialog(parent)
     , file_(std::move(file))
     , sheets_(sheets)
@@ -82,8 +82,8 @@ ImportStatsDialog::ImportStatsDialog(const QString &fileName, statsfile::StatsFi
     setObjectName(QStringLiteral("ImportStatsForm"));
     setWindowTitle(tr("Import Stats"));
     auto *layout = new QVBoxLayout(this);
-    auto *about = new QLabel(tr("%1: %2. Nothing changes until you import.")
-                                 .arg(fileName, file_.describe()));
+    auto *about =
+        new QLabel(tr("%1: %2. Nothing changes until you import.").arg(fileName, file_.describe()));
     about->setWordWrap(true);
     layout->addWidget(about);
 
@@ -112,9 +112,9 @@ ImportStatsDialog::ImportStatsDialog(const QString &fileName, statsfile::StatsFi
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QAbstractButton *choice : {static_cast<QAbstractButton *>(thisSheet_),
-                                    static_cast<QAbstractButton *>(replace_),
-                                    static_cast<QAbstractButton *>(leaveOut_)})
+    for (QAbstractButton *choice :
+         {static_cast<QAbstractButton *>(thisSheet_), static_cast<QAbstractButton *>(replace_),
+          static_cast<QAbstractButton *>(leaveOut_)})
         connect(choice, &QAbstractButton::toggled, this, &ImportStatsDialog::replan);
     replan();
     resize(900, 620);

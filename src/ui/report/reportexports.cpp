@@ -115,8 +115,7 @@ void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook,
                [&] { return season::sheetCsv(kind, season::seasonInput(workbook).rows(kind)); });
 }
 
-void exportSpreadsheet(Desktop &desktop, QWidget *parent, const Workbook &workbook,
-                       SheetKind front)
+void exportSpreadsheet(Desktop &desktop, QWidget *parent, const Workbook &workbook, SheetKind front)
 {
     exportFile(desktop, parent,
                {.title = ExportText::tr("Export Sheet as Spreadsheet"),

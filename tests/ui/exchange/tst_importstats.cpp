@@ -134,20 +134,20 @@ void ImportStatsTest::phoneAppSeasonThroughThePreview()
     book.history().clear();
     QStringList players, columns;
     QString whyNot;
-    importFrom(SheetKind::Batting,
-               encoded(phoneAppSeason(defaultPitchingHeadings(), defaultFieldingHeadings()),
-                       "utf-8"),
-               [&](QDialog &dialog) {
-                   QCOMPARE(dialog.objectName(), QStringLiteral("ImportStatsForm"));
-                   auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("players"));
-                   for (int row = 0; row < list->topLevelItemCount(); ++row)
-                       players << rowTexts(*list, row).join(u'|');
-                   auto *map = dialog.findChild<QTreeWidget *>(QStringLiteral("columns"));
-                   for (int row = 0; row < map->topLevelItemCount(); ++row)
-                       columns << rowTexts(*map, row).join(u'|');
-                   whyNot = dialog.findChild<QLabel *>(QStringLiteral("whynot"))->text();
-                   click(dialog, "import");
-               });
+    importFrom(
+        SheetKind::Batting,
+        encoded(phoneAppSeason(defaultPitchingHeadings(), defaultFieldingHeadings()), "utf-8"),
+        [&](QDialog &dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("ImportStatsForm"));
+            auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("players"));
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                players << rowTexts(*list, row).join(u'|');
+            auto *map = dialog.findChild<QTreeWidget *>(QStringLiteral("columns"));
+            for (int row = 0; row < map->topLevelItemCount(); ++row)
+                columns << rowTexts(*map, row).join(u'|');
+            whyNot = dialog.findChild<QLabel *>(QStringLiteral("whynot"))->text();
+            click(dialog, "import");
+        });
     QCOMPARE(shown.desktop->modalWindows, QStringList{"ImportStatsForm"});
     QCOMPARE(whyNot, QString());
     QCOMPARE(players,
@@ -189,8 +189,7 @@ void ImportStatsTest::refusedCellsStopUntilLeftOut()
         click(dialog, "import");
     });
     QVERIFY(stopped);
-    QCOMPARE(problems,
-             QStringList{"line 2, column B (AB): \"x\" is not a count from 0 to 999"});
+    QCOMPARE(problems, QStringList{"line 2, column B (AB): \"x\" is not a count from 0 to 999"});
     const Grid &batting = shown.window->workbook().grid(SheetKind::Batting);
     QCOMPARE(batting.rowTexts(1).mid(0, 3), (QStringList{"Ann", "", "3"}));
     QCOMPARE(batting.rowTexts(2).mid(0, 3), (QStringList{"Bea", "4", "1"}));
@@ -232,9 +231,8 @@ void ImportStatsTest::cancelChangesNothing()
 {
     Workbook &book = shown.window->workbook();
     const int steps = book.history().count();
-    importFrom(SheetKind::Batting, "Name,AB\r\nAnn,3\r\n", [](QDialog &dialog) {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
+    importFrom(SheetKind::Batting, "Name,AB\r\nAnn,3\r\n",
+               [](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     QCOMPARE(shown.desktop->modalWindows, QStringList{"ImportStatsForm"});
     QCOMPARE(book.grid(SheetKind::Batting).text(1, 1), QString());
     QCOMPARE(book.history().count(), steps);
