@@ -46,7 +46,8 @@ int lineCount(const QString &text)
 {
     int lines = 1;
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (text.at(i) == u'\n' || (text.at(i) == u'\r' && (i + 1 == text.size() || text.at(i + 1) != u'\n')))
+        if (text.at(i) == u'\n'
+            || (text.at(i) == u'\r' && (i + 1 == text.size() || text.at(i + 1) != u'\n')))
             ++lines;
     return lines;
 }
