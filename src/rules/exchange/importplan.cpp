@@ -123,10 +123,10 @@ void ImportPlan::planSheet(const statsfile::StatsFile &file, SheetKind sheet, co
         if (placement.kind == Placement::Kind::NotOnSheet)
             continue;
         const Player &player = file.players.at(i);
-        Row row{sheet,
-                placement.row,
-                placement.kind == Placement::Kind::New ? player.name : QString(),
-                {}};
+        RowWrite row{sheet,
+                     placement.row,
+                     placement.kind == Placement::Kind::New ? player.name : QString(),
+                     {}};
         for (const Value &value : player.values)
             if (value.target.sheet == sheet)
                 if (const std::optional<Cell> cell =
@@ -180,19 +180,10 @@ QList<Notice> ImportPlan::apply(const std::function<Grid &(SheetKind)> &grid,
                                 int inningsPerGame) const
 {
     QList<Notice> notices;
-    for (const Row &row : rows_) {
-        Grid &sheet = grid(row.sheet);
-        if (!row.newName.isEmpty())
-            sheet.setText(row.row, Grid::NameColumn, row.newName);
-        for (const Cell &cell : row.cells)
-            sheet.setText(row.row, cell.column, cell.text);
-        // The row's recalculation, as after Add To Field on its first count written.
-        const int edited = row.cells.isEmpty() ? Grid::NameColumn + 1 : row.cells.first().column;
-        if (const std::optional<Notice> notice =
-                sheetProfile(row.sheet).recalc(sheet, row.row, edited, inningsPerGame))
+    for (const RowWrite &row : rows_)
+        if (const std::optional<Notice> notice = writeRow(grid(row.sheet), row, inningsPerGame))
             if (!notices.contains(*notice))
                 notices << *notice;
-    }
     return notices;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notice.h"
+#include "rowwrite.h"
 #include "sheetkind.h"
 #include "statsfile.h"
 
@@ -66,16 +67,7 @@ public:
     QList<Notice> apply(const std::function<Grid &(SheetKind)> &grid, int inningsPerGame) const;
 
 private:
-    struct Cell {
-        int column;
-        QString text;
-    };
-    struct Row {
-        SheetKind sheet;
-        int row;
-        QString newName; // written into a row that was empty; empty for a row he had
-        QList<Cell> cells;
-    };
+    using Cell = RowWrite::Cell;
 
     void planSheet(const statsfile::StatsFile &file, SheetKind sheet, const Grid *grid);
     std::optional<Cell> cellFor(const statsfile::StatsFile &file, const statsfile::Player &player,
@@ -85,7 +77,7 @@ private:
     QList<PlayerPlacement> players_;
     QList<statsfile::RefusedCell> refused_;
     std::optional<Notice> fullSheet_;
-    QList<Row> rows_;
+    QList<RowWrite> rows_;
 };
 
 // The sheets of a workbook as ImportPlan reads them.
