@@ -20,10 +20,11 @@ class CommandText
 void importStats(Desktop &desktop, QWidget *parent, Workbook &workbook, SheetKind front)
 {
     const std::optional<QString> path = desktop.openFileName(
-        parent, {.title = CommandText::tr("Import Stats"),
-                 .filter = CommandText::tr("Statistics as CSV or text | *.csv *.txt *.tsv"),
-                 .folder = workbook.teamFolder(),
-                 .defaultSuffix = QStringLiteral("csv")});
+        parent,
+        {.title = CommandText::tr("Import Stats"),
+         .filter = CommandText::tr("Statistics as CSV or text | *.csv *.txt *.tsv"),
+         .folder = workbook.teamFolder().isEmpty() ? QDir::currentPath() : workbook.teamFolder(),
+         .defaultSuffix = QStringLiteral("csv")});
     if (!path)
         return;
     statsfile::ReadResult read = statsfile::readStatsFile(*path);

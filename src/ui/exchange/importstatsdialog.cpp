@@ -92,12 +92,15 @@ ImportStatsDialog::ImportStatsDialog(const QString &fileName, statsfile::StatsFi
     choices->addWidget(choiceBox(tr("The file's counts"), replace_, add_));
     layout->addLayout(choices);
 
-    auto *tables = new QSplitter(Qt::Horizontal);
+    // The players above the file's columns, each as wide as the window.
+    auto *tables = new QSplitter(Qt::Vertical);
     tables->addWidget(players_);
     tables->addWidget(columns_);
+    tables->setStretchFactor(1, 2);
     layout->addWidget(tables, 1);
 
     problems_->setObjectName(QStringLiteral("problems"));
+    problems_->setMaximumHeight(problems_->fontMetrics().lineSpacing() * 6);
     leaveOut_->setObjectName(QStringLiteral("leaveout"));
     whyNot_->setObjectName(QStringLiteral("whynot"));
     whyNot_->setWordWrap(true);
@@ -117,7 +120,7 @@ ImportStatsDialog::ImportStatsDialog(const QString &fileName, statsfile::StatsFi
           static_cast<QAbstractButton *>(leaveOut_)})
         connect(choice, &QAbstractButton::toggled, this, &ImportStatsDialog::replan);
     replan();
-    resize(900, 620);
+    resize(960, 760);
 }
 
 statsimport::Choice ImportStatsDialog::choice() const

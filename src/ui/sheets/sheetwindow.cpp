@@ -225,8 +225,10 @@ void SheetWindow::buildFileMenu()
                [this] { saveTeam(); });
     addCommand(file, names.print, profile_.printItemCaption, QKeySequence(Qt::CTRL | Qt::Key_P),
                [this] { printSheet(); });
-    addCommand(file, QStringLiteral("importstats"), tr("&Import Stats..."), {},
-               [this] { importStats(desktop(), this, workbook(), kind()); });
+    addCommand(file, QStringLiteral("importstats"), tr("&Import Stats..."), {}, [this] {
+        importStats(desktop(), this, workbook(), kind());
+        comeBackToFront();
+    });
     addCommand(file, QStringLiteral("restoreversion"), tr("&Restore Earlier Version..."), {},
                [this] { restoreEarlierVersion(host_, this, kind()); });
     addCommand(file, names.exit, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
