@@ -39,13 +39,17 @@ public:
         return workbook_add_worksheet(book_, name.isEmpty() ? nullptr : name.toUtf8().constData());
     }
 
-    lxw_format *bold()
+    // A heading: bold, over a column of numbers on the right as they are.
+    lxw_format *heading(bool overNumbers)
     {
-        if (!bold_) {
-            bold_ = workbook_add_format(book_);
-            format_set_bold(bold_);
+        lxw_format *&made = overNumbers ? numberHeading_ : textHeading_;
+        if (!made) {
+            made = workbook_add_format(book_);
+            format_set_bold(made);
+            if (overNumbers)
+                format_set_align(made, LXW_ALIGN_RIGHT);
         }
-        return bold_;
+        return made;
     }
 
     // One format per number format, made when first needed; none for a whole number.
@@ -73,18 +77,29 @@ public:
 private:
     QByteArray temporaryFolder_;
     lxw_workbook *book_ = nullptr;
-    lxw_format *bold_ = nullptr;
+    lxw_format *textHeading_ = nullptr;
+    lxw_format *numberHeading_ = nullptr;
     QHash<QString, lxw_format *> numberFormats_;
 };
 
+// Whether the column's first cell below the headings that holds anything holds a number.
+bool holdsNumbers(const spreadsheet::Worksheet &worksheet, qsizetype column)
+{
+    for (qsizetype row = 1; row < worksheet.rows.size(); ++row) {
+        const Cell cell = worksheet.rows.at(row).value(column);
+        if (cell.kind != Cell::Kind::Empty)
+            return cell.kind == Cell::Kind::Number;
+    }
+    return false;
+}
+
 void writeCell(XlsxBook &book, lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column,
-               const Cell &cell, bool heading)
+               const Cell &cell, lxw_format *format)
 {
     switch (cell.kind) {
     case Cell::Kind::Empty: break;
     case Cell::Kind::Text:
-        worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(),
-                               heading ? book.bold() : nullptr);
+        worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), format);
         break;
     case Cell::Kind::Number:
         worksheet_write_number(sheet, row, column, cell.number, book.numberFormat(cell.format));
@@ -100,7 +115,8 @@ void writeWorksheet(XlsxBook &book, const spreadsheet::Worksheet &worksheet, boo
     for (qsizetype row = 0; row < worksheet.rows.size(); ++row) {
         const QList<Cell> &cells = worksheet.rows.at(row);
         for (qsizetype column = 0; column < cells.size(); ++column)
-            writeCell(book, sheet, lxw_row_t(row), lxw_col_t(column), cells.at(column), row == 0);
+            writeCell(book, sheet, lxw_row_t(row), lxw_col_t(column), cells.at(column),
+                      row == 0 ? book.heading(holdsNumbers(worksheet, column)) : nullptr);
     }
     for (qsizetype column = 0; column < worksheet.widths.size(); ++column)
         worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column),

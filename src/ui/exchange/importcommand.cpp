@@ -17,7 +17,8 @@ class CommandText
 
 } // namespace
 
-void importStats(Desktop &desktop, QWidget *parent, Workbook &workbook, SheetKind front)
+std::optional<Notice> importStats(Desktop &desktop, QWidget *parent, Workbook &workbook,
+                                  SheetKind front)
 {
     const std::optional<QString> path = desktop.openFileName(
         parent,
@@ -26,19 +27,15 @@ void importStats(Desktop &desktop, QWidget *parent, Workbook &workbook, SheetKin
          .folder = workbook.teamFolder().isEmpty() ? QDir::currentPath() : workbook.teamFolder(),
          .defaultSuffix = QStringLiteral("csv")});
     if (!path)
-        return;
+        return std::nullopt;
     statsfile::ReadResult read = statsfile::readStatsFile(*path);
-    if (!read.ok()) {
-        tell(desktop, parent,
-             {CommandText::tr("The file %1 cannot be imported: %2.")
-                  .arg(QDir::toNativeSeparators(*path), *read.refusal),
-              shortCaption(), NoticeIcon::Warning});
-        return;
-    }
+    if (!read.ok())
+        return Notice{CommandText::tr("The file %1 cannot be imported: %2.")
+                          .arg(QDir::toNativeSeparators(*path), *read.refusal),
+                      shortCaption(), NoticeIcon::Warning};
     ImportStatsDialog preview(QFileInfo(*path).fileName(), std::move(read.file),
                               statsimport::sheetsOf(workbook), front, parent);
     if (desktop.runModal(preview) != QDialog::Accepted || !preview.plan().canImport())
-        return;
-    if (const std::optional<Notice> notice = statsimport::ImportStats(workbook, preview.plan()))
-        tell(desktop, parent, *notice);
+        return std::nullopt;
+    return statsimport::ImportStats(workbook, preview.plan());
 }

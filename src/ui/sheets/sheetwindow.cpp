@@ -226,8 +226,11 @@ void SheetWindow::buildFileMenu()
     addCommand(file, names.print, profile_.printItemCaption, QKeySequence(Qt::CTRL | Qt::Key_P),
                [this] { printSheet(); });
     addCommand(file, QStringLiteral("importstats"), tr("&Import Stats..."), {}, [this] {
-        importStats(desktop(), this, workbook(), kind());
+        // Told once the sheet is back in front of those the import made.
+        const std::optional<Notice> notice = importStats(desktop(), this, workbook(), kind());
         comeBackToFront();
+        if (notice)
+            tell(*notice);
     });
     addCommand(file, QStringLiteral("restoreversion"), tr("&Restore Earlier Version..."), {},
                [this] { restoreEarlierVersion(host_, this, kind()); });

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,6 +193,10 @@ void ImportStatsTest::refusedCellsStopUntilLeftOut()
     QCOMPARE(problems, QStringList{"line 2, column B (AB): \"x\" is not a count from 0 to 999"});
     const Grid &batting = shown.window->workbook().grid(SheetKind::Batting);
     QCOMPARE(batting.rowTexts(1).mid(0, 3), (QStringList{"Ann", "", "3"}));
+    // Ann's hits without her at bats do not add up, as the batting sheet says once; the sheet
+    // the import came from is in front again.
+    QCOMPARE(shown.desktop->messageTexts(), QStringList{"You numbers do not add up corectly"});
+    QCOMPARE(shown.window->mdiArea().activeSubWindow(), &shown.window->sheet(SheetKind::Fielding));
     QCOMPARE(batting.rowTexts(2).mid(0, 3), (QStringList{"Bea", "4", "1"}));
 }
 
