@@ -180,7 +180,7 @@ bool isPlayerColumn(const Column &column)
 class PlayerRows
 {
 public:
-    PlayerRows(StatsFile &file)
+    explicit PlayerRows(StatsFile &file)
         : file_(file)
         , name_(columnOf(file.columns, PlayerField::Name))
         , first_(columnOf(file.columns, PlayerField::First))

@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <optional>
+#include <utility>
+
 #include <xlsxwriter.h>
 
 namespace xlsxfile {
