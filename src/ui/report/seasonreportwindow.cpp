@@ -220,6 +220,7 @@ void SeasonReportWindow::buildTabs()
         split->addWidget(scrolling(chart));
         split->setStretchFactor(0, 1);
         split->setStretchFactor(1, 1);
+        splits_ << split;
         tabs_->addTab(split, place.title);
     }
     auto *leaders = new QWidget;
@@ -286,6 +287,12 @@ void SeasonReportWindow::showEvent(QShowEvent *event)
     if (stale_)
         refresh();
     QWidget::showEvent(event);
+    // As it opens, the table and the chart share the height evenly, whatever a full table
+    // would ask for: both scroll.
+    if (!opened_)
+        for (QSplitter *split : std::as_const(splits_))
+            split->setSizes({split->height(), split->height()});
+    opened_ = true;
 }
 
 void SeasonReportWindow::changeEvent(QEvent *event)

@@ -11,6 +11,7 @@
 
 class Desktop;
 class QChartView;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class Workbook;
@@ -67,6 +68,8 @@ private:
     QList<QTableWidget *> tables_; // batting, fielding, pitching, stolen bases, leaders
     QChartView *battingChart_;
     QChartView *pitchingChart_;
+    QList<QSplitter *> splits_; // of the tabs with a chart under the table
+    bool opened_ = false;
     QList<QStringList> shownTables_; // what each table shows, flattened, to skip a refill
     std::optional<season::SeasonCharts> shownCharts_; // what the charts show, to skip redrawing
     bool stale_ = false; // a change came while the report was off the screen
