@@ -18,7 +18,7 @@ set(tallyhand_rules_sources
   workbook/workbook.h sheets/cellvalue.cpp
   sheets/cellvalue.h sheets/columnsamples.cpp
   sheets/columncontent.h sheets/columnsamples.h sheets/keyfilter.cpp
-  sheets/keyfilter.h sheets/sheetkind.h
+  sheets/keyfilter.h sheets/rowwrite.cpp sheets/rowwrite.h sheets/sheetkind.h
   sheets/sheetprofile.cpp sheets/sheetprofile.h
   sheets/sortgrid.cpp sheets/sortgrid.h
   sheets/batting/battingcalc.cpp sheets/batting/battingcalc.h
@@ -29,5 +29,6 @@ set(tallyhand_rules_sources
   sheets/stolen/stolencalc.cpp sheets/stolen/stolencalc.h
   games/game.cpp games/game.h games/gamecolumns.cpp games/gamecolumns.h
   games/gameplan.cpp games/gameplan.h games/gametotals.cpp games/gametotals.h
-  games/gameops.cpp games/gameops.h)
+  games/gameops.cpp games/gameops.h
+  games/gameentry.cpp games/gameentry.h games/gamelog.cpp games/gamelog.h)
 set(tallyhand_rules_includes workbook sheets sheets/batting sheets/fielding sheets/pitching sheets/stolen games)

@@ -6,8 +6,10 @@
 #include "gridview.h"
 #include "history.h"
 #include "historyitems.h"
+#include "importcommand.h"
 #include "keyfilter.h"
 #include "pageprinter.h"
+#include "reportexports.h"
 #include "restoreversion.h"
 #include "sheethost.h"
 #include "stepnames.h"
@@ -94,6 +96,7 @@ SheetWindow::SheetWindow(SheetKind kind, SheetHost &host, QWidget *parent)
     buildWindowMenu();
     buildSortMenu();
     buildReportMenu();
+    buildGameMenu();
     buildHelpMenu();
 
     // Each command is one undo step; the keys typed into one cell are one between them.
@@ -155,12 +158,17 @@ QMenu *SheetWindow::addMenu(const QString &name, const QString &caption)
     return menu;
 }
 
-// A sheet's own menus stand after Edit, before the Report and Window menus.
+// A sheet's own menus stand after Edit, before the Report, Game and Window menus.
 QMenu *SheetWindow::addSheetMenu(const QString &name, const QString &caption)
+{
+    return addMenuBefore(reportMenu_ ? reportMenu_ : windowMenu_, name, caption);
+}
+
+QMenu *SheetWindow::addMenuBefore(QMenu *before, const QString &name, const QString &caption)
 {
     QMenu *menu = addMenu(name, caption);
     menus_.removeLast();
-    menus_.insert(menus_.indexOf(reportMenu_ ? reportMenu_ : windowMenu_), menu);
+    menus_.insert(menus_.indexOf(before), menu);
     return menu;
 }
 
@@ -193,7 +201,7 @@ QAction *SheetWindow::addFileCommand(const QString &name, const QString &caption
                                      const QKeySequence &shortcut, std::function<void()> command)
 {
     QAction *item = addCommand(fileMenu_, name, caption, shortcut, std::move(command));
-    fileMenu_->insertAction(action(QStringLiteral("restoreversion")), item);
+    fileMenu_->insertAction(action(QStringLiteral("importstats")), item);
     return item;
 }
 
@@ -223,6 +231,13 @@ void SheetWindow::buildFileMenu()
                [this] { saveTeam(); });
     addCommand(file, names.print, profile_.printItemCaption, QKeySequence(Qt::CTRL | Qt::Key_P),
                [this] { printSheet(); });
+    addCommand(file, QStringLiteral("importstats"), tr("&Import Stats..."), {}, [this] {
+        // Told once the sheet is back in front of those the import made.
+        const std::optional<Notice> notice = importStats(desktop(), this, workbook(), kind());
+        comeBackToFront();
+        if (notice)
+            tell(*notice);
+    });
     addCommand(file, QStringLiteral("restoreversion"), tr("&Restore Earlier Version..."), {},
                [this] { restoreEarlierVersion(host_, this, kind()); });
     addCommand(file, names.exit, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
@@ -265,10 +280,22 @@ void SheetWindow::buildReportMenu()
                QKeySequence(Qt::CTRL | Qt::Key_R), [this] { host_.showSeasonReport(kind()); });
     addCommand(reportMenu_, QStringLiteral("exportcsv"), tr("Export Sheet as &CSV..."), {},
                [this] { host_.exportSheetCsv(kind()); });
+    addCommand(reportMenu_, QStringLiteral("exportxlsx"), tr("Export Sheet as &Spreadsheet..."), {},
+               [this] { reportexports::exportSpreadsheet(desktop(), this, workbook(), kind()); });
     addCommand(reportMenu_, QStringLiteral("exportpdf"), tr("Export Report as &PDF..."), {},
                [this] { host_.exportReportPdf(); });
     addCommand(reportMenu_, QStringLiteral("exporthtml"), tr("Export Report as &HTML..."), {},
                [this] { host_.exportReportHtml(); });
+}
+
+// Between Report and Window, on every sheet.
+void SheetWindow::buildGameMenu()
+{
+    gameMenu_ = addMenuBefore(windowMenu_, QStringLiteral("game"), tr("&Game"));
+    addCommand(gameMenu_, QStringLiteral("entergame"), tr("&Enter Game..."),
+               QKeySequence(Qt::CTRL | Qt::Key_G), [this] { host_.enterGame(kind()); });
+    addCommand(gameMenu_, QStringLiteral("gamelog"), tr("Game &Log..."), {},
+               [this] { host_.showGameLog(); });
 }
 
 void SheetWindow::buildHelpMenu()

@@ -76,7 +76,8 @@ protected:
                             const QKeySequence &shortcut, std::function<void()> command);
     // One undo step around a change; undoing it shows this sheet.
     void recordStep(const QString &name, const std::function<void()> &change);
-    // A File menu item of the sheet's own, placed before Restore Earlier Version and Exit.
+    // A File menu item of the sheet's own, placed before Import Stats, Restore Earlier Version
+    // and Exit.
     QAction *addFileCommand(const QString &name, const QString &caption,
                             const QKeySequence &shortcut, std::function<void()> command);
     // SortGrid over rows first to last, with the hourglass.
@@ -90,6 +91,8 @@ private:
     void buildWindowMenu();
     void buildSortMenu();
     void buildReportMenu();
+    void buildGameMenu();
+    QMenu *addMenuBefore(QMenu *before, const QString &name, const QString &caption);
     void buildHelpMenu();
     void typeKey(int code, const QString &text);
     void deleteCell();
@@ -108,6 +111,7 @@ private:
     QMenu *windowMenu_ = nullptr;
     QMenu *sortMenu_ = nullptr;
     QMenu *reportMenu_ = nullptr;
+    QMenu *gameMenu_ = nullptr;
 };
 
 // The captions and texts the shared commands show.

@@ -122,15 +122,16 @@ void SeasonReportTest::reportMenuOnEverySheet()
     QFETCH(SheetKind, kind);
     SheetWindow &sheet = shown.openSheet(kind);
     const QList<QMenu *> &menus = sheet.menus();
-    QCOMPARE(menus.size() >= 3, true);
-    QCOMPARE(menus.at(menus.size() - 3)->objectName(), QStringLiteral("report"));
-    QCOMPARE(menus.at(menus.size() - 3)->title(), QStringLiteral("&Report"));
+    QCOMPARE(menus.size() >= 4, true);
+    QCOMPARE(menus.at(menus.size() - 4)->objectName(), QStringLiteral("report"));
+    QCOMPARE(menus.at(menus.size() - 4)->title(), QStringLiteral("&Report"));
     QStringList items;
-    for (QAction *item : menus.at(menus.size() - 3)->actions())
+    for (QAction *item : menus.at(menus.size() - 4)->actions())
         items << item->objectName() + u'=' + item->text() + u'=' + item->shortcut().toString();
     QCOMPARE(items,
              (QStringList{
                  "seasonreport=Season &Report=Ctrl+R", "exportcsv=Export Sheet as &CSV...=",
+                 "exportxlsx=Export Sheet as &Spreadsheet...=",
                  "exportpdf=Export Report as &PDF...=", "exporthtml=Export Report as &HTML...="}));
 }
 
