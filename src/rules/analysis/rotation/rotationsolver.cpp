@@ -510,6 +510,8 @@ private:
                 frame.mustSit |= notYetSat;
             else if (notYetSat)
                 frame.mustPlay |= model_.everyone & ~notYetSat;
+            if (!firstRoundFits(notYetSat))
+                return false;
         }
         for (int player = 0; player < model_.players; ++player) {
             const PlayerState &state = state_[player];
@@ -559,6 +561,30 @@ private:
             || std::popcount(frame.mustSit) > model_.sitters)
             return false;
         return everySlotCanBeFilled(left);
+    }
+
+    // Until the last of those yet to sit has sat, every inning's bench is first sits only, so
+    // the innings before it need as many players yet to sit as they have places on the bench;
+    // a player locked in the field sits at the earliest after his lock.
+    bool firstRoundFits(PlayerMask notYetSat) const
+    {
+        std::array<int, MaxInnings + 1> freeBy{}; // yet to sit who can sit by this inning
+        int lastFirstSit = inning_;
+        for (PlayerMask rest = notYetSat; rest; rest &= rest - 1) {
+            const int player = lowestPlayer(rest);
+            int earliest = inning_;
+            while (earliest < model_.innings && model_.lockedSlot[earliest][player] != NobodyThere)
+                ++earliest;
+            lastFirstSit = std::max(lastFirstSit, earliest);
+            ++freeBy[earliest];
+        }
+        int free = 0;
+        for (int inning = inning_; inning < std::min(lastFirstSit, model_.innings); ++inning) {
+            free += freeBy[inning];
+            if (free < model_.sitters * (inning - inning_ + 1))
+                return false;
+        }
+        return true;
     }
 
     // Whether every player's innings in the field can end within [low, low + spread] for some
