@@ -183,9 +183,12 @@ RotationAnswer planRotation(const RotationProblem &problem, RotationControl *con
     std::optional<RotationScore> floor;
     if (quick.found)
         floor = quick.score;
-    SearchOutcome outcome =
-        searchPlans(problem, SearchGoal::Fairest, control, 0, floor, quick.complete);
-    outcome.nodes += quick.nodes;
+    // A quick search to its end without a plan has shown that none keeps the rules.
+    SearchOutcome outcome = quick;
+    if (quick.found || !quick.complete) {
+        outcome = searchPlans(problem, SearchGoal::Fairest, control, 0, floor, quick.complete);
+        outcome.nodes += quick.nodes;
+    }
     if (!outcome.found && quick.found) {
         outcome.found = true;
         outcome.plan = quick.plan;
@@ -193,8 +196,6 @@ RotationAnswer planRotation(const RotationProblem &problem, RotationControl *con
         if (isFairer(quick.score, outcome.bound))
             outcome.bound = quick.score;
     }
-    if (quick.complete && !quick.found)
-        outcome.complete = true; // no plan keeps the rules
     answer.nodes = outcome.nodes;
     if (outcome.found) {
         answer.status = outcome.complete ? RotationAnswer::Proven : RotationAnswer::NotProven;
