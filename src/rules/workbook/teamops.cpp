@@ -142,19 +142,23 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
     }
     const QByteArray bytes = teamfile::writeTeamText(records);
 
-    // The file about to be replaced is kept among the team's earlier versions first.
-    const teamversions::Keeping kept =
-        teamversions::keepEarlierVersion(file, bytes, QDateTime::currentDateTime());
-    if (kept.old == teamversions::OldFile::Same) {
+    // The file about to be replaced is kept among the team's earlier versions first: its copy
+    // is flushed while the new bytes are, and on the disk before they take the file's place.
+    teamversions::EarlierVersionKeeping keeping(file, bytes, QDateTime::currentDateTime());
+    if (keeping.oldIsSame()) {
         workbook.history().setClean();
         return std::nullopt;
     }
+    WholeFileWrite write(file.filePath(), bytes);
+    const teamversions::Keeping kept = keeping.finish();
 
     // Written beside the old file and put in its place only when complete, so a failed save
-    // leaves the earlier file as it was; in place only where nothing unkept can be lost.
-    if (const std::optional<QString> reason = writeWholeFile(
-            file.filePath(), bytes,
-            kept.mayWriteInPlace() ? InPlaceWrite::WhenFolderIsLocked : InPlaceWrite::Never))
+    // leaves the earlier file as it was; in place only where nothing unkept can be lost. The
+    // new name reaches the disk in the background: the next save and the program's end wait
+    // for it.
+    if (const std::optional<QString> reason = write.putInPlace(
+            kept.mayWriteInPlace() ? InPlaceWrite::WhenFolderIsLocked : InPlaceWrite::Never,
+            NameFlush::InTheBackground))
         return saveFailed(file, *reason);
     workbook.history().setClean();
     if (kept.old == teamversions::OldFile::NotKept)

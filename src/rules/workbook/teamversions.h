@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class Workbook;
@@ -70,6 +71,29 @@ struct Keeping {
 // writeTeamText makes it: one that reads back.
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                            const QDateTime &now);
+
+// keepEarlierVersion begun on the background flusher, so that the save writes and flushes the
+// new file's bytes while the copy's are flushed. The old file is read and compared at once;
+// the copy is made after every job the flusher was given before. Waited for when it goes.
+class EarlierVersionKeeping
+{
+public:
+    EarlierVersionKeeping(const TeamFileName &team, const QByteArray &newBytes,
+                          const QDateTime &now);
+    ~EarlierVersionKeeping();
+    EarlierVersionKeeping(const EarlierVersionKeeping &) = delete;
+    EarlierVersionKeeping &operator=(const EarlierVersionKeeping &) = delete;
+
+    // The file holds the new bytes already: nothing is kept and nothing need be written.
+    bool oldIsSame() const { return known_ && known_->old == OldFile::Same; }
+    // Once the copy is on the disk, and every job given to the flusher before it has run: what
+    // became of the old file.
+    Keeping finish();
+
+private:
+    std::optional<Keeping> known_;     // decided without a copy
+    std::shared_ptr<Keeping> copying_; // the flusher's, until finish
+};
 
 // The kept versions of a team file that can be read as team files, newest first, each with
 // what the next save changed; anything else in their folder (a damaged copy, a pipe, a link to
