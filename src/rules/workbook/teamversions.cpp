@@ -117,22 +117,58 @@ void adoptUnsortedVersions(const QString &folder, const QString &teamBaseName)
             QFile::encodeName(freeVersionPath(folder, teamBaseName, version.savedAt)).constData());
 }
 
-// The bytes of the newest version that is a readable team file.
-std::optional<QByteArray> newestReadable(const QList<Listed> &kept)
+// The newest version that is a readable team file, and its bytes.
+struct Readable {
+    QString path;
+    QByteArray bytes;
+};
+std::optional<Readable> newestReadable(const QList<Listed> &kept)
 {
     for (const Listed &version : kept)
         if (const teamfile::FileReadResult read = teamfile::readTeamFile(version.path); read.ok())
-            return read.bytes;
+            return Readable{version.path, read.bytes};
     return std::nullopt;
 }
 
-// Only regular files count among the versions kept; the oldest beyond them go.
-void removeBeyondKept(const QString &folder, const QString &teamBaseName)
+// The companion's name beside a version: the version's name with the companion's extension.
+QString companionOf(const QString &versionPath, const QString &extension)
+{
+    return versionPath.chopped(4) + extension; // without ".dat"
+}
+
+// Whether the version has beside it what the companion holds now (nothing, or its bytes).
+bool hasCompanion(const QString &versionPath, const teamversions::Companion &companion)
+{
+    if (companion.extension.isEmpty())
+        return true;
+    const QString beside = companionOf(versionPath, companion.extension);
+    if (!companion.present)
+        return isFree(beside);
+    const FileBytes file = readRegularFile(beside, companion.maxBytes);
+    return !file.failure && file.whole && file.bytes == *companion.present;
+}
+
+// Only regular files count among the versions kept; the oldest beyond them go, each before
+// its companion, and so does a companion whose version is gone (a save killed between the
+// two copies left it).
+void removeBeyondKept(const QString &folder, const QString &teamBaseName,
+                      const QString &companionExtension)
 {
     int regular = 0;
     for (const Listed &version : listed(folder, teamBaseName))
-        if (!whyNotRegularFile(version.path) && ++regular > teamversions::KeptPerTeam)
+        if (!whyNotRegularFile(version.path) && ++regular > teamversions::KeptPerTeam) {
             QFile::remove(version.path);
+            if (!companionExtension.isEmpty())
+                QFile::remove(companionOf(version.path, companionExtension));
+        }
+    if (companionExtension.isEmpty())
+        return;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        if (name.startsWith(teamBaseName + u' ') && name.endsWith(companionExtension)
+            && isFree(
+                dir.filePath(name.chopped(companionExtension.size()) + QStringLiteral(".dat"))))
+            QFile::remove(dir.filePath(name));
 }
 
 TeamVersion describe(const Listed &file, const teamfile::TeamRecords &records)
@@ -168,7 +204,7 @@ QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, i
 }
 
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
-                           const QDateTime &now)
+                           const QDateTime &now, const Companion &companion)
 {
     if (!QFileInfo::exists(team.filePath()))
         return {OldFile::Missing, {}};
@@ -177,18 +213,21 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
         return {OldFile::NotKept, *old.failure};
     if (!old.whole)
         return {OldFile::NotKept, teamfile::tooLargeReason()};
-    if (old.bytes == newBytes)
+    const bool teamFileSame = old.bytes == newBytes;
+    if (teamFileSame && !companion.changes())
         return {OldFile::Same, {}};
 
     const QString folder = folderOf(team);
     if (folder.isEmpty())
         return {OldFile::NotKept,
                 translated(QT_TRANSLATE_NOOP("TeamVersions",
-                                             "the system names no folder for the user's data"))};
+                                             "the system names no folder for the user's data")),
+                teamFileSame};
     if (!QDir().mkpath(folder))
         return {OldFile::NotKept,
                 translated(QT_TRANSLATE_NOOP("TeamVersions", "the folder %1 cannot be made"))
-                    .arg(QDir::toNativeSeparators(folder))};
+                    .arg(QDir::toNativeSeparators(folder)),
+                teamFileSame};
     adoptUnsortedVersions(folder, team.baseName());
 
     // Kept already when a save was killed after its copy; the pruning it did not get to is
@@ -201,13 +240,32 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
     // hold still; and a journalling file system writes the copy's name, made first, no later
     // than the team file's. A save over a file flushes three times: the copy's bytes, the new
     // file's bytes, the new file's name.
-    if (newestReadable(listed(folder, team.baseName())) != old.bytes)
-        if (const std::optional<QString> failed =
-                writeWholeFile(freeVersionPath(folder, team.baseName(), now), old.bytes,
-                               InPlaceWrite::Never, NameFlush::LeftToTheSystem))
-            return {OldFile::NotKept, *failed};
-    removeBeyondKept(folder, team.baseName());
-    return {OldFile::Kept, {}};
+    const std::optional<Readable> newest = newestReadable(listed(folder, team.baseName()));
+    if (!newest || newest->bytes != old.bytes || !hasCompanion(newest->path, companion)) {
+        const QString copy = freeVersionPath(folder, team.baseName(), now);
+        std::optional<QString> failed;
+        if (companion.present)
+            failed = writeWholeFile(companionOf(copy, companion.extension), *companion.present,
+                                    InPlaceWrite::Never, NameFlush::LeftToTheSystem);
+        if (!failed)
+            failed =
+                writeWholeFile(copy, old.bytes, InPlaceWrite::Never, NameFlush::LeftToTheSystem);
+        if (failed)
+            return {OldFile::NotKept, *failed, teamFileSame};
+    }
+    removeBeyondKept(folder, team.baseName(), companion.extension);
+    return {OldFile::Kept, {}, teamFileSame};
+}
+
+std::optional<QString> newestVersion(const TeamFileName &team)
+{
+    const QString folder = folderOf(team);
+    if (folder.isEmpty())
+        return std::nullopt;
+    for (const Listed &version : listed(folder, team.baseName()))
+        if (!whyNotRegularFile(version.path))
+            return version.path;
+    return std::nullopt;
 }
 
 QList<TeamVersion> versionsOf(const TeamFileName &team)

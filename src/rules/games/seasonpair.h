@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game.h"
+#include "notice.h"
+#include "teamfilename.h"
+#include "teamversions.h"
+#include "wholefile.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+// The game file as it travels with its team file: read with it, saved just before it, its
+// earlier versions kept beside the team file's (teamversions' companion).
+
+// What a load finds beside the team file.
+struct SeasonLoad {
+    QList<Game> games;
+    QJsonObject details;
+    // A game file refused, one that does not go with the team file, or a save that was cut
+    // short between the two.
+    std::optional<Notice> notice;
+};
+
+// The games and details of the game file beside the team file whose bytes were just read.
+// Nothing there: no games, as before games were kept. A file that cannot be read is refused
+// with a notice naming it and why, and it is left where it is: the next save moves it aside.
+// A file written with other team file bytes is loaded, and the notice says so once; but
+// when the team file is the newest version kept, a save was cut short after it wrote the game
+// file and before the team file: the pair as it was, the version's game file, is loaded.
+SeasonLoad readSeasonBeside(const TeamFileName &team, const QByteArray &teamFileBytes);
+
+// The file at path moved aside to "<path>.unreadable", or "<path>.unreadable.2" and so on
+// when that is taken: never over anything. The name it now has, or why it could not be moved.
+struct MovedAside {
+    QString path;
+    std::optional<QString> failure;
+};
+MovedAside moveAside(const QString &path);
+
+// The game file a save writes before the team file.
+class SeasonSave
+{
+public:
+    // Looks at what lies beside the team file. A file that cannot be read is moved aside
+    // first, never lost; when it cannot be moved the save cannot go ahead, and the notice
+    // says why. A game file is written when the team has games or details, or when one was
+    // there: a team that never logged a game keeps the one file it always had.
+    static std::variant<SeasonSave, Notice> prepare(const TeamFileName &team,
+                                                    const QList<Game> &games,
+                                                    const QJsonObject &details,
+                                                    const QByteArray &teamFileBytes);
+
+    // The game file as the team's versions keep it.
+    const teamversions::Companion &companion() const { return companion_; }
+
+    // Writes the new game file, unless it holds those bytes already; why it could not be.
+    std::optional<Notice> write(InPlaceWrite inPlace) const;
+
+    // What the save has to tell of the game file beyond a failure: one moved aside.
+    const std::optional<Notice> &notice() const { return notice_; }
+
+private:
+    QString path_;
+    teamversions::Companion companion_;
+    std::optional<Notice> notice_;
+};
