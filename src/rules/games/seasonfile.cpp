@@ -19,6 +19,7 @@ namespace key {
 const QString format = QStringLiteral("format");
 const QString version = QStringLiteral("version");
 const QString digest = QStringLiteral("teamFileSha256");
+const QString previous = QStringLiteral("previousTeamFileSha256");
 const QString details = QStringLiteral("details");
 const QString games = QStringLiteral("games");
 const QString date = QStringLiteral("date");
@@ -32,7 +33,7 @@ const QString lines = QStringLiteral("lines");
 const QString name = QStringLiteral("name");
 } // namespace key
 
-constexpr qsizetype KeysOfAFile = 5;
+constexpr qsizetype KeysOfAFile = 6;
 constexpr qsizetype KeysOfAGame = 8;
 
 // A line's values are grouped by sheet, as a column's key names it only within its sheet
@@ -426,6 +427,10 @@ QByteArray write(const Season &season)
     const QJsonObject root{{key::format, Format},
                            {key::version, FormatVersion},
                            {key::digest, QString::fromLatin1(season.teamFileDigest.toHex())},
+                           {key::previous, season.previousTeamFileDigest.isEmpty()
+                                               ? QJsonValue(QJsonValue::Null)
+                                               : QJsonValue(QString::fromLatin1(
+                                                   season.previousTeamFileDigest.toHex()))},
                            {key::details, season.details},
                            {key::games, gamesToJson(season.games)}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -460,6 +465,15 @@ std::variant<Season, QString> read(const QByteArray &bytes)
                                             "\"%1\" is not the SHA-256 digest of a team file"))
             .arg(key::digest);
     season.teamFileDigest = *digest;
+    if (const QJsonValue previous = root.value(key::previous); !previous.isNull()) {
+        const std::optional<QByteArray> before = digestFrom(previous);
+        if (!before)
+            return translated(QT_TRANSLATE_NOOP("SeasonFile",
+                                                "\"%1\" is neither null nor the SHA-256 digest "
+                                                "of a team file"))
+                .arg(key::previous);
+        season.previousTeamFileDigest = *before;
+    }
     const std::optional<QJsonObject> details =
         reader.object(root.value(key::details), key::details);
     if (!details)
@@ -470,8 +484,8 @@ std::variant<Season, QString> read(const QByteArray &bytes)
         return *reader.problem;
     season.games = std::move(*games);
     if (root.size() != KeysOfAFile) {
-        reader.refuseUnknown(root,
-                             {key::format, key::version, key::digest, key::details, key::games});
+        reader.refuseUnknown(root, {key::format, key::version, key::digest, key::previous,
+                                    key::details, key::games});
         return *reader.problem;
     }
     return season;

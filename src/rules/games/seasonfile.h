@@ -16,7 +16,7 @@
 // or copied without it is told.
 //
 //   {"format": "tallyhand-season", "version": 1, "teamFileSha256": "<64 hex digits>",
-//    "details": {...},
+//    "previousTeamFileSha256": "<64 hex digits>" or null, "details": {...},
 //    "games": [{"date": "2026-04-11" or null, "opponent": "Bears", "home": true,
 //               "runsFor": 7, "runsAgainst": 4, "innings": 7, "note": "",
 //               "lines": [{"name": "Lopez",
@@ -44,6 +44,10 @@ struct Season {
     QList<Game> games;
     QJsonObject details;
     QByteArray teamFileDigest; // SHA-256 of the team file's bytes, 32 bytes
+    // The same of the team file that lay in its place when the save wrote this game file;
+    // empty for none. A game file beside that team file is of a save cut short before it
+    // wrote the team file.
+    QByteArray previousTeamFileDigest;
 
     friend bool operator==(const Season &, const Season &) = default;
 };

@@ -1,6 +1,7 @@
 #include "seasonpair.h"
 
 #include "seasonfile.h"
+#include "teamfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,25 +68,33 @@ Notice saveCutShort(const TeamFileName &team)
             shortCaption(), NoticeIcon::Information};
 }
 
-// The pair as the newest version keeps it, when that version is the team file as it is: the
-// save that kept it was cut short before it wrote the team file.
-std::optional<SeasonLoad> pairOfCutShortSave(const TeamFileName &team,
-                                             const QByteArray &teamFileBytes)
+// What a team file left by a save cut short goes with: that save kept the pair as it was
+// among the versions. The newest versions hold the team file's bytes (the saves that did not
+// get to write it, or had no need to); the newest of them with a game file written with those
+// bytes beside it, or with none, is the pair. Nothing when no version shows it.
+struct PairBefore {
+    std::optional<QByteArray> bytes; // its game file; nothing when it had none
+    std::optional<seasonfile::Season> season;
+};
+std::optional<PairBefore> pairBefore(const TeamFileName &team, const QByteArray &teamFileBytes)
 {
-    const std::optional<QString> newest = teamversions::newestVersion(team);
-    if (!newest)
-        return std::nullopt;
-    const FileBytes version = readRegularFile(*newest, qint64(teamFileBytes.size()) + 1);
-    if (version.failure || !version.whole || version.bytes != teamFileBytes)
-        return std::nullopt;
-    const QString beside = seasonfile::pathBeside(TeamFileName::fromChosenPath(*newest));
-    if (!liesAt(beside))
-        return SeasonLoad{{}, {}, saveCutShort(team)};
-    const auto read = seasonfile::readFile(beside);
-    const auto *season = std::get_if<seasonfile::Season>(&read);
-    if (!season || season->teamFileDigest != seasonfile::digestOf(teamFileBytes))
-        return std::nullopt;
-    return SeasonLoad{season->games, season->details, saveCutShort(team)};
+    const QByteArray digest = seasonfile::digestOf(teamFileBytes);
+    for (const QString &version : teamversions::keptVersions(team)) {
+        const FileBytes kept = readRegularFile(version, qint64(teamFileBytes.size()) + 1);
+        if (kept.failure || !kept.whole || kept.bytes != teamFileBytes)
+            return std::nullopt;
+        const QString beside = seasonfile::pathBeside(TeamFileName::fromChosenPath(version));
+        if (!liesAt(beside))
+            return PairBefore{};
+        const FileBytes file = readRegularFile(beside, seasonfile::MaxFileSize);
+        if (file.failure || !file.whole)
+            continue;
+        auto read = seasonfile::read(file.bytes);
+        if (auto *season = std::get_if<seasonfile::Season>(&read);
+            season && season->teamFileDigest == digest)
+            return PairBefore{file.bytes, std::move(*season)};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -99,10 +108,15 @@ SeasonLoad readSeasonBeside(const TeamFileName &team, const QByteArray &teamFile
     if (const auto *refusal = std::get_if<QString>(&read))
         return {{}, {}, refusedOnLoad(path, *refusal)};
     const auto &season = std::get<seasonfile::Season>(read);
-    if (season.teamFileDigest == seasonfile::digestOf(teamFileBytes))
+    const QByteArray digest = seasonfile::digestOf(teamFileBytes);
+    if (season.teamFileDigest == digest)
         return {season.games, season.details, std::nullopt};
-    if (std::optional<SeasonLoad> before = pairOfCutShortSave(team, teamFileBytes))
-        return std::move(*before);
+    if (season.previousTeamFileDigest == digest)
+        if (std::optional<PairBefore> before = pairBefore(team, teamFileBytes)) {
+            if (!before->season)
+                return {{}, {}, saveCutShort(team)};
+            return {before->season->games, before->season->details, saveCutShort(team)};
+        }
     return {season.games, season.details, notTheTeamFiles(path, team)};
 }
 
@@ -139,41 +153,67 @@ std::variant<SeasonSave, Notice> SeasonSave::prepare(const TeamFileName &team,
     save.path_ = seasonfile::pathBeside(team);
     save.companion_.extension = QStringLiteral(".season");
     save.companion_.maxBytes = seasonfile::MaxFileSize;
+    // The team file as it is, which the new game file records it was written over.
+    const FileBytes old = readRegularFile(team.filePath(), teamfile::MaxFileSize);
+    const bool oldReadable = !old.failure && old.whole;
+    const QByteArray previous = oldReadable ? seasonfile::digestOf(old.bytes) : QByteArray();
+
     const bool wasThere = liesAt(save.path_);
+    std::optional<seasonfile::Season> present;
     if (wasThere) {
         const FileBytes file = readRegularFile(save.path_, seasonfile::MaxFileSize);
-        if (!file.failure && file.whole
-            && std::holds_alternative<seasonfile::Season>(seasonfile::read(file.bytes))) {
+        auto read = file.failure || !file.whole
+                        ? std::variant<seasonfile::Season, QString>(QString())
+                        : seasonfile::read(file.bytes);
+        if (auto *season = std::get_if<seasonfile::Season>(&read)) {
+            save.onDisk_ = file.bytes;
             save.companion_.present = file.bytes;
-        } else {
-            const MovedAside moved = moveAside(save.path_);
-            if (moved.failure)
-                return Notice{
-                    translated(QT_TRANSLATE_NOOP("SeasonPair",
-                                                 "The team file %1 could not be saved: the game "
-                                                 "file %2 beside it cannot be read, and it could "
-                                                 "not be moved aside to make room for a new one: "
-                                                 "%3."))
-                        .arg(shown(team.filePath()), shown(save.path_), *moved.failure),
-                    shortCaption(), NoticeIcon::Warning};
-            save.notice_ =
-                Notice{translated(QT_TRANSLATE_NOOP("SeasonPair",
-                                                    "The game file %1 could not be read. It has "
-                                                    "been kept as %2, and a new one has been "
-                                                    "written with the games of this team."))
-                           .arg(shown(save.path_), shown(moved.path)),
-                       shortCaption(), NoticeIcon::Information};
+            present = std::move(*season);
+            // Left by a save cut short before its team file: the team file goes with the game
+            // file its version kept, and that pair is the one to keep.
+            if (oldReadable && present->teamFileDigest != previous
+                && present->previousTeamFileDigest == previous)
+                if (std::optional<PairBefore> before = pairBefore(team, old.bytes)) {
+                    save.companion_.present = before->bytes;
+                    present = before->season;
+                }
+        } else if (std::optional<Notice> refused = save.moveAsideUnreadable(team)) {
+            return *refused;
         }
     }
-    if (wasThere || !games.isEmpty() || !details.isEmpty())
-        save.companion_.next =
-            seasonfile::write({games, details, seasonfile::digestOf(teamFileBytes)});
+
+    const seasonfile::Season next{games, details, seasonfile::digestOf(teamFileBytes), previous};
+    if (present && present->games == next.games && present->details == next.details
+        && present->teamFileDigest == next.teamFileDigest)
+        save.companion_.next = save.companion_.present; // nothing of it changes
+    else if (wasThere || !games.isEmpty() || !details.isEmpty())
+        save.companion_.next = seasonfile::write(next);
     return save;
+}
+
+std::optional<Notice> SeasonSave::moveAsideUnreadable(const TeamFileName &team)
+{
+    const MovedAside moved = moveAside(path_);
+    if (moved.failure)
+        return Notice{
+            translated(QT_TRANSLATE_NOOP("SeasonPair",
+                                         "The team file %1 could not be saved: the game file %2 "
+                                         "beside it cannot be read, and it could not be moved "
+                                         "aside to make room for a new one: %3."))
+                .arg(shown(team.filePath()), shown(path_), *moved.failure),
+            shortCaption(), NoticeIcon::Warning};
+    notice_ = Notice{
+        translated(QT_TRANSLATE_NOOP("SeasonPair", "The game file %1 could not be read. It has "
+                                                   "been kept as %2, and a new one has been "
+                                                   "written with the games of this team."))
+            .arg(shown(path_), shown(moved.path)),
+        shortCaption(), NoticeIcon::Information};
+    return std::nullopt;
 }
 
 std::optional<Notice> SeasonSave::write(InPlaceWrite inPlace) const
 {
-    if (!companion_.next || companion_.next == companion_.present)
+    if (!companion_.next || companion_.next == onDisk_)
         return std::nullopt;
     // Its name is flushed with its bytes: a team file that reached the disk without it
     // would stand with the games of the save before.

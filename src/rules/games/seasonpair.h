@@ -29,9 +29,9 @@ struct SeasonLoad {
 // The games and details of the game file beside the team file whose bytes were just read.
 // Nothing there: no games, as before games were kept. A file that cannot be read is refused
 // with a notice naming it and why, and it is left where it is: the next save moves it aside.
-// A file written with other team file bytes is loaded, and the notice says so once; but
-// when the team file is the newest version kept, a save was cut short after it wrote the game
-// file and before the team file: the pair as it was, the version's game file, is loaded.
+// A file written with other team file bytes is loaded, and the notice says so once; but one
+// written over these bytes is of a save cut short after it wrote the game file and before the
+// team file: the pair as it was, kept among the versions by that save, is loaded.
 SeasonLoad readSeasonBeside(const TeamFileName &team, const QByteArray &teamFileBytes);
 
 // The file at path moved aside to "<path>.unreadable", or "<path>.unreadable.2" and so on
@@ -49,7 +49,8 @@ public:
     // Looks at what lies beside the team file. A file that cannot be read is moved aside
     // first, never lost; when it cannot be moved the save cannot go ahead, and the notice
     // says why. A game file is written when the team has games or details, or when one was
-    // there: a team that never logged a game keeps the one file it always had.
+    // there: a team that never logged a game keeps the one file it always had. One left by a
+    // save cut short is replaced, and the pair it should have gone with is the one kept.
     static std::variant<SeasonSave, Notice> prepare(const TeamFileName &team,
                                                     const QList<Game> &games,
                                                     const QJsonObject &details,
@@ -65,7 +66,10 @@ public:
     const std::optional<Notice> &notice() const { return notice_; }
 
 private:
+    std::optional<Notice> moveAsideUnreadable(const TeamFileName &team);
+
     QString path_;
+    std::optional<QByteArray> onDisk_; // the readable game file there, as it is
     teamversions::Companion companion_;
     std::optional<Notice> notice_;
 };

@@ -94,10 +94,16 @@ bool isFree(const QString &path)
     return !file.exists() && !file.isSymLink();
 }
 
+// After every version kept in that second, so that the newest comes first in the list even
+// when the pruning has taken the older ones of its second: the newest is the last save's.
 QString freeVersionPath(const QString &folder, const QString &teamBaseName, const QDateTime &at)
 {
     const QDir dir(folder);
+    const QString second = at.toString(StampFormat);
     int sequence = 1;
+    for (const Listed &version : listed(folder, teamBaseName))
+        if (version.savedAt.toString(StampFormat) == second)
+            sequence = std::max(sequence, version.sequence + 1);
     while (!isFree(dir.filePath(teamversions::versionFileName(teamBaseName, at, sequence))))
         ++sequence;
     return dir.filePath(teamversions::versionFileName(teamBaseName, at, sequence));
@@ -257,15 +263,16 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
     return {OldFile::Kept, {}, teamFileSame};
 }
 
-std::optional<QString> newestVersion(const TeamFileName &team)
+QStringList keptVersions(const TeamFileName &team)
 {
     const QString folder = folderOf(team);
+    QStringList versions;
     if (folder.isEmpty())
-        return std::nullopt;
+        return versions;
     for (const Listed &version : listed(folder, team.baseName()))
         if (!whyNotRegularFile(version.path))
-            return version.path;
-    return std::nullopt;
+            versions << version.path;
+    return versions;
 }
 
 QList<TeamVersion> versionsOf(const TeamFileName &team)

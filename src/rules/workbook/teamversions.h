@@ -90,9 +90,9 @@ struct Keeping {
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                            const QDateTime &now, const Companion &companion = {});
 
-// The newest version kept of a team file that is a regular file, whatever it holds; nothing
-// when there is none. Its companion lies beside it.
-std::optional<QString> newestVersion(const TeamFileName &team);
+// The versions kept of a team file that are regular files, whatever they hold, newest first;
+// each one's companion lies beside it.
+QStringList keptVersions(const TeamFileName &team);
 
 // The kept versions of a team file that can be read as team files, newest first, each with
 // what the next save changed; anything else in their folder (a damaged copy, a pipe, a link to

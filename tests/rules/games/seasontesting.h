@@ -5,6 +5,9 @@
 
 #include "game.h"
 #include "gamecolumns.h"
+#include "grid.h"
+#include "sheetprofile.h"
+#include "workbook.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -84,6 +87,20 @@ inline QJsonObject details()
                                     {QStringLiteral("number"), 12.5},
                                     {QStringLiteral("retired"), QJsonValue::Null}}}},
             {QStringLiteral("later"), QJsonObject{{QStringLiteral("flag"), true}}}};
+}
+
+// Every player cell of the four sheets, whatever their captions and whether or not a sheet has
+// its grid: what a load must bring back.
+inline QStringList sheetCells(const Workbook &book)
+{
+    QStringList cells;
+    for (const SheetKind kind : AllSheetKinds) {
+        const Grid *grid = book.existingGrid(kind);
+        for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row)
+            for (int column = Grid::NameColumn; column <= sheetProfile(kind).lastColumn(); ++column)
+                cells << (grid ? grid->text(row, column) : QString());
+    }
+    return cells;
 }
 
 } // namespace seasontesting

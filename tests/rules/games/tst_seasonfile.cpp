@@ -14,6 +14,7 @@ const QByteArray Documented = R"({
     "format": "tallyhand-season",
     "version": 1,
     "teamFileSha256": "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08",
+    "previousTeamFileSha256": null,
     "details": {"ageGroup": "U12"},
     "games": [
         {
@@ -144,6 +145,7 @@ void SeasonFileTest::readsTheDocumentedLayout()
     const seasonfile::Season &season = std::get<seasonfile::Season>(read);
     QCOMPARE(season.teamFileDigest.toHex(),
              QByteArray("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"));
+    QCOMPARE(season.previousTeamFileDigest, QByteArray());
     QCOMPARE(season.details, (QJsonObject{{"ageGroup", "U12"}}));
 
     Game bears;
@@ -189,11 +191,13 @@ void SeasonFileTest::writesOnlyWhatWasTyped()
     game.date = QDate(2026, 5, 2);
     game.innings = 7;
     game.lines << lineOf("Lopez", {{"batting.ab", 0}, {"pitching.bb", 3}, {"pitching.outs", 4}});
-    const QByteArray bytes = seasonfile::write({{game}, {}, QByteArray(32, '\x01')});
+    const QByteArray bytes =
+        seasonfile::write({{game}, {}, QByteArray(32, '\x01'), QByteArray(32, '\x02')});
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     QCOMPARE(root.value("format").toString(), QString("tallyhand-season"));
     QCOMPARE(root.value("version").toInt(), 1);
     QCOMPARE(root.value("teamFileSha256").toString(), QString("01").repeated(32));
+    QCOMPARE(root.value("previousTeamFileSha256").toString(), QString("02").repeated(32));
     const QJsonObject written = firstGame(root);
     QCOMPARE(written.value("date").toString(), QString("2026-05-02"));
     QCOMPARE(written.value("lines").toArray().first().toObject(),
@@ -207,7 +211,8 @@ void SeasonFileTest::writesOnlyWhatWasTyped()
 void SeasonFileTest::aSeasonComesBackWhole()
 {
     const seasonfile::Season season{seasontesting::seasonOf(60), seasontesting::details(),
-                                    seasonfile::digestOf("the team file")};
+                                    seasonfile::digestOf("the team file"),
+                                    seasonfile::digestOf("the one before")};
     const QByteArray bytes = seasonfile::write(season);
     const auto read = seasonfile::read(bytes);
     QVERIFY2(std::holds_alternative<seasonfile::Season>(read), qPrintable(reasonOf(read)));
@@ -239,6 +244,13 @@ void SeasonFileTest::refused_data()
     QTest::newRow("digest in capitals") << bytesOf(digest) << "\"teamFileSha256\" is not the";
     digest["teamFileSha256"] = QString(62, u'a');
     QTest::newRow("digest too short") << bytesOf(digest) << "\"teamFileSha256\" is not the";
+    QJsonObject previous = documentedRoot();
+    previous.remove("previousTeamFileSha256");
+    QTest::newRow("no digest of the team file before")
+        << bytesOf(previous) << "\"previousTeamFileSha256\" is neither null nor";
+    previous["previousTeamFileSha256"] = false;
+    QTest::newRow("false for the digest before")
+        << bytesOf(previous) << "\"previousTeamFileSha256\" is neither null nor";
     QJsonObject details = documentedRoot();
     details["details"] = QJsonArray{};
     QTest::newRow("details a list") << bytesOf(details) << "\"details\" is not an object";

@@ -29,18 +29,7 @@ using testfiles::writeFile;
 
 namespace {
 
-// Every player cell of the four sheets, whatever their captions: what a load must bring back.
-QStringList sheetCells(const Workbook &book)
-{
-    QStringList cells;
-    for (const SheetKind kind : AllSheetKinds) {
-        const Grid *grid = book.existingGrid(kind);
-        for (int row = Grid::FirstPlayerRow; row <= Grid::LastPlayerRow; ++row)
-            for (int column = Grid::NameColumn; column <= sheetProfile(kind).lastColumn(); ++column)
-                cells << (grid ? grid->text(row, column) : QString());
-    }
-    return cells;
-}
+using seasontesting::sheetCells;
 
 // Logs the games one by one, as the coach would.
 bool logGames(Workbook &book, const QList<Game> &games)
