@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -56,6 +59,18 @@ const std::array<QLatin1StringView, GameColumnCount> &columnKeys()
         return made;
     }();
     return keys;
+}
+
+// Each sheet's game columns, found once.
+GameColumnRange columnsOf(SheetKind kind)
+{
+    static const auto ranges = [] {
+        std::array<GameColumnRange, SheetKindCount> found{};
+        for (const SheetKind each : AllSheetKinds)
+            found[slotOf(each)] = gameColumnsOf(each);
+        return found;
+    }();
+    return ranges[slotOf(kind)];
 }
 
 QString translated(const char *text)
@@ -117,6 +132,16 @@ struct Place {
     }
 };
 
+// How many parts a season of that many games is read in: one for most, up to four for the
+// longest, each of at least 50 games.
+qsizetype partsFor(qsizetype games)
+{
+    constexpr qsizetype GamesAPart = 50;
+    constexpr qsizetype MostParts = 4;
+    const qsizetype cores = qMax<qsizetype>(1, qsizetype(std::thread::hardware_concurrency()));
+    return qBound<qsizetype>(1, qMin(games / GamesAPart, qMin(MostParts, cores)), MostParts);
+}
+
 enum class NumberFault { None, Missing, NotANumber, NotWhole, OutOfRange };
 
 NumberFault faultOf(const QJsonValue &value, int least, int most)
@@ -145,9 +170,44 @@ public:
         if (!value.isArray())
             return notAList(key::games);
         const QJsonArray array = value.toArray();
+        const qsizetype parts = partsFor(array.size());
+        if (parts == 1)
+            return games(array, 0, array.size());
+
+        // A long season is read in parts on threads of their own, the first on this one: each
+        // value costs a few calls into the document, which add up to more than parsing it.
+        // The document is only read, never changed, while they run.
+        std::vector<Reader> readers(static_cast<std::size_t>(parts));
+        std::vector<std::optional<QList<Game>>> read(static_cast<std::size_t>(parts));
+        const auto from = [&](qsizetype part) { return array.size() * part / parts; };
+        std::vector<std::thread> threads;
+        for (qsizetype part = 1; part < parts; ++part)
+            threads.emplace_back([&, part] {
+                read[std::size_t(part)] =
+                    readers[std::size_t(part)].games(array, from(part), from(part + 1));
+            });
+        read[0] = readers[0].games(array, 0, from(1));
+        for (std::thread &thread : threads)
+            thread.join();
+
         QList<Game> games;
         games.reserve(array.size());
-        for (qsizetype index = 0; index < array.size(); ++index) {
+        for (std::size_t part = 0; part < read.size(); ++part) {
+            if (!read[part]) {
+                problem = readers[part].problem;
+                return std::nullopt;
+            }
+            games << std::move(*read[part]);
+        }
+        return games;
+    }
+
+    // The games from..end of the file's list.
+    std::optional<QList<Game>> games(const QJsonArray &array, qsizetype from, qsizetype end)
+    {
+        QList<Game> games;
+        games.reserve(end - from);
+        for (qsizetype index = from; index < end; ++index) {
             place_ = {index, -1, {}, {}};
             std::optional<Game> game = gameOf(array.at(index));
             if (!game)
@@ -170,8 +230,7 @@ public:
     {
         for (auto each = object.constBegin(); each != object.constEnd(); ++each)
             if (!known.contains(each.key()))
-                return refuse(translated(QT_TRANSLATE_NOOP("SeasonFile", "\"%1\" is not known"))
-                                  .arg(each.key()));
+                return unknown(each.key());
         return refuse(translated(QT_TRANSLATE_NOOP("SeasonFile", "a value is missing")));
     }
 
@@ -329,20 +388,18 @@ private:
             return refuse(translated(QT_TRANSLATE_NOOP("SeasonFile", "the player has no name")));
         line.name = *name;
         place_.player = line.name;
-        qsizetype sheets = 0;
-        for (const SheetKind kind : AllSheetKinds) {
-            const QJsonValue values = object->value(sheetKey(kind));
-            if (values.isUndefined())
+        // Each name the line holds is looked at once: looking up every sheet and column would
+        // take as long as reading the file.
+        for (auto each = object->constBegin(); each != object->constEnd(); ++each) {
+            const QString key = each.key();
+            if (key == key::name)
                 continue;
-            ++sheets;
-            if (!valuesOf(kind, values, line))
+            const auto kind = std::find_if(AllSheetKinds.begin(), AllSheetKinds.end(),
+                                           [&](SheetKind sheet) { return key == sheetKey(sheet); });
+            if (kind == AllSheetKinds.end())
+                return unknown(key);
+            if (!valuesOf(*kind, each.value(), line))
                 return std::nullopt;
-        }
-        if (object->size() != 1 + sheets) {
-            QStringList known{key::name};
-            for (const SheetKind kind : AllSheetKinds)
-                known << sheetKey(kind);
-            return refuseUnknown(*object, known);
         }
         return line;
     }
@@ -353,29 +410,32 @@ private:
         if (!values)
             return false;
         place_.sheet = kind;
-        const GameColumnRange range = gameColumnsOf(kind);
-        qsizetype found = 0;
-        for (std::size_t column = range.first; column < range.end; ++column) {
-            const QJsonValue each = values->value(columnKeys()[column]);
-            if (each.isUndefined())
-                continue;
-            ++found;
-            const int most = gameColumns()[column].maximum;
-            if (const NumberFault fault = faultOf(each, 0, most); fault != NumberFault::None) {
-                refuseNumber(fault, each, columnKeys()[column], 0, most);
+        const GameColumnRange range = columnsOf(kind);
+        const auto &keys = columnKeys();
+        for (auto each = values->constBegin(); each != values->constEnd(); ++each) {
+            const QString key = each.key();
+            std::size_t column = range.first;
+            while (column < range.end && key != keys[column])
+                ++column;
+            if (column == range.end) {
+                unknown(key);
                 return false;
             }
-            line.values[column] = int(each.toDouble());
-        }
-        if (values->size() != found) {
-            QStringList known;
-            for (std::size_t column = range.first; column < range.end; ++column)
-                known << columnKeys()[column];
-            refuseUnknown(*values, known);
-            return false;
+            const QJsonValue number = each.value();
+            const int most = gameColumns()[column].maximum;
+            if (const NumberFault fault = faultOf(number, 0, most); fault != NumberFault::None) {
+                refuseNumber(fault, number, key, 0, most);
+                return false;
+            }
+            line.values[column] = int(number.toDouble());
         }
         place_.sheet.reset();
         return true;
+    }
+
+    std::nullopt_t unknown(const QString &name)
+    {
+        return refuse(translated(QT_TRANSLATE_NOOP("SeasonFile", "\"%1\" is not known")).arg(name));
     }
 
     Place place_;

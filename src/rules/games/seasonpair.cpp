@@ -99,25 +99,44 @@ std::optional<PairBefore> pairBefore(const TeamFileName &team, const QByteArray 
 
 } // namespace
 
-SeasonLoad readSeasonBeside(const TeamFileName &team, const QByteArray &teamFileBytes)
+SeasonReading::SeasonReading(const TeamFileName &team)
+    : team_(team)
+    , path_(seasonfile::pathBeside(team))
 {
-    const QString path = seasonfile::pathBeside(team);
-    if (!liesAt(path))
+    if (liesAt(path_))
+        read_ =
+            std::async(std::launch::async, [path = path_] { return seasonfile::readFile(path); });
+}
+
+SeasonReading::~SeasonReading()
+{
+    if (read_.valid())
+        read_.wait();
+}
+
+SeasonLoad SeasonReading::take(const QByteArray &teamFileBytes)
+{
+    if (!read_.valid())
         return {};
-    const auto read = seasonfile::readFile(path);
+    const auto read = read_.get();
     if (const auto *refusal = std::get_if<QString>(&read))
-        return {{}, {}, refusedOnLoad(path, *refusal)};
+        return {{}, {}, refusedOnLoad(path_, *refusal)};
     const auto &season = std::get<seasonfile::Season>(read);
     const QByteArray digest = seasonfile::digestOf(teamFileBytes);
     if (season.teamFileDigest == digest)
         return {season.games, season.details, std::nullopt};
     if (season.previousTeamFileDigest == digest)
-        if (std::optional<PairBefore> before = pairBefore(team, teamFileBytes)) {
+        if (std::optional<PairBefore> before = pairBefore(team_, teamFileBytes)) {
             if (!before->season)
-                return {{}, {}, saveCutShort(team)};
-            return {before->season->games, before->season->details, saveCutShort(team)};
+                return {{}, {}, saveCutShort(team_)};
+            return {before->season->games, before->season->details, saveCutShort(team_)};
         }
-    return {season.games, season.details, notTheTeamFiles(path, team)};
+    return {season.games, season.details, notTheTeamFiles(path_, team_)};
+}
+
+SeasonLoad readSeasonBeside(const TeamFileName &team, const QByteArray &teamFileBytes)
+{
+    return SeasonReading(team).take(teamFileBytes);
 }
 
 MovedAside moveAside(const QString &path)

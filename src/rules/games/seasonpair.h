@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "notice.h"
+#include "seasonfile.h"
 #include "teamfilename.h"
 #include "teamversions.h"
 #include "wholefile.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <future>
 #include <optional>
 #include <variant>
 
@@ -33,6 +35,24 @@ struct SeasonLoad {
 // written over these bytes is of a save cut short after it wrote the game file and before the
 // team file: the pair as it was, kept among the versions by that save, is loaded.
 SeasonLoad readSeasonBeside(const TeamFileName &team, const QByteArray &teamFileBytes);
+
+// The same, read on a thread of its own from the moment it is made, so that a long season is
+// read while the team file is; take() waits for it, once.
+class SeasonReading
+{
+public:
+    explicit SeasonReading(const TeamFileName &team);
+    ~SeasonReading();
+    SeasonReading(const SeasonReading &) = delete;
+    SeasonReading &operator=(const SeasonReading &) = delete;
+
+    SeasonLoad take(const QByteArray &teamFileBytes);
+
+private:
+    TeamFileName team_;
+    QString path_;
+    std::future<std::variant<seasonfile::Season, QString>> read_; // nothing when no file is there
+};
 
 // The file at path moved aside to "<path>.unreadable", or "<path>.unreadable.2" and so on
 // when that is taken: never over anything. The name it now has, or why it could not be moved.

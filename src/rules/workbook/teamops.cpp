@@ -88,12 +88,13 @@ TeamLoad tryLoadTeam(Workbook &workbook, const TeamFileName &file)
         }
     } battingHome{workbook};
 
-    // Nothing in the workbook changes until the whole file has been read and found sound.
+    // Nothing in the workbook changes until the whole file has been read and found sound. Its
+    // games come with it, read meanwhile, or none when they cannot be read.
+    SeasonReading reading(file);
     const teamfile::FileReadResult read = teamfile::readTeamFile(file.filePath());
     if (!read.ok())
         return {false, loadFailed(file, *read.refusal)};
-    // Its games come with it, or none when they cannot be read.
-    SeasonLoad season = readSeasonBeside(file, read.bytes);
+    SeasonLoad season = reading.take(read.bytes);
 
     // Every sheet is created and gets the team's caption, whether or not its section held
     // any players.

@@ -133,6 +133,7 @@ private slots:
     void readsTheDocumentedLayout();
     void writesOnlyWhatWasTyped();
     void aSeasonComesBackWhole();
+    void aLongSeasonIsReadWholeAndRefusedWhereItIs();
     void refused_data();
     void refused();
 };
@@ -218,6 +219,34 @@ void SeasonFileTest::aSeasonComesBackWhole()
     QVERIFY2(std::holds_alternative<seasonfile::Season>(read), qPrintable(reasonOf(read)));
     QCOMPARE(std::get<seasonfile::Season>(read), season);
     QCOMPARE(seasonfile::write(std::get<seasonfile::Season>(read)), bytes);
+}
+
+// A long season is read in parts at once; it comes back whole and in its order, and what is
+// refused is told at the first game that holds it, whichever part it is in.
+void SeasonFileTest::aLongSeasonIsReadWholeAndRefusedWhereItIs()
+{
+    const seasonfile::Season season{
+        seasontesting::seasonOf(230), {}, seasonfile::digestOf("t"), {}};
+    const QByteArray bytes = seasonfile::write(season);
+    const auto read = seasonfile::read(bytes);
+    QVERIFY2(std::holds_alternative<seasonfile::Season>(read), qPrintable(reasonOf(read)));
+    QCOMPARE(std::get<seasonfile::Season>(read), season);
+
+    QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    QJsonArray games = root["games"].toArray();
+    const auto spoil = [&](int number) {
+        QJsonObject game = games[number - 1].toObject();
+        game["runsFor"] = -number;
+        games[number - 1] = game;
+        root["games"] = games;
+    };
+    spoil(173);
+    QString reason = reasonOf(seasonfile::read(bytesOf(root)));
+    QVERIFY2(reason.startsWith("game 173: \"runsFor\" is -173,"), qPrintable(reason));
+    spoil(121);
+    spoil(2);
+    reason = reasonOf(seasonfile::read(bytesOf(root)));
+    QVERIFY2(reason.startsWith("game 2: \"runsFor\" is -2,"), qPrintable(reason));
 }
 
 void SeasonFileTest::refused_data()
