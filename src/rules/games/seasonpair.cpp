@@ -170,6 +170,10 @@ std::variant<SeasonSave, Notice> SeasonSave::prepare(const TeamFileName &team,
 {
     SeasonSave save;
     save.path_ = seasonfile::pathBeside(team);
+    const bool wasThere = liesAt(save.path_);
+    // A team that never had a game file saves as it always did.
+    if (!wasThere && games.isEmpty() && details.isEmpty())
+        return save;
     save.companion_.extension = QStringLiteral(".season");
     save.companion_.maxBytes = seasonfile::MaxFileSize;
     // The team file as it is, which the new game file records it was written over.
@@ -177,7 +181,6 @@ std::variant<SeasonSave, Notice> SeasonSave::prepare(const TeamFileName &team,
     const bool oldReadable = !old.failure && old.whole;
     const QByteArray previous = oldReadable ? seasonfile::digestOf(old.bytes) : QByteArray();
 
-    const bool wasThere = liesAt(save.path_);
     std::optional<seasonfile::Season> present;
     if (wasThere) {
         const FileBytes file = readRegularFile(save.path_, seasonfile::MaxFileSize);
@@ -205,7 +208,7 @@ std::variant<SeasonSave, Notice> SeasonSave::prepare(const TeamFileName &team,
     if (present && present->games == next.games && present->details == next.details
         && present->teamFileDigest == next.teamFileDigest)
         save.companion_.next = save.companion_.present; // nothing of it changes
-    else if (wasThere || !games.isEmpty() || !details.isEmpty())
+    else
         save.companion_.next = seasonfile::write(next);
     return save;
 }

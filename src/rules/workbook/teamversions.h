@@ -86,7 +86,8 @@ struct Keeping {
 // companion's copy is written before the team file's, so that no version is listed without
 // it; the new pair is written before the oldest beyond KeptPerTeam goes, so a save cut short
 // in between leaves one too many, never one too few. A companion left without its version
-// goes with the pruning.
+// goes with the pruning. The new bytes are a team text as writeTeamText makes it: one that
+// reads back.
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                            const QDateTime &now, const Companion &companion = {});
 
