@@ -219,7 +219,7 @@
     <name>GameColumns</name>
     <message>
         <source>pitches</source>
-        <translation>lanzamientos</translation>
+        <translation>lanz.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +901,269 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
 </context>
 <context>
+    <name>Rotation</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 plays %2 in %3</source>
+        <translation>%1 juega de %2 en %3</translation>
+    </message>
+    <message>
+        <source>nobody plays %1 in %2</source>
+        <translation>nadie juega de %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both play %3 in %4</source>
+        <translation>%1 y %2 juegan los dos de %3 en %4</translation>
+    </message>
+    <message>
+        <source>not in %1</source>
+        <translation>no en %1</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 juega %2</translation>
+    </message>
+    <message>
+        <source>%1 sits in %2</source>
+        <translation>%1 se sienta en %2</translation>
+    </message>
+    <message>
+        <source>%1 catches in %2</source>
+        <translation>%1 recibe en %2</translation>
+    </message>
+    <message>
+        <source>%1 pitches in %2</source>
+        <translation>%1 lanza en %2</translation>
+    </message>
+    <message>
+        <source>%1 pitches again in %2</source>
+        <translation>%1 vuelve a lanzar en %2</translation>
+    </message>
+    <message>
+        <source>%1 catches %2 and pitches %3</source>
+        <translation>%1 recibe %2 y lanza %3</translation>
+    </message>
+    <message>
+        <source>%1 plays %2 innings at %3</source>
+        <translation>%1 juega %2 entradas de %3</translation>
+    </message>
+    <message>
+        <source>%1 sits again in %2 before %3 has sat</source>
+        <translation>%1 vuelve a sentarse en %2 antes de que %3 se haya sentado</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>1B</source>
+        <translation>1B</translation>
+    </message>
+    <message>
+        <source>2B</source>
+        <translation>2B</translation>
+    </message>
+    <message>
+        <source>3B</source>
+        <translation>3B</translation>
+    </message>
+    <message>
+        <source>SS</source>
+        <translation>SS</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>JI</translation>
+    </message>
+    <message>
+        <source>CF</source>
+        <translation>JC</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>JD</translation>
+    </message>
+    <message>
+        <source>OF</source>
+        <translation>J4</translation>
+    </message>
+    <message>
+        <source>pitcher</source>
+        <translation>lanzador</translation>
+    </message>
+    <message>
+        <source>catcher</source>
+        <translation>receptor</translation>
+    </message>
+    <message>
+        <source>first base</source>
+        <translation>primera base</translation>
+    </message>
+    <message>
+        <source>second base</source>
+        <translation>segunda base</translation>
+    </message>
+    <message>
+        <source>third base</source>
+        <translation>tercera base</translation>
+    </message>
+    <message>
+        <source>shortstop</source>
+        <translation>campocorto</translation>
+    </message>
+    <message>
+        <source>left field</source>
+        <translation>jardín izquierdo</translation>
+    </message>
+    <message>
+        <source>center field</source>
+        <translation>jardín central</translation>
+    </message>
+    <message>
+        <source>right field</source>
+        <translation>jardín derecho</translation>
+    </message>
+    <message>
+        <source>fourth outfielder</source>
+        <translation>cuarto jardinero</translation>
+    </message>
+    <message>
+        <source>No players are present.</source>
+        <translation>No hay jugadores presentes.</translation>
+    </message>
+    <message>
+        <source>A rotation is planned for at most %1 players.</source>
+        <translation>Una rotación se planifica para %1 jugadores como máximo.</translation>
+    </message>
+    <message>
+        <source>A team plays with 9 or 10 fielders.</source>
+        <translation>Un equipo juega con 9 o 10 defensores.</translation>
+    </message>
+    <message>
+        <source>A rotation is planned for 1 to %1 innings.</source>
+        <translation>Una rotación se planifica para 1 a %1 entradas.</translation>
+    </message>
+    <message>
+        <source>A lock names a player who is not present.</source>
+        <translation>Una fijación nombra a un jugador que no está presente.</translation>
+    </message>
+    <message>
+        <source>A lock names innings the game does not have.</source>
+        <translation>Una fijación nombra entradas que el juego no tiene.</translation>
+    </message>
+    <message>
+        <source>A lock names a position the team does not play.</source>
+        <translation>Una fijación nombra una posición que el equipo no juega.</translation>
+    </message>
+    <message>
+        <source>every player present plays at least %1 of the %2 innings in the field</source>
+        <translation>cada jugador presente juega al menos %1 de las %2 entradas en el campo</translation>
+    </message>
+    <message>
+        <source>nobody sits two innings in a row</source>
+        <translation>nadie se sienta dos entradas seguidas</translation>
+    </message>
+    <message>
+        <source>nobody sits a second time before everyone present has sat once</source>
+        <translation>nadie se sienta por segunda vez antes de que todos los presentes se hayan sentado una vez</translation>
+    </message>
+    <message>
+        <source>nobody plays more than 1 inning at one position</source>
+        <translation>nadie juega más de 1 entrada en una posición</translation>
+    </message>
+    <message>
+        <source>nobody plays more than %1 innings at one position</source>
+        <translation>nadie juega más de %1 entradas en una posición</translation>
+    </message>
+    <message>
+        <source>a pitcher who leaves the mound does not pitch again</source>
+        <translation>un lanzador que deja el montículo no vuelve a lanzar</translation>
+    </message>
+    <message>
+        <source>a player who has pitched does not catch afterwards</source>
+        <translation>un jugador que ha lanzado no recibe después</translation>
+    </message>
+    <message>
+        <source>a player who has pitched %1 innings does not catch afterwards</source>
+        <translation>un jugador que ha lanzado %1 entradas no recibe después</translation>
+    </message>
+    <message>
+        <source>a player who catches does not pitch</source>
+        <translation>un jugador que recibe no lanza</translation>
+    </message>
+    <message>
+        <source>a player who catches %1 innings or more does not pitch</source>
+        <translation>un jugador que recibe %1 entradas o más no lanza</translation>
+    </message>
+    <message>
+        <source>only the players who may pitch today pitch</source>
+        <translation>solo lanzan los jugadores que pueden lanzar hoy</translation>
+    </message>
+    <message>
+        <source>every player plays only the positions he may play</source>
+        <translation>cada jugador juega solo las posiciones que puede jugar</translation>
+    </message>
+    <message>
+        <source>the team plays with %1 fielders</source>
+        <translation>el equipo juega con %1 defensores</translation>
+    </message>
+    <message>
+        <source>%1 players present and %2 fielders give %3 innings in the field; %4 are needed.</source>
+        <translation>%1 jugadores presentes y %2 defensores dan %3 entradas en el campo; se necesitan %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 players are present for the team&apos;s %2 fielders.</source>
+        <translation>Solo hay %1 jugadores presentes para los %2 defensores del equipo.</translation>
+    </message>
+    <message>
+        <source>No plan keeps every rule. This one cannot hold with the others: %1. Without it, a plan keeps the rest.</source>
+        <translation>Ningún plan cumple todas las reglas. Esta no puede cumplirse junto con las demás: %1. Sin ella, un plan cumple el resto.</translation>
+    </message>
+    <message>
+        <source>No plan keeps every rule. These cannot hold with the others: %1. Without them, a plan keeps the rest.</source>
+        <translation>Ningún plan cumple todas las reglas. Estas no pueden cumplirse junto con las demás: %1. Sin ellas, un plan cumple el resto.</translation>
+    </message>
+    <message>
+        <source>spread %1, %2 innings at preferred positions, %3 position changes</source>
+        <translation>diferencia %1, %2 entradas en posiciones preferidas, %3 cambios de posición</translation>
+    </message>
+    <message>
+        <source>No plan keeps every rule. The search was stopped before it found which rule conflicts.</source>
+        <translation>Ningún plan cumple todas las reglas. La búsqueda se detuvo antes de encontrar qué regla choca.</translation>
+    </message>
+    <message>
+        <source>Fairest plan, proven: %1.</source>
+        <translation>El plan más justo, demostrado: %1.</translation>
+    </message>
+    <message>
+        <source>Best found, not proven: %1. No plan can be fairer than %2.</source>
+        <translation>El mejor encontrado, no demostrado: %1. Ningún plan puede ser más justo que %2.</translation>
+    </message>
+    <message>
+        <source>Stopped before a plan was found.</source>
+        <translation>Detenido antes de encontrar un plan.</translation>
+    </message>
+    <message>
+        <source>inning %1</source>
+        <translation>la entrada %1</translation>
+    </message>
+    <message>
+        <source>innings %1-%2</source>
+        <translation>las entradas %1-%2</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>jugador %1</translation>
+    </message>
+</context>
+<context>
     <name>RuleTable</name>
     <message>
         <source>&quot;%1&quot; is not a column of a rules table.</source>
@@ -1313,11 +1576,13 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>H</source>
-        <translation>H</translation>
+        <comment>a home game</comment>
+        <translation>L</translation>
     </message>
     <message>
         <source>A</source>
-        <translation>A</translation>
+        <comment>an away game</comment>
+        <translation>V</translation>
     </message>
     <message>
         <source>Record</source>
