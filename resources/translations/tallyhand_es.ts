@@ -1364,8 +1364,8 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <translation>No se pudo guardar el archivo del equipo %1: el archivo de partidos %2 que lo acompaña no se puede leer, y no se pudo apartar para dejar sitio a uno nuevo: %3.</translation>
     </message>
     <message>
-        <source>The game file %1 could not be read. It has been kept as %2, and a new one has been written with the games of this team.</source>
-        <translation>No se pudo leer el archivo de partidos %1. Se ha conservado como %2, y se ha escrito uno nuevo con los partidos de este equipo.</translation>
+        <source>The game file %1 could not be read. It has been kept as %2, and a new one has been written beside the team file.</source>
+        <translation>No se pudo leer el archivo de partidos %1. Se ha conservado como %2, y se ha escrito uno nuevo junto al archivo del equipo.</translation>
     </message>
     <message>
         <source>The game file %1 could not be saved: %2. The team file was not saved either, so the two still go together.</source>

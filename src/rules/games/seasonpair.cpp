@@ -227,7 +227,7 @@ std::optional<Notice> SeasonSave::moveAsideUnreadable(const TeamFileName &team)
     notice_ = Notice{
         translated(QT_TRANSLATE_NOOP("SeasonPair", "The game file %1 could not be read. It has "
                                                    "been kept as %2, and a new one has been "
-                                                   "written with the games of this team."))
+                                                   "written beside the team file."))
             .arg(shown(path_), shown(moved.path)),
         shortCaption(), NoticeIcon::Information};
     return std::nullopt;
