@@ -4,7 +4,9 @@
 //    blank, scores and innings within a game's, every value within its column's most;
 //  - what it loaded writes back to a file that reads as the same season, and writing that
 //    again gives the same bytes;
-//  - a file it refuses comes with a reason.
+//  - a file it refuses comes with a reason;
+//  - read in parts of a game each, as a long season is, it gives what it gives read as one
+//    document, or nothing.
 #include "seasonfile.h"
 
 #include <QByteArray>
@@ -62,7 +64,11 @@ void checkHeld(const seasonfile::Season &season)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto read = seasonfile::read(bytes);
+    const auto read = seasonfile::readAsOneDocument(bytes);
+    if (const std::optional<seasonfile::Season> parts = seasonfile::readInParts(bytes, 1))
+        check(std::holds_alternative<seasonfile::Season>(read)
+                  && std::get<seasonfile::Season>(read) == *parts,
+              "a season read in parts that reads otherwise as one document");
     if (const QString *reason = std::get_if<QString>(&read)) {
         check(!reason->isEmpty(), "a refusal without a reason");
         return 0;

@@ -1,5 +1,6 @@
 #include "seasonfile.h"
 
+#include "seasontext.h"
 #include "wholefile.h"
 
 #include <QCoreApplication>
@@ -132,14 +133,13 @@ struct Place {
     }
 };
 
-// How many parts a season of that many games is read in: one for most, up to four for the
-// longest, each of at least 50 games.
-qsizetype partsFor(qsizetype games)
+// How many parts a season of that many games is read in: up to four, each of at least
+// gamesAPart games.
+qsizetype partsFor(qsizetype games, qsizetype gamesAPart)
 {
-    constexpr qsizetype GamesAPart = 50;
     constexpr qsizetype MostParts = 4;
     const qsizetype cores = qMax<qsizetype>(1, qsizetype(std::thread::hardware_concurrency()));
-    return qBound<qsizetype>(1, qMin(games / GamesAPart, qMin(MostParts, cores)), MostParts);
+    return qBound<qsizetype>(1, qMin(games / gamesAPart, qMin(MostParts, cores)), MostParts);
 }
 
 enum class NumberFault { None, Missing, NotANumber, NotWhole, OutOfRange };
@@ -170,52 +170,24 @@ public:
         if (!value.isArray())
             return notAList(key::games);
         const QJsonArray array = value.toArray();
-        const qsizetype parts = partsFor(array.size());
-        if (parts == 1)
-            return games(array, 0, array.size());
-
-        // A long season is read in parts on threads of their own, the first on this one: each
-        // value costs a few calls into the document, which add up to more than parsing it.
-        // The document is only read, never changed, while they run.
-        std::vector<Reader> readers(static_cast<std::size_t>(parts));
-        std::vector<std::optional<QList<Game>>> read(static_cast<std::size_t>(parts));
-        const auto from = [&](qsizetype part) { return array.size() * part / parts; };
-        std::vector<std::thread> threads;
-        for (qsizetype part = 1; part < parts; ++part)
-            threads.emplace_back([&, part] {
-                read[std::size_t(part)] =
-                    readers[std::size_t(part)].games(array, from(part), from(part + 1));
-            });
-        read[0] = readers[0].games(array, 0, from(1));
-        for (std::thread &thread : threads)
-            thread.join();
-
         QList<Game> games;
         games.reserve(array.size());
-        for (std::size_t part = 0; part < read.size(); ++part) {
-            if (!read[part]) {
-                problem = readers[part].problem;
-                return std::nullopt;
-            }
-            games << std::move(*read[part]);
-        }
-        return games;
-    }
-
-    // The games from..end of the file's list.
-    std::optional<QList<Game>> games(const QJsonArray &array, qsizetype from, qsizetype end)
-    {
-        QList<Game> games;
-        games.reserve(end - from);
-        for (qsizetype index = from; index < end; ++index) {
-            place_ = {index, -1, {}, {}};
-            std::optional<Game> game = gameOf(array.at(index));
+        for (qsizetype index = 0; index < array.size(); ++index) {
+            std::optional<Game> game = gameAt(array.at(index), index);
             if (!game)
                 return std::nullopt;
             games << std::move(*game);
         }
-        place_ = {};
         return games;
+    }
+
+    // The game at that place of the file's list.
+    std::optional<Game> gameAt(const QJsonValue &value, qsizetype index)
+    {
+        place_ = {index, -1, {}, {}};
+        std::optional<Game> game = gameOf(value);
+        place_ = {};
+        return game;
     }
 
     std::nullopt_t refuse(const QString &what)
@@ -452,6 +424,58 @@ std::optional<QByteArray> digestFrom(const QJsonValue &value)
     return QByteArray::fromHex(text);
 }
 
+// The season a parsed game file holds: its games read from it, or read already from the text
+// in parts (the document then holds an empty list).
+std::variant<seasonfile::Season, QString> seasonIn(const QJsonDocument &document,
+                                                   std::optional<QList<Game>> gamesRead)
+{
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(key::format) != Format)
+        return translated(QT_TRANSLATE_NOOP("SeasonFile", "it is not a Tallyhand game file"));
+    const QJsonValue version = root.value(key::version);
+    if (version.isUndefined())
+        return translated(QT_TRANSLATE_NOOP("SeasonFile", "it has no format number"));
+    if (version != seasonfile::FormatVersion)
+        return translated(QT_TRANSLATE_NOOP("SeasonFile",
+                                            "it is written in format %1, which this version "
+                                            "of Tallyhand cannot read"))
+            .arg(version.isDouble() ? QString::number(version.toDouble(), 'g', 17)
+                                    : version.toVariant().toString());
+
+    Reader reader;
+    seasonfile::Season season;
+    const std::optional<QByteArray> digest = digestFrom(root.value(key::digest));
+    if (!digest)
+        return translated(QT_TRANSLATE_NOOP("SeasonFile",
+                                            "\"%1\" is not the SHA-256 digest of a team file"))
+            .arg(key::digest);
+    season.teamFileDigest = *digest;
+    if (const QJsonValue previous = root.value(key::previous); !previous.isNull()) {
+        const std::optional<QByteArray> before = digestFrom(previous);
+        if (!before)
+            return translated(QT_TRANSLATE_NOOP("SeasonFile",
+                                                "\"%1\" is neither null nor the SHA-256 digest "
+                                                "of a team file"))
+                .arg(key::previous);
+        season.previousTeamFileDigest = *before;
+    }
+    const std::optional<QJsonObject> details =
+        reader.object(root.value(key::details), key::details);
+    if (!details)
+        return *reader.problem;
+    season.details = *details;
+    std::optional<QList<Game>> games = reader.games(root.value(key::games));
+    if (!games)
+        return *reader.problem;
+    season.games = gamesRead ? std::move(*gamesRead) : std::move(*games);
+    if (root.size() != KeysOfAFile) {
+        reader.refuseUnknown(root, {key::format, key::version, key::digest, key::previous,
+                                    key::details, key::games});
+        return *reader.problem;
+    }
+    return season;
+}
+
 } // namespace
 
 namespace seasonfile {
@@ -498,57 +522,76 @@ QByteArray write(const Season &season)
 
 std::variant<Season, QString> read(const QByteArray &bytes)
 {
+    // A season shorter than this is read as one document sooner than its parts are started.
+    constexpr qsizetype GamesAPart = 50;
+    if (std::optional<Season> season = readInParts(bytes, GamesAPart))
+        return std::move(*season);
+    return readAsOneDocument(bytes);
+}
+
+// A long season read in parts at once, each game parsed on its own, each part on a thread of
+// its own: parsing the whole file as one document, then reading every value out of it, takes
+// longer than the file takes to read. Only a file read whole is taken this way; anything
+// refused, or a text laid out otherwise, is read as one document, which tells what is wrong.
+std::optional<Season> readInParts(const QByteArray &bytes, qsizetype gamesAPart)
+{
+    const std::optional<GamesInText> text = gamesInText(bytes);
+    if (!text || text->games.size() < 2 * gamesAPart)
+        return std::nullopt;
+    const qsizetype count = text->games.size();
+    const qsizetype parts = partsFor(count, gamesAPart);
+    const auto from = [&](qsizetype part) { return count * part / parts; };
+    std::vector<std::optional<QList<Game>>> read(static_cast<std::size_t>(parts));
+    const auto readPart = [&](qsizetype part) {
+        QList<Game> games;
+        games.reserve(from(part + 1) - from(part));
+        Reader reader;
+        for (qsizetype index = from(part); index < from(part + 1); ++index) {
+            const auto [first, end] = text->games.at(index);
+            QJsonParseError error;
+            const QJsonDocument game = QJsonDocument::fromJson(
+                QByteArray::fromRawData(bytes.constData() + first, end - first), &error);
+            if (error.error != QJsonParseError::NoError)
+                return;
+            std::optional<Game> taken = reader.gameAt(game.object(), index);
+            if (!taken)
+                return;
+            games << std::move(*taken);
+        }
+        read[std::size_t(part)] = std::move(games);
+    };
+    std::vector<std::thread> threads;
+    for (qsizetype part = 1; part < parts; ++part)
+        threads.emplace_back(readPart, part);
+    readPart(0);
+    QJsonParseError error;
+    const QJsonDocument around = QJsonDocument::fromJson(text->around(bytes), &error);
+    for (std::thread &thread : threads)
+        thread.join();
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    QList<Game> games;
+    games.reserve(count);
+    for (std::optional<QList<Game>> &part : read) {
+        if (!part)
+            return std::nullopt;
+        games << std::move(*part);
+    }
+    auto season = seasonIn(around, std::move(games));
+    if (auto *taken = std::get_if<Season>(&season))
+        return std::move(*taken);
+    return std::nullopt;
+}
+
+std::variant<Season, QString> readAsOneDocument(const QByteArray &bytes)
+{
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return translated(QT_TRANSLATE_NOOP("SeasonFile", "it is damaged (%1 at byte %2)"))
             .arg(error.errorString())
             .arg(error.offset);
-    const QJsonObject root = document.object();
-    if (!document.isObject() || root.value(key::format) != Format)
-        return translated(QT_TRANSLATE_NOOP("SeasonFile", "it is not a Tallyhand game file"));
-    const QJsonValue version = root.value(key::version);
-    if (version.isUndefined())
-        return translated(QT_TRANSLATE_NOOP("SeasonFile", "it has no format number"));
-    if (version != FormatVersion)
-        return translated(QT_TRANSLATE_NOOP("SeasonFile",
-                                            "it is written in format %1, which this version "
-                                            "of Tallyhand cannot read"))
-            .arg(version.isDouble() ? QString::number(version.toDouble(), 'g', 17)
-                                    : version.toVariant().toString());
-
-    Reader reader;
-    Season season;
-    const std::optional<QByteArray> digest = digestFrom(root.value(key::digest));
-    if (!digest)
-        return translated(QT_TRANSLATE_NOOP("SeasonFile",
-                                            "\"%1\" is not the SHA-256 digest of a team file"))
-            .arg(key::digest);
-    season.teamFileDigest = *digest;
-    if (const QJsonValue previous = root.value(key::previous); !previous.isNull()) {
-        const std::optional<QByteArray> before = digestFrom(previous);
-        if (!before)
-            return translated(QT_TRANSLATE_NOOP("SeasonFile",
-                                                "\"%1\" is neither null nor the SHA-256 digest "
-                                                "of a team file"))
-                .arg(key::previous);
-        season.previousTeamFileDigest = *before;
-    }
-    const std::optional<QJsonObject> details =
-        reader.object(root.value(key::details), key::details);
-    if (!details)
-        return *reader.problem;
-    season.details = *details;
-    std::optional<QList<Game>> games = reader.games(root.value(key::games));
-    if (!games)
-        return *reader.problem;
-    season.games = std::move(*games);
-    if (root.size() != KeysOfAFile) {
-        reader.refuseUnknown(root, {key::format, key::version, key::digest, key::previous,
-                                    key::details, key::games});
-        return *reader.problem;
-    }
-    return season;
+    return seasonIn(document, std::nullopt);
 }
 
 std::variant<Season, QString> readFile(const QString &path)

@@ -134,6 +134,8 @@ private slots:
     void writesOnlyWhatWasTyped();
     void aSeasonComesBackWhole();
     void aLongSeasonIsReadWholeAndRefusedWhereItIs();
+    void readInPartsAsOneDocumentReads_data();
+    void readInPartsAsOneDocumentReads();
     void refused_data();
     void refused();
 };
@@ -247,6 +249,71 @@ void SeasonFileTest::aLongSeasonIsReadWholeAndRefusedWhereItIs()
     spoil(2);
     reason = reasonOf(seasonfile::read(bytesOf(root)));
     QVERIFY2(reason.startsWith("game 2: \"runsFor\" is -2,"), qPrintable(reason));
+}
+
+void SeasonFileTest::readInPartsAsOneDocumentReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("taken"); // a season, whole, through its parts
+
+    seasonfile::Season season{seasontesting::seasonOf(120), seasontesting::details(),
+                              seasonfile::digestOf("t"), seasonfile::digestOf("before")};
+    const QByteArray indented = seasonfile::write(season);
+    const QJsonDocument document = QJsonDocument::fromJson(indented);
+    QTest::newRow("as written") << indented << true;
+    QTest::newRow("without blanks") << document.toJson(QJsonDocument::Compact) << true;
+    for (int number : {3, 59, 60, 119})
+        season.games[number].note = QStringLiteral("a } ] \" \\\" \\ { [ é \"x\" \\");
+    season.games[7].opponent = QStringLiteral("[Owls]");
+    season.games[61].note = QStringLiteral("he said \"}\" and left\\");
+    season.games[62].note = QStringLiteral("\\\"]\\\\");
+    QTest::newRow("notes of brackets, quotes and backslashes") << seasonfile::write(season) << true;
+    QByteArray blanks = indented;
+    blanks.replace("},\n        {", "}\t,\r\n {");
+    QTest::newRow("blanks of every kind between the games") << blanks << true;
+
+    const QByteArray between = "},\n        {";
+    const qsizetype middle = indented.indexOf(between, indented.size() / 2);
+    QByteArray noComma = indented;
+    noComma.replace(middle, between.size(), "}\n        {");
+    QTest::newRow("a comma missing between two games") << noComma << false;
+    QByteArray lastComma = indented;
+    const qsizetype listEnd = lastComma.lastIndexOf("]\n}");
+    lastComma.insert(lastComma.lastIndexOf('}', listEnd), "},{");
+    QTest::newRow("an empty game after the last") << lastComma << false;
+    QByteArray trailing = indented;
+    trailing.insert(trailing.lastIndexOf('}', listEnd) + 1, ",");
+    QTest::newRow("a comma after the last game") << trailing << false;
+    QByteArray number = indented;
+    number.replace(middle, between.size(), "},\n 7,\n        {");
+    QTest::newRow("a game that is a number") << number << false;
+    QByteArray cut = indented;
+    cut.remove(indented.indexOf("\"lines\":", middle) + 7, 1); // its colon
+    QTest::newRow("damaged inside a game") << cut << false;
+    QByteArray twice = indented;
+    twice.insert(1, "\"games\": [],");
+    QTest::newRow("the games named twice") << twice << false;
+    QByteArray escaped = indented;
+    escaped.replace("\"games\"", "\"g\\u0061mes\"");
+    QTest::newRow("a name written with an escape") << escaped << false;
+}
+
+// A long season's parts, each parsed on its own, read as the whole text would: the same
+// season, the same refusal; a text its parts cannot be told in is read as one document.
+void SeasonFileTest::readInPartsAsOneDocumentReads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, taken);
+    const auto whole = seasonfile::readAsOneDocument(bytes);
+    QVERIFY(seasonfile::read(bytes) == whole);
+    const std::optional<seasonfile::Season> parts = seasonfile::readInParts(bytes, 50);
+    QCOMPARE(parts.has_value(), taken);
+    if (taken)
+        QVERIFY(std::get<seasonfile::Season>(whole) == *parts);
+    // In parts of a game each, as far as the text can be told in them.
+    if (const std::optional<seasonfile::Season> games = seasonfile::readInParts(bytes, 1))
+        QVERIFY(std::holds_alternative<seasonfile::Season>(whole)
+                && std::get<seasonfile::Season>(whole) == *games);
 }
 
 void SeasonFileTest::refused_data()
