@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>CsvReader</name>
+    <message>
+        <source>the quoted value that begins on line %1 never ends</source>
+        <translation>el valor entre comillas que empieza en la línea %1 nunca termina</translation>
+    </message>
+</context>
+<context>
     <name>GameColumns</name>
     <message>
         <source>pitches</source>
@@ -536,6 +543,157 @@
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Import Stats</source>
+        <translation>Importar estadísticas</translation>
+    </message>
+    <message>
+        <source>Statistics as CSV or text | *.csv *.txt *.tsv</source>
+        <translation>Estadísticas en CSV o texto | *.csv *.txt *.tsv</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be imported: %2.</source>
+        <translation>No se puede importar el archivo %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportHeadings</name>
+    <message>
+        <source>a rate: the sheets work out their own</source>
+        <translation>un promedio: las hojas calculan el suyo</translation>
+    </message>
+    <message>
+        <source>the sheet works it out from the counts</source>
+        <translation>la hoja lo calcula a partir de los conteos</translation>
+    </message>
+    <message>
+        <source>no sheet keeps this figure for this section</source>
+        <translation>ninguna hoja guarda esta cifra para esta sección</translation>
+    </message>
+    <message>
+        <source>under a section that no sheet keeps</source>
+        <translation>bajo una sección que ninguna hoja guarda</translation>
+    </message>
+    <message>
+        <source>no sheet has a column of this name</source>
+        <translation>ninguna hoja tiene una columna con este nombre</translation>
+    </message>
+    <message>
+        <source>the column has no heading</source>
+        <translation>la columna no tiene encabezado</translation>
+    </message>
+    <message>
+        <source>the player&apos;s number, which the sheets do not keep</source>
+        <translation>el número del jugador, que las hojas no guardan</translation>
+    </message>
+    <message>
+        <source>an earlier column of the file goes there already</source>
+        <translation>una columna anterior del archivo ya va ahí</translation>
+    </message>
+    <message>
+        <source>its sheet is not among those imported</source>
+        <translation>su hoja no está entre las que se importan</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>new, row %1</source>
+        <translation>nuevo, fila %1</translation>
+    </message>
+    <message>
+        <source>ignored: %1</source>
+        <translation>no se importa: %1</translation>
+    </message>
+    <message>
+        <source>the player&apos;s name</source>
+        <translation>el nombre del jugador</translation>
+    </message>
+    <message>
+        <source>%1 (whole innings: 5.2 is 5)</source>
+        <translation>%1 (entradas completas: 5.2 es 5)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Goes to</source>
+        <translation>Va a</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStatsDialog</name>
+    <message>
+        <source>&amp;This sheet: %1</source>
+        <translation>Es&amp;ta hoja: %1</translation>
+    </message>
+    <message>
+        <source>&amp;All four sheets</source>
+        <translation>Las c&amp;uatro hojas</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the counts</source>
+        <translation>&amp;Reemplazar los conteos</translation>
+    </message>
+    <message>
+        <source>A&amp;dd to the counts</source>
+        <translation>&amp;Sumar a los conteos</translation>
+    </message>
+    <message>
+        <source>&amp;Leave these cells out</source>
+        <translation>&amp;Dejar fuera estas celdas</translation>
+    </message>
+    <message>
+        <source>Import Stats</source>
+        <translation>Importar estadísticas</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing changes until you import.</source>
+        <translation>%1: %2. Nada cambia hasta que importe.</translation>
+    </message>
+    <message>
+        <source>Import into</source>
+        <translation>Importar en</translation>
+    </message>
+    <message>
+        <source>The file&apos;s counts</source>
+        <translation>Los conteos del archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportText</name>
+    <message>
+        <source>UTF-8 with a byte order mark</source>
+        <translation>UTF-8 con marca de orden de bytes</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1045,14 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>PRINT SEASON REPORT</source>
         <translation>IMPRIMIR INFORME DE LA TEMPORADA</translation>
+    </message>
+    <message>
+        <source>Export Sheet as Spreadsheet</source>
+        <translation>Exportar como hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Excel workbook | *.xlsx</source>
+        <translation>Libro de Excel | *.xlsx</translation>
     </message>
 </context>
 <context>
@@ -2241,6 +2407,127 @@ Do you want to replace it?</source>
     <message>
         <source>Game &amp;Log...</source>
         <translation>&amp;Registro de partidos...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Stats...</source>
+        <translation>Im&amp;portar estadísticas...</translation>
+    </message>
+    <message>
+        <source>Export Sheet as &amp;Spreadsheet...</source>
+        <translation>Exportar como hoja de cá&amp;lculo...</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>Report %1</source>
+        <comment>a worksheet of the report</comment>
+        <translation>Informe %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatsFile</name>
+    <message>
+        <source>line %1, column %2 (%3)</source>
+        <translation>línea %1, columna %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a count from 0 to %3</source>
+        <translation>%1: «%2» no es un conteo de 0 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than a cell holds (%3)</source>
+        <translation>%1: %2 es más de lo que admite una celda (%3)</translation>
+    </message>
+    <message>
+        <source>%1: the name &quot;%2&quot; is longer than the sheets&apos; %3 characters</source>
+        <translation>%1: el nombre «%2» tiene más de los %3 caracteres de las hojas</translation>
+    </message>
+    <message>
+        <source>%1: %2 is on line %3 already</source>
+        <translation>%1: %2 ya está en la línea %3</translation>
+    </message>
+    <message>
+        <source>%1: %2&apos;s total would be %3, more than a cell holds (%4)</source>
+        <translation>%1: el total de %2 sería %3, más de lo que admite una celda (%4)</translation>
+    </message>
+    <message>
+        <source>line %1: the team&apos;s totals</source>
+        <translation>línea %1: los totales del equipo</translation>
+    </message>
+    <message>
+        <source>line %1 on: the glossary</source>
+        <translation>de la línea %1 en adelante: el glosario</translation>
+    </message>
+    <message>
+        <source>line %1: a row without a name</source>
+        <translation>línea %1: una fila sin nombre</translation>
+    </message>
+    <message>
+        <source>A sheet Tallyhand exported</source>
+        <translation>Una hoja exportada por Tallyhand</translation>
+    </message>
+    <message>
+        <source>Season statistics in sections</source>
+        <translation>Estadísticas de la temporada por secciones</translation>
+    </message>
+    <message>
+        <source>A table with a row of headings</source>
+        <translation>Una tabla con una fila de encabezados</translation>
+    </message>
+    <message>
+        <source>separated by semicolons</source>
+        <translation>separado por punto y coma</translation>
+    </message>
+    <message>
+        <source>separated by tabs</source>
+        <translation>separado por tabuladores</translation>
+    </message>
+    <message>
+        <source>separated by commas</source>
+        <translation>separado por comas</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>no row of headings names the players (a Name column, or First and Last)</source>
+        <translation>ninguna fila de encabezados nombra a los jugadores (una columna Nombre, o Nombre de pila y Apellido)</translation>
+    </message>
+    <message>
+        <source>none of its headings names a column of the sheets (%1)</source>
+        <translation>ninguno de sus encabezados nombra una columna de las hojas (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, more than a season&apos;s statistics take</source>
+        <translation>ocupa más de %1 MiB, más de lo que ocupan las estadísticas de una temporada</translation>
+    </message>
+</context>
+<context>
+    <name>StatsImport</name>
+    <message numerus="yes">
+        <source>The file holds %n new player(s) more than the %1 sheet has empty rows for. Nothing was changed.</source>
+        <translation>
+            <numerusform>El archivo tiene %n jugador nuevo más de los que caben en las filas vacías de la hoja %1. No se cambió nada.</numerusform>
+            <numerusform>El archivo tiene %n jugadores nuevos más de los que caben en las filas vacías de la hoja %1. No se cambió nada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some cells hold what no sheet takes: leave them out to import the rest.</source>
+        <translation>Algunas celdas tienen lo que ninguna hoja admite: déjelas fuera para importar el resto.</translation>
+    </message>
+    <message>
+        <source>The file holds no counts for the sheets being imported.</source>
+        <translation>El archivo no tiene conteos para las hojas que se importan.</translation>
+    </message>
+    <message>
+        <source>Import Stats</source>
+        <translation>Importar estadísticas</translation>
     </message>
 </context>
 <context>

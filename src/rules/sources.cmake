@@ -17,7 +17,7 @@ set(tallyhand_rules_sources
   workbook/workbook.h sheets/cellvalue.cpp
   sheets/cellvalue.h sheets/columnsamples.cpp
   sheets/columncontent.h sheets/columnsamples.h sheets/keyfilter.cpp
-  sheets/keyfilter.h sheets/sheetkind.h
+  sheets/keyfilter.h sheets/rowwrite.cpp sheets/rowwrite.h sheets/sheetkind.h
   sheets/sheetprofile.cpp sheets/sheetprofile.h
   sheets/sortgrid.cpp sheets/sortgrid.h
   sheets/batting/battingcalc.cpp sheets/batting/battingcalc.h
