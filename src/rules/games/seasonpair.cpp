@@ -134,11 +134,6 @@ SeasonLoad SeasonReading::take(const QByteArray &teamFileBytes)
     return {season.games, season.details, notTheTeamFiles(path_, team_)};
 }
 
-SeasonLoad readSeasonBeside(const TeamFileName &team, const QByteArray &teamFileBytes)
-{
-    return SeasonReading(team).take(teamFileBytes);
-}
-
 MovedAside moveAside(const QString &path)
 {
     const QByteArray from = QFile::encodeName(path);

@@ -28,16 +28,14 @@ struct SeasonLoad {
     std::optional<Notice> notice;
 };
 
-// The games and details of the game file beside the team file whose bytes were just read.
-// Nothing there: no games, as before games were kept. A file that cannot be read is refused
-// with a notice naming it and why, and it is left where it is: the next save moves it aside.
-// A file written with other team file bytes is loaded, and the notice says so once; but one
-// written over these bytes is of a save cut short after it wrote the game file and before the
-// team file: the pair as it was, kept among the versions by that save, is loaded.
-SeasonLoad readSeasonBeside(const TeamFileName &team, const QByteArray &teamFileBytes);
-
-// The same, read on a thread of its own from the moment it is made, so that a long season is
-// read while the team file is; take() waits for it, once.
+// The game file beside a team file, read on a thread of its own from the moment this is made,
+// so that a long season is read while the team file is; take() waits for it, once, and gives
+// its games and details for the team file's bytes just read. Nothing there: no games, as before
+// games were kept. A file that cannot be read is refused with a notice naming it and why, and
+// it is left where it is: the next save moves it aside. A file written with other team file
+// bytes is loaded, and the notice says so once; but one written over these bytes is of a save
+// cut short after it wrote the game file and before the team file: the pair as it was, kept
+// among the versions by that save, is loaded.
 class SeasonReading
 {
 public:

@@ -314,7 +314,8 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
     // the save flushes next), a copy lost to a power cut holds nothing the team file does not
     // hold still; and a journalling file system writes the copy's name, made first, no later
     // than the team file's. A save over a file flushes three times: the copy's bytes, the new
-    // file's bytes, the new file's name.
+    // file's bytes, the new file's name; a team with a game file flushes its copy's bytes and
+    // the new game file's bytes and name as well.
     QList<Listed> kept = listed(folder, team.baseName());
     const std::optional<Readable> newest = newestReadable(kept);
     if (!newest || newest->bytes != old.bytes || !hasCompanion(newest->path, companion)) {
