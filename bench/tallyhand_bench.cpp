@@ -20,6 +20,7 @@
 // A table of each ratio against its target follows Google Benchmark's own output.
 // Run it on the offscreen platform: QT_QPA_PLATFORM=offscreen tallyhand_bench
 
+#include "backgroundflusher.h"
 #include "battingcalc.h"
 #include "benchmarkarguments.h"
 #include "benchsummary.h"
@@ -608,6 +609,13 @@ struct TeamFiles {
     QString baseName(int variant) const { return QStringLiteral("team%1").arg(variant); }
 };
 
+// What a save of the program flushes after it has returned (its folder, by the background
+// flusher) is done before the floor's step, so that it does not take the floor's disk.
+void programFlushesDone()
+{
+    backgroundflusher::waitForAll();
+}
+
 bool writeSafely(const QString &path, const QByteArray &bytes)
 {
     QSaveFile out(path);
@@ -706,7 +714,7 @@ void saveOverFigure(benchmark::State &state)
         [&] { return std::string(sheetFailed ? "the save was not answered" : ""); }};
     QByteArray bytes = fileBytes(files.teams[0]);
     bool bareFailed = false;
-    const Side onBare = {[] {},
+    const Side onBare = {programFlushesDone,
                          [&](Clock::time_point &split) {
                              split = Clock::now();
                              bareFailed |= !writeSafely(target, bytes);
@@ -751,7 +759,10 @@ void saveLoadFigure(benchmark::State &state, Folder where)
     const bool sameBytes = bare->teamText() == fileBytes(files.teams[0]);
     bool bareFailed = false;
     int bareNext = 1;
-    const Side onBare = {[] { settle(); },
+    const Side onBare = {[] {
+                             programFlushesDone();
+                             settle();
+                         },
                          [&](Clock::time_point &split) {
                              bareFailed |=
                                  !saveKeepingVersion(bareScratch, bare->teamText(), bareVersions);

@@ -2,6 +2,7 @@
 # compiles the same list with its sanitizers.
 set(tallyhand_rules_sources
   workbook/appinfo.cpp workbook/appinfo.h
+  workbook/backgroundflusher.cpp workbook/backgroundflusher.h
   workbook/grid.cpp workbook/grid.h
   workbook/history.cpp workbook/history.h
   workbook/inningssetting.cpp workbook/inningssetting.h

@@ -230,7 +230,7 @@ std::optional<Notice> SeasonSave::moveAsideUnreadable(const TeamFileName &team)
 
 std::optional<Notice> SeasonSave::write(InPlaceWrite inPlace) const
 {
-    if (!companion_.next || companion_.next == onDisk_)
+    if (!writes())
         return std::nullopt;
     // Its name is flushed with its bytes: a team file that reached the disk without it
     // would stand with the games of the save before.

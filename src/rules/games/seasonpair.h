@@ -77,6 +77,9 @@ public:
     // The game file as the team's versions keep it.
     const teamversions::Companion &companion() const { return companion_; }
 
+    // Whether the save writes a new game file: one with other bytes than lie there.
+    bool writes() const { return companion_.next && companion_.next != onDisk_; }
+
     // Writes the new game file, unless it holds those bytes already; why it could not be.
     std::optional<Notice> write(InPlaceWrite inPlace) const;
 

@@ -155,21 +155,32 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
         return *refused;
     const SeasonSave &season = std::get<SeasonSave>(prepared);
 
-    // The pair about to be replaced is kept among the team's earlier versions first.
-    const teamversions::Keeping kept = teamversions::keepEarlierVersion(
-        file, bytes, QDateTime::currentDateTime(), season.companion());
-    const bool teamFileSame = kept.old == teamversions::OldFile::Same || kept.teamFileSame;
+    // The pair about to be replaced is kept among the team's earlier versions first: its copies
+    // are flushed while the new bytes are, and on the disk before they take the files' places.
+    teamversions::EarlierVersionKeeping keeping(file, bytes, QDateTime::currentDateTime(),
+                                                season.companion());
+    if (keeping.oldIsSame() && !season.writes()) {
+        workbook.history().setClean();
+        return season.notice();
+    }
+    std::optional<WholeFileWrite> write;
+    if (!keeping.teamFileSame())
+        write.emplace(file.filePath(), bytes);
+    const teamversions::Keeping kept = keeping.finish();
 
     // Written beside the old files and put in their places only when complete, so a failed
     // save leaves the earlier files as they were; in place only where nothing unkept can be
-    // lost. The games go first: a save cut short between the two leaves the team file as it
-    // was and its games among the versions, where the next load finds them.
+    // lost. The games go first, their name on the disk before the team file takes its place:
+    // a save cut short between the two leaves the team file as it was and its games among the
+    // versions, where the next load finds them. The team file's new name reaches the disk in
+    // the background: the next save and the program's end wait for it.
     const InPlaceWrite inPlace =
         kept.mayWriteInPlace() ? InPlaceWrite::WhenFolderIsLocked : InPlaceWrite::Never;
     if (std::optional<Notice> failed = season.write(inPlace))
         return combined(season.notice(), failed);
-    if (!teamFileSame)
-        if (const std::optional<QString> reason = writeWholeFile(file.filePath(), bytes, inPlace))
+    if (write)
+        if (const std::optional<QString> reason =
+                write->putInPlace(inPlace, NameFlush::InTheBackground))
             return combined(season.notice(), saveFailed(file, *reason));
     workbook.history().setClean();
     if (kept.old == teamversions::OldFile::NotKept)

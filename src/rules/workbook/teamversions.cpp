@@ -1,5 +1,7 @@
 #include "teamversions.h"
 
+#include "backgroundflusher.h"
+
 #include "sheetprofile.h"
 #include "teamfile.h"
 #include "teamfilename.h"
@@ -19,7 +21,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <tuple>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -265,6 +270,73 @@ TeamVersion describe(const Listed &file, const QDateTime &savedAt,
 
 namespace teamversions {
 
+namespace {
+
+// Keeps the old bytes among the team's versions, as keepEarlierVersion says. The copy's
+// bytes, written here, are flushed and the copy named by the job left in copying, which the
+// background flusher runs.
+Keeping keepCopy(const TeamFileName &team, const QByteArray &oldBytes, const QByteArray &newBytes,
+                 const QDateTime &now, const Companion &companion,
+                 std::function<Keeping()> &copying)
+{
+    const QString folder = folderOf(team);
+    if (folder.isEmpty())
+        return {OldFile::NotKept,
+                translated(QT_TRANSLATE_NOOP("TeamVersions",
+                                             "the system names no folder for the user's data"))};
+    if (!QDir().mkpath(folder))
+        return {OldFile::NotKept,
+                translated(QT_TRANSLATE_NOOP("TeamVersions", "the folder %1 cannot be made"))
+                    .arg(QDir::toNativeSeparators(folder))};
+    adoptUnsortedVersions(folder, team.baseName());
+
+    // Kept already when a save was killed after its copy; the pruning it did not get to is
+    // done now.
+    //
+    // The copy's bytes are flushed before it takes its name, so no copy is ever cut short, and
+    // before the new team file takes the old one's place (the save waits for this copy), so
+    // the new file never stands without the old one kept. Its name is not flushed on its own:
+    // until the team file's new name is on the disk (which the save leaves to the background
+    // flusher once the file is in place), a copy lost to a power cut holds nothing the team
+    // file does not hold still; and a journalling file system writes the copy's name, made
+    // first, no later than the team file's. A save over a file flushes three times: the copy's
+    // bytes (on the flusher, while the save flushes the next), the new file's bytes, and after
+    // the rename, in the background, the new file's name. A companion's copy is flushed on the
+    // flusher too, and takes its name first.
+    QList<Listed> kept = listed(folder, team.baseName());
+    const auto keptAs = [newBytes, folder, base = team.baseName(),
+                         extension = companion.extension](const QList<Listed> &versions) {
+        removeBeyondKept(versions, folder, base, extension);
+        // The team file about to be written is the copy the save after next compares with.
+        knownTexts().add(newBytes);
+        return Keeping{OldFile::Kept, {}};
+    };
+    const std::optional<Readable> newest = newestReadable(kept);
+    if (newest && newest->bytes == oldBytes && hasCompanion(newest->path, companion))
+        return keptAs(kept);
+    const Listed copy = freeVersion(folder, team.baseName(), stampOf(now), kept);
+    kept.insert(std::upper_bound(kept.begin(), kept.end(), copy, newerFirst), copy);
+    const auto write =
+        std::make_shared<WholeFileWrite>(copy.path, oldBytes, BytesFlush::WhenPutInPlace);
+    std::shared_ptr<WholeFileWrite> beside;
+    if (companion.present)
+        beside = std::make_shared<WholeFileWrite>(companionOf(copy.path, companion.extension),
+                                                  *companion.present, BytesFlush::WhenPutInPlace);
+    copying = [write, beside, kept, keptAs]() -> Keeping {
+        if (beside)
+            if (const std::optional<QString> failed =
+                    beside->putInPlace(InPlaceWrite::Never, NameFlush::LeftToTheSystem))
+                return {OldFile::NotKept, *failed};
+        if (const std::optional<QString> failed =
+                write->putInPlace(InPlaceWrite::Never, NameFlush::LeftToTheSystem))
+            return {OldFile::NotKept, *failed};
+        return keptAs(kept);
+    };
+    return {};
+}
+
+} // namespace
+
 QString folderOf(const TeamFileName &team)
 {
     const QString names = baseNameFolder(team.baseName());
@@ -281,60 +353,49 @@ QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, i
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                            const QDateTime &now, const Companion &companion)
 {
-    if (!QFileInfo::exists(team.filePath()))
-        return {OldFile::Missing, {}};
+    return EarlierVersionKeeping(team, newBytes, now, companion).finish();
+}
+
+EarlierVersionKeeping::EarlierVersionKeeping(const TeamFileName &team, const QByteArray &newBytes,
+                                             const QDateTime &now, const Companion &companion)
+{
+    if (!QFileInfo::exists(team.filePath())) {
+        known_ = Keeping{OldFile::Missing, {}};
+        return;
+    }
     const FileBytes old = readRegularFile(team.filePath(), teamfile::MaxFileSize);
     if (old.failure)
-        return {OldFile::NotKept, *old.failure};
-    if (!old.whole)
-        return {OldFile::NotKept, teamfile::tooLargeReason()};
-    const bool teamFileSame = old.bytes == newBytes;
-    if (teamFileSame && !companion.changes())
-        return {OldFile::Same, {}};
-
-    const QString folder = folderOf(team);
-    if (folder.isEmpty())
-        return {OldFile::NotKept,
-                translated(QT_TRANSLATE_NOOP("TeamVersions",
-                                             "the system names no folder for the user's data")),
-                teamFileSame};
-    if (!QDir().mkpath(folder))
-        return {OldFile::NotKept,
-                translated(QT_TRANSLATE_NOOP("TeamVersions", "the folder %1 cannot be made"))
-                    .arg(QDir::toNativeSeparators(folder)),
-                teamFileSame};
-    adoptUnsortedVersions(folder, team.baseName());
-
-    // Kept already when a save was killed after its copy; the pruning it did not get to is
-    // done now.
-    //
-    // The copy's bytes are flushed before it takes its name, so no copy is ever cut short, and
-    // before the new team file's are, so the new file never stands without the old one kept.
-    // Its name is not flushed on its own: until the team file's new name is on the disk (which
-    // the save flushes next), a copy lost to a power cut holds nothing the team file does not
-    // hold still; and a journalling file system writes the copy's name, made first, no later
-    // than the team file's. A save over a file flushes three times: the copy's bytes, the new
-    // file's bytes, the new file's name; a team with a game file flushes its copy's bytes and
-    // the new game file's bytes and name as well.
-    QList<Listed> kept = listed(folder, team.baseName());
-    const std::optional<Readable> newest = newestReadable(kept);
-    if (!newest || newest->bytes != old.bytes || !hasCompanion(newest->path, companion)) {
-        const Listed copy = freeVersion(folder, team.baseName(), stampOf(now), kept);
-        std::optional<QString> failed;
-        if (companion.present)
-            failed = writeWholeFile(companionOf(copy.path, companion.extension), *companion.present,
-                                    InPlaceWrite::Never, NameFlush::LeftToTheSystem);
-        if (!failed)
-            failed = writeWholeFile(copy.path, old.bytes, InPlaceWrite::Never,
-                                    NameFlush::LeftToTheSystem);
-        if (failed)
-            return {OldFile::NotKept, *failed, teamFileSame};
-        kept.insert(std::upper_bound(kept.begin(), kept.end(), copy, newerFirst), copy);
+        known_ = Keeping{OldFile::NotKept, *old.failure};
+    else if (!old.whole)
+        known_ = Keeping{OldFile::NotKept, teamfile::tooLargeReason()};
+    if (known_)
+        return;
+    teamFileSame_ = old.bytes == newBytes;
+    if (teamFileSame_ && !companion.changes()) {
+        known_ = Keeping{OldFile::Same, {}};
+        return;
     }
-    removeBeyondKept(kept, folder, team.baseName(), companion.extension);
-    // The team file about to be written is the copy the save after next compares with.
-    knownTexts().add(newBytes);
-    return {OldFile::Kept, {}, teamFileSame};
+    std::function<Keeping()> copying;
+    known_ = keepCopy(team, old.bytes, newBytes, now, companion, copying);
+    if (!copying)
+        return;
+    known_.reset();
+    copying_ = std::make_shared<Keeping>();
+    backgroundflusher::start([result = copying_, copying] { *result = copying(); });
+}
+
+EarlierVersionKeeping::~EarlierVersionKeeping()
+{
+    if (copying_)
+        backgroundflusher::waitForAll();
+}
+
+Keeping EarlierVersionKeeping::finish()
+{
+    backgroundflusher::waitForAll();
+    Keeping kept = known_ ? *known_ : *std::exchange(copying_, nullptr);
+    kept.teamFileSame = teamFileSame_;
+    return kept;
 }
 
 QStringList keptVersions(const TeamFileName &team)

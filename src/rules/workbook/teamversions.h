@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class Workbook;
@@ -83,13 +84,40 @@ struct Keeping {
 // Keeps the team file's present bytes as a version, with its companion's beside it, when the
 // new bytes differ from them or the companion changes. No copy is ever left half-written; a
 // pair the same as the newest readable version and its companion is not made twice. The
-// companion's copy is written before the team file's, so that no version is listed without
+// companion's copy takes its name before the team file's, so that no version is listed without
 // it; the new pair is written before the oldest beyond KeptPerTeam goes, so a save cut short
 // in between leaves one too many, never one too few. A companion left without its version
 // goes with the pruning. The new bytes are a team text as writeTeamText makes it: one that
 // reads back.
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                            const QDateTime &now, const Companion &companion = {});
+
+// keepEarlierVersion begun on the background flusher, so that the save writes and flushes the
+// new file's bytes while the copy's are flushed. The old file is read and compared at once;
+// the copy is made after every job the flusher was given before. Waited for when it goes.
+class EarlierVersionKeeping
+{
+public:
+    EarlierVersionKeeping(const TeamFileName &team, const QByteArray &newBytes,
+                          const QDateTime &now, const Companion &companion = {});
+    ~EarlierVersionKeeping();
+    EarlierVersionKeeping(const EarlierVersionKeeping &) = delete;
+    EarlierVersionKeeping &operator=(const EarlierVersionKeeping &) = delete;
+
+    // The file holds the new bytes already, and its companion too: nothing is kept and nothing
+    // need be written.
+    bool oldIsSame() const { return known_ && known_->old == OldFile::Same; }
+    // The team file holds the new bytes already, whatever its companion holds.
+    bool teamFileSame() const { return teamFileSame_; }
+    // Once the copy is on the disk, and every job given to the flusher before it has run: what
+    // became of the old file.
+    Keeping finish();
+
+private:
+    std::optional<Keeping> known_;     // decided without a copy
+    std::shared_ptr<Keeping> copying_; // the flusher's, until finish
+    bool teamFileSame_ = false;
+};
 
 // The versions kept of a team file that are regular files, whatever they hold, newest first;
 // each one's companion lies beside it.
