@@ -1015,6 +1015,7 @@ std::vector<SummaryRow> tableRows()
                     "program_vmhwm_kB", "bare_vmhwm_kB"});
     rows.push_back({"  private memory (RssAnon)", "Memory", "Memory", 0, "program_rssanon_kB",
                     "bare_rssanon_kB"});
+    rows.insert(rows.end(), moreSummaryRows().begin(), moreSummaryRows().end());
     return rows;
 }
 

@@ -1413,6 +1413,132 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
 </context>
 <context>
+    <name>SeasonFile</name>
+    <message>
+        <source>game %1</source>
+        <translation>partido %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
+        <source>a value is missing</source>
+        <translation>falta un valor</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>&quot;%1&quot; no es un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>falta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>&quot;%1&quot; no es una lista</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, outside what a game holds (%3 to %4)</source>
+        <translation>&quot;%1&quot; vale %2, fuera de lo que cabe en un partido (de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>&quot;%1&quot; no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation>&quot;%1&quot; tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a line break</source>
+        <translation>&quot;%1&quot; contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (yyyy-MM-dd) or null</source>
+        <translation>&quot;%1&quot; no es una fecha (aaaa-MM-dd) ni null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>&quot;%1&quot; no es true ni false</translation>
+    </message>
+    <message>
+        <source>the player has no name</source>
+        <translation>el jugador no tiene nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known</source>
+        <translation>&quot;%1&quot; no se conoce</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1 at byte %2)</source>
+        <translation>está dañado (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a Tallyhand game file</source>
+        <translation>no es un archivo de partidos de Tallyhand</translation>
+    </message>
+    <message>
+        <source>it has no format number</source>
+        <translation>no tiene número de formato</translation>
+    </message>
+    <message>
+        <source>it is written in format %1, which this version of Tallyhand cannot read</source>
+        <translation>está escrito en el formato %1, que esta versión de Tallyhand no sabe leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the SHA-256 digest of a team file</source>
+        <translation>&quot;%1&quot; no es el resumen SHA-256 de un archivo de equipo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither null nor the SHA-256 digest of a team file</source>
+        <translation>&quot;%1&quot; no es null ni el resumen SHA-256 de un archivo de equipo</translation>
+    </message>
+    <message>
+        <source>it is larger than 16 MiB, too large for a game file</source>
+        <translation>ocupa más de 16 MiB, demasiado para un archivo de partidos</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonPair</name>
+    <message>
+        <source>The game file %1 could not be read: %2. The team has been loaded without its games. The next Save Team Stats keeps that file as %1.unreadable and writes a new one.</source>
+        <translation>No se pudo leer el archivo de partidos %1: %2. El equipo se ha cargado sin sus partidos. La próxima vez que use Guardar estadísticas del equipo, ese archivo se guardará como %1.unreadable y se escribirá uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The game file %1 was not saved with the team file %2: one of the two has been changed or copied without the other. Both have been loaded, and the sheets are as the team file has them; the Games tab of the season report shows where they differ from the games logged.</source>
+        <translation>El archivo de partidos %1 no se guardó junto con el archivo del equipo %2: uno de los dos se ha cambiado o copiado sin el otro. Se han cargado los dos, y las hojas son las del archivo del equipo; la pestaña Partidos del informe de la temporada muestra en qué se diferencian de los partidos registrados.</translation>
+    </message>
+    <message>
+        <source>The last save of the team file %1 was cut short after its games and before the team file were written. The team and its games have been loaded as they were saved before.</source>
+        <translation>El último guardado del archivo del equipo %1 se interrumpió después de escribir sus partidos y antes de escribir el archivo del equipo. El equipo y sus partidos se han cargado como estaban guardados antes.</translation>
+    </message>
+    <message>
+        <source>The team file %1 could not be saved: the game file %2 beside it cannot be read, and it could not be moved aside to make room for a new one: %3.</source>
+        <translation>No se pudo guardar el archivo del equipo %1: el archivo de partidos %2 que lo acompaña no se puede leer, y no se pudo apartar para dejar sitio a uno nuevo: %3.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be read. It has been kept as %2, and a new one has been written beside the team file.</source>
+        <translation>No se pudo leer el archivo de partidos %1. Se ha conservado como %2, y se ha escrito uno nuevo junto al archivo del equipo.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be saved: %2. The team file was not saved either, so the two still go together.</source>
+        <translation>No se pudo guardar el archivo de partidos %1: %2. Tampoco se guardó el archivo del equipo, así que los dos siguen yendo juntos.</translation>
+    </message>
+</context>
+<context>
     <name>SeasonPreview</name>
     <message>
         <source>Type a new player&apos;s name in the first column; his season lines show here.</source>

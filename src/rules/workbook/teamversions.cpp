@@ -121,10 +121,16 @@ bool isFree(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) != 0;
 }
 
-Listed freeVersion(const QString &folder, const QString &teamBaseName, const QString &stamp)
+// After every version kept in that second, so that the newest comes first in the list even
+// when the pruning has taken the older ones of its second: the newest is the last save's.
+Listed freeVersion(const QString &folder, const QString &teamBaseName, const QString &stamp,
+                   const QList<Listed> &kept = {})
 {
     const QDir dir(folder);
     Listed version{{}, stamp, 0};
+    for (const Listed &each : kept)
+        if (each.stamp == stamp)
+            version.sequence = std::max(version.sequence, each.sequence);
     do
         version.path = dir.filePath(nameOfVersion(teamBaseName, stamp, ++version.sequence));
     while (!isFree(version.path));
@@ -185,23 +191,59 @@ bool isReadable(const FileBytes &file)
     return teamfile::readTeamBytes(file).ok();
 }
 
-// The bytes of the newest version that is a readable team file.
-std::optional<QByteArray> newestReadable(const QList<Listed> &kept)
+// The newest version that is a readable team file, and its bytes.
+struct Readable {
+    QString path;
+    QByteArray bytes;
+};
+std::optional<Readable> newestReadable(const QList<Listed> &kept)
 {
     for (const Listed &version : kept)
         if (const FileBytes file = readRegularFile(version.path, teamfile::MaxFileSize);
             isReadable(file))
-            return file.bytes;
+            return Readable{version.path, file.bytes};
     return std::nullopt;
 }
 
-// Only regular files count among the versions kept; the oldest beyond them go.
-void removeBeyondKept(const QList<Listed> &kept)
+// The companion's name beside a version: the version's name with the companion's extension.
+QString companionOf(const QString &versionPath, const QString &extension)
+{
+    return versionPath.chopped(4) + extension; // without ".dat"
+}
+
+// Whether the version has beside it what the companion holds now (nothing, or its bytes).
+bool hasCompanion(const QString &versionPath, const teamversions::Companion &companion)
+{
+    if (companion.extension.isEmpty())
+        return true;
+    const QString beside = companionOf(versionPath, companion.extension);
+    if (!companion.present)
+        return isFree(beside);
+    const FileBytes file = readRegularFile(beside, companion.maxBytes);
+    return !file.failure && file.whole && file.bytes == *companion.present;
+}
+
+// Only regular files count among the versions kept; the oldest beyond them go, each before
+// its companion, and so does a companion whose version is gone (a save killed between the
+// two copies left it).
+void removeBeyondKept(const QList<Listed> &kept, const QString &folder, const QString &teamBaseName,
+                      const QString &companionExtension)
 {
     int regular = 0;
     for (const Listed &version : kept)
-        if (!whyNotRegularFile(version.path) && ++regular > teamversions::KeptPerTeam)
+        if (!whyNotRegularFile(version.path) && ++regular > teamversions::KeptPerTeam) {
             QFile::remove(version.path);
+            if (!companionExtension.isEmpty())
+                QFile::remove(companionOf(version.path, companionExtension));
+        }
+    if (companionExtension.isEmpty())
+        return;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        if (name.startsWith(teamBaseName + u' ') && name.endsWith(companionExtension)
+            && isFree(
+                dir.filePath(name.chopped(companionExtension.size()) + QStringLiteral(".dat"))))
+            QFile::remove(dir.filePath(name));
 }
 
 TeamVersion describe(const Listed &file, const QDateTime &savedAt,
@@ -237,7 +279,7 @@ QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, i
 }
 
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
-                           const QDateTime &now)
+                           const QDateTime &now, const Companion &companion)
 {
     if (!QFileInfo::exists(team.filePath()))
         return {OldFile::Missing, {}};
@@ -246,18 +288,21 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
         return {OldFile::NotKept, *old.failure};
     if (!old.whole)
         return {OldFile::NotKept, teamfile::tooLargeReason()};
-    if (old.bytes == newBytes)
+    const bool teamFileSame = old.bytes == newBytes;
+    if (teamFileSame && !companion.changes())
         return {OldFile::Same, {}};
 
     const QString folder = folderOf(team);
     if (folder.isEmpty())
         return {OldFile::NotKept,
                 translated(QT_TRANSLATE_NOOP("TeamVersions",
-                                             "the system names no folder for the user's data"))};
+                                             "the system names no folder for the user's data")),
+                teamFileSame};
     if (!QDir().mkpath(folder))
         return {OldFile::NotKept,
                 translated(QT_TRANSLATE_NOOP("TeamVersions", "the folder %1 cannot be made"))
-                    .arg(QDir::toNativeSeparators(folder))};
+                    .arg(QDir::toNativeSeparators(folder)),
+                teamFileSame};
     adoptUnsortedVersions(folder, team.baseName());
 
     // Kept already when a save was killed after its copy; the pruning it did not get to is
@@ -271,17 +316,36 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
     // than the team file's. A save over a file flushes three times: the copy's bytes, the new
     // file's bytes, the new file's name.
     QList<Listed> kept = listed(folder, team.baseName());
-    if (newestReadable(kept) != old.bytes) {
-        const Listed copy = freeVersion(folder, team.baseName(), stampOf(now));
-        if (const std::optional<QString> failed = writeWholeFile(
-                copy.path, old.bytes, InPlaceWrite::Never, NameFlush::LeftToTheSystem))
-            return {OldFile::NotKept, *failed};
+    const std::optional<Readable> newest = newestReadable(kept);
+    if (!newest || newest->bytes != old.bytes || !hasCompanion(newest->path, companion)) {
+        const Listed copy = freeVersion(folder, team.baseName(), stampOf(now), kept);
+        std::optional<QString> failed;
+        if (companion.present)
+            failed = writeWholeFile(companionOf(copy.path, companion.extension), *companion.present,
+                                    InPlaceWrite::Never, NameFlush::LeftToTheSystem);
+        if (!failed)
+            failed = writeWholeFile(copy.path, old.bytes, InPlaceWrite::Never,
+                                    NameFlush::LeftToTheSystem);
+        if (failed)
+            return {OldFile::NotKept, *failed, teamFileSame};
         kept.insert(std::upper_bound(kept.begin(), kept.end(), copy, newerFirst), copy);
     }
-    removeBeyondKept(kept);
+    removeBeyondKept(kept, folder, team.baseName(), companion.extension);
     // The team file about to be written is the copy the save after next compares with.
     knownTexts().add(newBytes);
-    return {OldFile::Kept, {}};
+    return {OldFile::Kept, {}, teamFileSame};
+}
+
+QStringList keptVersions(const TeamFileName &team)
+{
+    const QString folder = folderOf(team);
+    QStringList versions;
+    if (folder.isEmpty())
+        return versions;
+    for (const Listed &version : listed(folder, team.baseName()))
+        if (!whyNotRegularFile(version.path))
+            versions << version.path;
+    return versions;
 }
 
 QList<TeamVersion> versionsOf(const TeamFileName &team)

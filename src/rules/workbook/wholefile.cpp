@@ -316,11 +316,22 @@ FileBytes readRegularFile(const QString &path, qint64 maxBytes)
     if (const std::optional<QString> refusal = refusalFor(status.st_mode))
         return failed(*refusal);
 
-    // One byte more than asked for tells whether the file holds more.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failed(file.errorString());
-    const bool whole = bytes.size() <= maxBytes;
-    bytes.truncate(maxBytes);
-    return {bytes, whole, std::nullopt};
+    // One byte more than asked for tells whether the file holds more. Read into room for what
+    // the file holds, so that a generous limit costs a small file nothing; should it have grown
+    // since, the room grows with it, up to the limit.
+    const qint64 wanted = maxBytes + 1;
+    QByteArray bytes(qsizetype(qMin(wanted, qint64(status.st_size) + 1)), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < wanted) {
+        if (got == bytes.size())
+            bytes.resize(qsizetype(qMin(wanted, 2 * got)));
+        const qint64 read = file.read(bytes.data() + got, bytes.size() - got);
+        if (read < 0)
+            return failed(file.errorString());
+        if (read == 0)
+            break;
+        got += read;
+    }
+    bytes.truncate(qsizetype(qMin(got, maxBytes)));
+    return {bytes, got <= maxBytes, std::nullopt};
 }

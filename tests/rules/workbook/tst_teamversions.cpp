@@ -293,6 +293,25 @@ private slots:
         }
     }
 
+    // More saves in one second than are kept: the pruning takes that second's first names,
+    // and the next copy is still named after all the others, so that it comes first.
+    void aCopyAfterThePruningOfItsSecondComesFirst()
+    {
+        const TeamFileName file = teamFile(QStringLiteral("jays"));
+        QVERIFY(writeFile(file.filePath(), teamOf({QStringLiteral("Player 0")})));
+        constexpr int Saves = teamversions::KeptPerTeam + 3;
+        for (int save = 1; save <= Saves; ++save) {
+            const QByteArray next = teamOf({QStringLiteral("Player %1").arg(save)});
+            teamversions::keepEarlierVersion(file, next, Noon);
+            QVERIFY(writeFile(file.filePath(), next));
+        }
+        const QList<TeamVersion> versions = teamversions::versionsOf(file);
+        QCOMPARE(versions.size(), teamversions::KeptPerTeam);
+        for (int index = 0; index < versions.size(); ++index)
+            QCOMPARE(versions.at(index).firstNames,
+                     QStringList{QStringLiteral("Player %1").arg(Saves - 1 - index)});
+    }
+
     void theNewestThirtyAreKept()
     {
         const TeamFileName file = teamFile(QStringLiteral("reds"));
