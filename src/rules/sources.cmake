@@ -30,5 +30,6 @@ set(tallyhand_rules_sources
   games/gameplan.cpp games/gameplan.h games/gametotals.cpp games/gametotals.h
   games/gameops.cpp games/gameops.h
   games/gameentry.cpp games/gameentry.h games/gamelog.cpp games/gamelog.h
-  games/seasonfile.cpp games/seasonfile.h games/seasonpair.cpp games/seasonpair.h)
+  games/seasonfile.cpp games/seasonfile.h games/seasonpair.cpp games/seasonpair.h
+  games/teamdetails.cpp games/teamdetails.h)
 set(tallyhand_rules_includes workbook sheets sheets/batting sheets/fielding sheets/pitching sheets/stolen games)
