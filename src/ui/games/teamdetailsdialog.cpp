@@ -100,9 +100,11 @@ QWidget *TeamDetailsDialog::buildRules()
     tableName_ = new QLabel;
     tableName_->setObjectName(QStringLiteral("tableName"));
     form->addRow(QString(), tableName_);
+    tableName_->hide(); // until a league's table is chosen
     fielders_ = new QSpinBox;
     fielders_->setObjectName(QStringLiteral("fielders"));
     fielders_->setRange(9, 10);
+    fielders_->setMaximumWidth(fielders_->sizeHint().width() * 2);
     form->addRow(tr("&Fielders:"), fielders_);
     return box;
 }
@@ -158,7 +160,7 @@ void TeamDetailsDialog::fill()
     shownPitchRules_ = int(details_.pitchRules);
     pitchRules_->setCurrentIndex(shownPitchRules_);
     if (details_.pitchRules == PitchRules::Table)
-        tableName_->setText(tr("A league table is kept with the team."));
+        showTableName(tr("A league table is kept with the team."));
     fielders_->setValue(details_.fielders);
     const PlayingTime &rules = details_.playingTime;
     minInnings_->setValue(rules.minInnings);
@@ -189,6 +191,7 @@ void TeamDetailsDialog::choosePitchRules(int index)
 {
     if (PitchRulesChoices.at(std::size_t(index)) != PitchRules::Table) {
         shownPitchRules_ = index;
+        tableName_->hide();
         return;
     }
     pitchRules_->setCurrentIndex(shownPitchRules_); // until a table is read
@@ -213,7 +216,13 @@ void TeamDetailsDialog::choosePitchRules(int index)
     details_.pitchRulesTable = QString::fromUtf8(bytes.bytes);
     shownPitchRules_ = index;
     pitchRules_->setCurrentIndex(index);
-    tableName_->setText(tr("The table of %1.").arg(QFileInfo(*path).fileName()));
+    showTableName(tr("The table of %1.").arg(QFileInfo(*path).fileName()));
+}
+
+void TeamDetailsDialog::showTableName(const QString &text)
+{
+    tableName_->setText(text);
+    tableName_->show();
 }
 
 void TeamDetailsDialog::refuse(int row, int column, const QString &text)

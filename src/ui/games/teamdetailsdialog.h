@@ -35,6 +35,7 @@ private:
     QWidget *buildPlayers();
     void fill();
     void choosePitchRules(int index);
+    void showTableName(const QString &text);
     void refuse(int row, int column, const QString &text);
 
     Workbook &workbook_;
