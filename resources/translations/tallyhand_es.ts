@@ -2416,6 +2416,10 @@ Do you want to replace it?</source>
         <source>Export Sheet as &amp;Spreadsheet...</source>
         <translation>Exportar como hoja de cá&amp;lculo...</translation>
     </message>
+    <message>
+        <source>&amp;Team Details...</source>
+        <translation>&amp;Datos del equipo...</translation>
+    </message>
 </context>
 <context>
     <name>Spreadsheet</name>
@@ -2555,6 +2559,125 @@ Do you want to replace it?</source>
     <message>
         <source>Close %1</source>
         <translation>Cerrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeamDetailsDialog</name>
+    <message>
+        <source>Team Details</source>
+        <translation>Datos del equipo</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Categoría:</translation>
+    </message>
+    <message>
+        <source>the guideline</source>
+        <translation>la guía</translation>
+    </message>
+    <message>
+        <source>the guideline and league rules</source>
+        <translation>la guía y las reglas de la liga</translation>
+    </message>
+    <message>
+        <source>a league table...</source>
+        <translation>una tabla de la liga...</translation>
+    </message>
+    <message>
+        <source>&amp;Pitching rules:</source>
+        <translation>&amp;Reglas de pitcheo:</translation>
+    </message>
+    <message>
+        <source>&amp;Fielders:</source>
+        <translation>&amp;Fildeadores:</translation>
+    </message>
+    <message>
+        <source>Playing time</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sin regla</translation>
+    </message>
+    <message>
+        <source>Innings each plays at &amp;least:</source>
+        <translation>Entradas que juega cada uno, &amp;mínimo:</translation>
+    </message>
+    <message>
+        <source>Innings at one position at &amp;most:</source>
+        <translation>Entradas en una posición, má&amp;ximo:</translation>
+    </message>
+    <message>
+        <source>Nobody sits two innings in a &amp;row</source>
+        <translation>Nadie se sienta dos entradas &amp;seguidas</translation>
+    </message>
+    <message>
+        <source>Nobody sits twice before everyone has &amp;sat once</source>
+        <translation>Nadie se sienta dos veces antes de que &amp;todos se sienten una</translation>
+    </message>
+    <message>
+        <source>A pitcher who leaves the mound does not come &amp;back</source>
+        <translation>Un pitcher que deja el montículo no &amp;vuelve</translation>
+    </message>
+    <message>
+        <source>The pitching rules on pitchers who catc&amp;h</source>
+        <translation>Las reglas de pitcheo sobre pitchers que &amp;atrapan</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Núm.</translation>
+    </message>
+    <message>
+        <source>May play</source>
+        <translation>Puede jugar</translation>
+    </message>
+    <message>
+        <source>Prefers</source>
+        <translation>Prefiere</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers (positions as P C 1B 2B 3B SS LF CF RF OF; gender F or M):</source>
+        <translation>&amp;Jugadores (posiciones como P C 1B 2B 3B SS LF CF RF OF; género F o M):</translation>
+    </message>
+    <message>
+        <source>A league table is kept with the team.</source>
+        <translation>El equipo guarda una tabla de la liga.</translation>
+    </message>
+    <message>
+        <source>A League&apos;s Pitching Rules</source>
+        <translation>Las reglas de pitcheo de una liga</translation>
+    </message>
+    <message>
+        <source>Rules table (CSV) | *.csv</source>
+        <translation>Tabla de reglas (CSV) | *.csv</translation>
+    </message>
+    <message>
+        <source>The table of %1.</source>
+        <translation>La tabla de %1.</translation>
+    </message>
+    <message>
+        <source>The number of %1 is up to three digits, not %2.</source>
+        <translation>El número de %1 tiene hasta tres cifras, no %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no position (%2): write them as P C 1B 2B 3B SS LF CF RF OF.</source>
+        <translation>%1 no es una posición (%2): escríbalas como P C 1B 2B 3B SS LF CF RF OF.</translation>
+    </message>
+    <message>
+        <source>The gender of %1 is F, M or nothing.</source>
+        <translation>El género de %1 es F, M o nada.</translation>
     </message>
 </context>
 <context>

@@ -32,5 +32,6 @@ set(tallyhand_rules_sources
   games/gameops.cpp games/gameops.h
   games/gameentry.cpp games/gameentry.h games/gamelog.cpp games/gamelog.h
   games/seasonfile.cpp games/seasonfile.h games/seasonpair.cpp games/seasonpair.h
-  games/seasontext.cpp games/seasontext.h)
+  games/seasontext.cpp games/seasontext.h
+  games/teamdetails.cpp games/teamdetails.h)
 set(tallyhand_rules_includes workbook sheets sheets/batting sheets/fielding sheets/pitching sheets/stolen games)

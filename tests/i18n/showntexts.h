@@ -23,6 +23,7 @@
 #include "rusureform.h"
 #include "sheetprofile.h"
 #include "sheetwindow.h"
+#include "teamdetailsdialog.h"
 #include "teamfile.h"
 #include "versiondialog.h"
 
@@ -270,8 +271,8 @@ inline const std::vector<ShownText> &table()
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Stolen, QStringLiteral("report"));
          }},
-        {"fielding Game menu", "&Enter Game...|Game &Log...",
-         "&Anotar un partido...|&Registro de partidos...",
+        {"fielding Game menu", "&Enter Game...|Game &Log...|&Team Details...",
+         "&Anotar un partido...|&Registro de partidos...|&Datos del equipo...",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Fielding, QStringLiteral("game"));
          }},
@@ -479,6 +480,8 @@ inline QList<KeyGroup> keyGroups(MainWindow &window)
     groups.append({QStringLiteral("change game"), windowKeyTexts(change)});
     const GameLogWindow log(window.workbook(), window.desktop(), &window);
     groups.append({QStringLiteral("game log"), windowKeyTexts(log)});
+    const TeamDetailsDialog details(window.workbook(), window.desktop(), &window);
+    groups.append({QStringLiteral("team details"), windowKeyTexts(details)});
     return groups;
 }
 

@@ -5,6 +5,7 @@
 #include "gamelog.h"
 #include "gamelogcsv.h"
 #include "gameops.h"
+#include "teamdetailsdialog.h"
 #include "wholefile.h"
 #include "workbook.h"
 
@@ -62,6 +63,13 @@ bool removeGame(Workbook &workbook, Desktop &desktop, QWidget *parent, qsizetype
         return false;
     }
     return true;
+}
+
+bool editTeamDetails(Workbook &workbook, Desktop &desktop, QWidget *parent)
+{
+    const QJsonObject before = workbook.teamDetails();
+    TeamDetailsDialog dialog(workbook, desktop, parent);
+    return desktop.runModal(dialog) == QDialog::Accepted && workbook.teamDetails() != before;
 }
 
 void exportGameLog(Desktop &desktop, QWidget *parent, const Workbook &workbook)

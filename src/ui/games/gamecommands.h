@@ -16,6 +16,8 @@ bool enterGame(Workbook &workbook, Desktop &desktop, QWidget *parent);
 bool changeGame(Workbook &workbook, Desktop &desktop, QWidget *parent, qsizetype index);
 // Asks first, then takes the game and its counts out of the season; true when it did.
 bool removeGame(Workbook &workbook, Desktop &desktop, QWidget *parent, qsizetype index);
+// Team Details on the workbook's details, modal; true when they changed.
+bool editTeamDetails(Workbook &workbook, Desktop &desktop, QWidget *parent);
 // The log as CSV, into a file the coach chooses (the dialog opens in the team's folder).
 void exportGameLog(Desktop &desktop, QWidget *parent, const Workbook &workbook);
 

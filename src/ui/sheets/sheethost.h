@@ -30,7 +30,8 @@ public:
     virtual void exportReportHtml() = 0;
 
     // The game form on a new game, asked from that sheet, which is in front again after it;
-    // the Game Log in its window.
+    // the Game Log in its window; the team's details in their dialog.
     virtual void enterGame(SheetKind from) = 0;
     virtual void showGameLog() = 0;
+    virtual void editTeamDetails() = 0;
 };

@@ -325,6 +325,11 @@ void MainWindow::showGameLog()
     gameLog_->activateWindow();
 }
 
+void MainWindow::editTeamDetails()
+{
+    gamecommands::editTeamDetails(workbook_, desktop_, this);
+}
+
 namespace {
 
 // The one local file a drop carries, or an empty text.

@@ -55,6 +55,7 @@ public:
     void exportReportHtml() override;
     void enterGame(SheetKind from) override;
     void showGameLog() override;
+    void editTeamDetails() override;
 
     // The season report's window while it is open.
     SeasonReportWindow *seasonReport() const { return seasonReport_.data(); }
