@@ -2409,6 +2409,10 @@ Do you want to replace it?</source>
         <translation>&amp;Registro de partidos...</translation>
     </message>
     <message>
+        <source>&amp;Pitchers&apos; Rest...</source>
+        <translation>&amp;Descanso de lanzadores...</translation>
+    </message>
+    <message>
         <source>&amp;Import Stats...</source>
         <translation>Im&amp;portar estadísticas...</translation>
     </message>

@@ -33,4 +33,6 @@ public:
     // the Game Log in its window.
     virtual void enterGame(SheetKind from) = 0;
     virtual void showGameLog() = 0;
+    // Pitchers' Rest in its window, under the rules of the team's details.
+    virtual void showPitchersRest() = 0;
 };

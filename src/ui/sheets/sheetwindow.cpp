@@ -296,6 +296,8 @@ void SheetWindow::buildGameMenu()
                QKeySequence(Qt::CTRL | Qt::Key_G), [this] { host_.enterGame(kind()); });
     addCommand(gameMenu_, QStringLiteral("gamelog"), tr("Game &Log..."), {},
                [this] { host_.showGameLog(); });
+    addCommand(gameMenu_, QStringLiteral("pitchersrest"), tr("&Pitchers' Rest..."), {},
+               [this] { host_.showPitchersRest(); });
 }
 
 void SheetWindow::buildHelpMenu()

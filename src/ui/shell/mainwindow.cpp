@@ -9,6 +9,7 @@
 #include "gridview.h"
 #include "history.h"
 #include "iconbar.h"
+#include "teamrules.h"
 #include "reportexports.h"
 #include "rusureform.h"
 #include "seasonreportwindow.h"
@@ -323,6 +324,27 @@ void MainWindow::showGameLog()
     gameLog_->show();
     gameLog_->raise();
     gameLog_->activateWindow();
+}
+
+void MainWindow::showPitchersRest()
+{
+    const TeamRestRules team = teamRestRulesOf(workbook_.teamDetails());
+    const QString table = workbook_.teamDetails().value(QLatin1String("pitchRulesTable")).toString();
+    if (team.unreadTable && table != toldUnreadTable_) {
+        toldUnreadTable_ = table;
+        tell(desktop_, this, *team.unreadTable);
+    }
+    // Details changed since it opened: the window shows the rules they choose now.
+    if (pitchersRest_
+        && (pitchersRest_->rules().rules != team.rules.rules
+            || pitchersRest_->rules().ageGroup != team.rules.ageGroup))
+        delete pitchersRest_.data();
+    if (!pitchersRest_)
+        pitchersRest_ = new PitchersRestWindow(workbook_, desktop_, team.rules.rules,
+                                               team.rules.ageGroup, this);
+    pitchersRest_->show();
+    pitchersRest_->raise();
+    pitchersRest_->activateWindow();
 }
 
 namespace {
