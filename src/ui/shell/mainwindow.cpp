@@ -9,13 +9,13 @@
 #include "gridview.h"
 #include "history.h"
 #include "iconbar.h"
-#include "teamrules.h"
 #include "reportexports.h"
 #include "rusureform.h"
 #include "seasonreportwindow.h"
 #include "sheetfactory.h"
 #include "sheetwindow.h"
 #include "stepnames.h"
+#include "teamrules.h"
 #include "waitcursor.h"
 #include "windowshortcuts.h"
 
@@ -329,7 +329,8 @@ void MainWindow::showGameLog()
 void MainWindow::showPitchersRest()
 {
     const TeamRestRules team = teamRestRulesOf(workbook_.teamDetails());
-    const QString table = workbook_.teamDetails().value(QLatin1String("pitchRulesTable")).toString();
+    const QString table =
+        workbook_.teamDetails().value(QLatin1String("pitchRulesTable")).toString();
     if (team.unreadTable && table != toldUnreadTable_) {
         toldUnreadTable_ = table;
         tell(desktop_, this, *team.unreadTable);

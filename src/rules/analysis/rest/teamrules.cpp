@@ -38,7 +38,8 @@ TeamRestRules teamRestRulesOf(const QJsonObject &details)
     const RuleTableError &error = std::get<RuleTableError>(read);
     QString why = error.what;
     if (error.line > 0 && error.column > 0)
-        why = TeamRulesText::tr("Line %1, column %2: %3").arg(error.line).arg(error.column).arg(why);
+        why =
+            TeamRulesText::tr("Line %1, column %2: %3").arg(error.line).arg(error.column).arg(why);
     else if (error.line > 0)
         why = TeamRulesText::tr("Line %1: %2").arg(error.line).arg(why);
     team.unreadTable = Notice{TeamRulesText::tr("The team's own rules table cannot be used, so the "

@@ -49,8 +49,8 @@ private slots:
         QTest::newRow("an age group that is none")
             << detailsOf(R"({"ageGroup": "10-11"})") << AgeGroup::NoLimits << 0 << false << false;
         QTest::newRow("rules that are none: the guideline")
-            << detailsOf(R"({"ageGroup": "19-22", "pitchRules": "strict"})")
-            << AgeGroup::Ages19To22 << 120 << false << false;
+            << detailsOf(R"({"ageGroup": "19-22", "pitchRules": "strict"})") << AgeGroup::Ages19To22
+            << 120 << false << false;
         QJsonObject table = detailsOf(R"({"ageGroup": "9-10", "pitchRules": "table"})");
         table.insert(QStringLiteral("pitchRulesTable"), QString::fromLatin1(LeagueTable));
         QTest::newRow("the team's table") << table << AgeGroup::Ages9To10 << 60 << false << false;
