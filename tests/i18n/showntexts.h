@@ -270,8 +270,8 @@ inline const std::vector<ShownText> &table()
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Stolen, QStringLiteral("report"));
          }},
-        {"fielding Game menu", "&Enter Game...|Game &Log...",
-         "&Anotar un partido...|&Registro de partidos...",
+        {"fielding Game menu", "&Enter Game...|Game &Log...|&Pitchers' Rest...",
+         "&Anotar un partido...|&Registro de partidos...|&Descanso de lanzadores...",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Fielding, QStringLiteral("game"));
          }},

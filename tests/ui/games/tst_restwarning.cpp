@@ -24,11 +24,13 @@ int pitchesColumn(const GameForm &form)
     return -1;
 }
 
-// Types the pitches of the form's first player (Ana Garcia) with the keys, and adds the game.
+// Types the pitches of the form's first player (Ana Garcia) with the keys, over what the cell
+// held, and adds the game.
 void typePitchesAndAdd(GameForm &form, int pitches)
 {
     form.table().setCurrentIndex(form.lines().index(0, pitchesColumn(form)));
-    Keys().play(QString::number(pitches).split(QString(), Qt::SkipEmptyParts).join(u' ')
+    Keys().play(QStringLiteral("Del ")
+                + QString::number(pitches).split(QString(), Qt::SkipEmptyParts).join(u' ')
                 + QStringLiteral(" Ctrl+Enter"));
 }
 
@@ -37,7 +39,10 @@ Game outing(const QDate &date, int pitches)
     GameLine line;
     line.name = QStringLiteral("Ana Garcia");
     line.values[gameColumnByKey(QStringLiteral("pitches"))] = pitches;
-    return {.date = date, .lines = {line}};
+    Game game;
+    game.date = date;
+    game.lines = {line};
+    return game;
 }
 
 } // namespace
