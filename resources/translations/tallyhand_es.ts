@@ -286,6 +286,18 @@
 <context>
     <name>GameForm</name>
     <message>
+        <source>Save Changes</source>
+        <translation>Guardar los cambios</translation>
+    </message>
+    <message>
+        <source>Add to Season</source>
+        <translation>Sumar a la temporada</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
         <source>Change Game</source>
         <translation>Cambiar el partido</translation>
     </message>
@@ -1560,6 +1572,14 @@ Se aplicará hasta que cierre Tallyhand.</translation>
 <context>
     <name>SeasonReport</name>
     <message>
+        <source>Pitches</source>
+        <translation>Lanzamientos</translation>
+    </message>
+    <message>
+        <source>P/IP</source>
+        <translation>L/EL</translation>
+    </message>
+    <message>
         <source>Charts</source>
         <translation>Gráficos</translation>
     </message>
@@ -2409,6 +2429,10 @@ Do you want to replace it?</source>
         <translation>&amp;Registro de partidos...</translation>
     </message>
     <message>
+        <source>&amp;Pitchers&apos; Rest...</source>
+        <translation>&amp;Descanso de lanzadores...</translation>
+    </message>
+    <message>
         <source>&amp;Import Stats...</source>
         <translation>Im&amp;portar estadísticas...</translation>
     </message>
@@ -2724,6 +2748,25 @@ Do you want to replace it?</source>
     <message>
         <source>The team file %1 was cut short: it ends before the end of its last sheet. What it holds has been loaded; the rows it does not reach are as they were.</source>
         <translation>El archivo del equipo %1 está cortado: termina antes del final de su última hoja. Se ha cargado lo que contiene; las filas a las que no llega quedan como estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRules</name>
+    <message>
+        <source>the team&apos;s own rules table</source>
+        <translation>la tabla de reglas propia del equipo</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>The team&apos;s own rules table cannot be used, so the Pitch Smart guideline counts instead. %1</source>
+        <translation>La tabla de reglas propia del equipo no se puede usar, así que cuenta la guía Pitch Smart en su lugar. %1</translation>
     </message>
 </context>
 <context>

@@ -271,8 +271,9 @@ inline const std::vector<ShownText> &table()
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Stolen, QStringLiteral("report"));
          }},
-        {"fielding Game menu", "&Enter Game...|Game &Log...|&Team Details...",
-         "&Anotar un partido...|&Registro de partidos...|&Datos del equipo...",
+        {"fielding Game menu", "&Enter Game...|Game &Log...|&Team Details...|&Pitchers' Rest...",
+         "&Anotar un partido...|&Registro de partidos...|&Datos del equipo...|&Descanso de "
+         "lanzadores...",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Fielding, QStringLiteral("game"));
          }},

@@ -6,7 +6,9 @@
 #include "gamelinesview.h"
 #include "gameops.h"
 #include "geometry.h"
+#include "restbreaches.h"
 #include "seasonpreview.h"
+#include "teamrules.h"
 #include "workbook.h"
 
 #include <QButtonGroup>
@@ -323,6 +325,8 @@ void GameForm::addToSeason()
     std::optional<Notice> refusal = gameLinesProblem(rows);
     if (!refusal) {
         const Game typed = game();
+        if (!restBreachesConfirmed(typed))
+            return;
         refusal = changing_ ? ChangeGame(workbook_, *changing_, typed) : AddGame(workbook_, typed);
     }
     if (refusal) {
@@ -330,6 +334,26 @@ void GameForm::addToSeason()
         return;
     }
     accept();
+}
+
+// A game that breaks the pitchers' rest rules is the coach's call: he is warned, and Go Back
+// is the default, so that only a deliberate choice adds it.
+bool GameForm::restBreachesConfirmed(const Game &game)
+{
+    QList<Game> logged = workbook_.games();
+    if (changing_)
+        logged.removeAt(*changing_);
+    const QList<RestBreach> breaches =
+        restBreaches(logged, game, restRulesOf(workbook_.teamDetails()));
+    if (breaches.isEmpty())
+        return true;
+    const Question question{restWarningText(breaches),
+                            windowTitle(),
+                            {changing_ ? tr("Save Changes") : tr("Add to Season"), tr("Go Back")},
+                            1,
+                            1,
+                            NoticeIcon::Warning};
+    return desktop_.ask(this, question) == 0;
 }
 
 void GameForm::typeIntoCurrentCell(int code, const QString &text)

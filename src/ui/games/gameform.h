@@ -23,7 +23,8 @@ class Workbook;
 // each cell with the season total it will make below it, and the season lines of the player
 // under the cursor. Add to Season (the default button, or Ctrl+Enter from anywhere) adds the
 // game as one undo step, or changes the game it was opened with; a game the sheets cannot take
-// is told and the form stays as typed. Cancel changes nothing.
+// is told and the form stays as typed; one that breaks the pitchers' rest rules is warned of,
+// and added only when the coach confirms. Cancel changes nothing.
 class GameForm : public QDialog
 {
     Q_OBJECT
@@ -53,6 +54,7 @@ private:
     void showSeasonAfter();
     void showCurrentPlayer();
     QList<Game> gamesWith(const Game &game) const;
+    bool restBreachesConfirmed(const Game &game);
     void fitToScreen();
 
     Workbook &workbook_;

@@ -31,6 +31,7 @@ public:
 
     QDate date() const;
     void setDate(const QDate &date);
+    const RestRules &rules() const { return rules_; }
     // The pitchers as the table shows them, in its order.
     const QList<PitcherRest> &pitchers() const { return pitchers_; }
 

@@ -34,4 +34,6 @@ public:
     virtual void enterGame(SheetKind from) = 0;
     virtual void showGameLog() = 0;
     virtual void editTeamDetails() = 0;
+    // Pitchers' Rest in its window, under the rules of the team's details.
+    virtual void showPitchersRest() = 0;
 };

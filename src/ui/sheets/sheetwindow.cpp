@@ -298,6 +298,8 @@ void SheetWindow::buildGameMenu()
                [this] { host_.showGameLog(); });
     addCommand(gameMenu_, QStringLiteral("teamdetails"), tr("&Team Details..."), {},
                [this] { host_.editTeamDetails(); });
+    addCommand(gameMenu_, QStringLiteral("pitchersrest"), tr("&Pitchers' Rest..."), {},
+               [this] { host_.showPitchersRest(); });
 }
 
 void SheetWindow::buildHelpMenu()

@@ -15,6 +15,7 @@
 #include "sheetfactory.h"
 #include "sheetwindow.h"
 #include "stepnames.h"
+#include "teamrules.h"
 #include "waitcursor.h"
 #include "windowshortcuts.h"
 
@@ -328,6 +329,28 @@ void MainWindow::showGameLog()
 void MainWindow::editTeamDetails()
 {
     gamecommands::editTeamDetails(workbook_, desktop_, this);
+}
+
+void MainWindow::showPitchersRest()
+{
+    const TeamRestRules team = teamRestRulesOf(workbook_.teamDetails());
+    const QString table =
+        workbook_.teamDetails().value(QLatin1String("pitchRulesTable")).toString();
+    if (team.unreadTable && table != toldUnreadTable_) {
+        toldUnreadTable_ = table;
+        tell(desktop_, this, *team.unreadTable);
+    }
+    // Details changed since it opened: the window shows the rules they choose now.
+    if (pitchersRest_
+        && (pitchersRest_->rules().rules != team.rules.rules
+            || pitchersRest_->rules().ageGroup != team.rules.ageGroup))
+        delete pitchersRest_.data();
+    if (!pitchersRest_)
+        pitchersRest_ = new PitchersRestWindow(workbook_, desktop_, team.rules.rules,
+                                               team.rules.ageGroup, this);
+    pitchersRest_->show();
+    pitchersRest_->raise();
+    pitchersRest_->activateWindow();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamelogwindow.h"
+#include "pitchersrest.h"
 #include "seasonreportwindow.h"
 #include "sheethost.h"
 #include "unsavedwork.h"
@@ -56,11 +57,14 @@ public:
     void enterGame(SheetKind from) override;
     void showGameLog() override;
     void editTeamDetails() override;
+    void showPitchersRest() override;
 
     // The season report's window while it is open.
     SeasonReportWindow *seasonReport() const { return seasonReport_.data(); }
     // The Game Log's window while it is open.
     GameLogWindow *gameLog() const { return gameLog_.data(); }
+    // Pitchers' Rest's window while it is open.
+    PitchersRestWindow *pitchersRest() const { return pitchersRest_.data(); }
     // True when the start brought back work a program that did not end normally left unsaved.
     bool restoredUnsavedWork() const { return restoredUnsavedWork_; }
     UnsavedWork &unsavedWork() { return unsavedWork_; }
@@ -98,6 +102,9 @@ private:
     std::array<QPointer<SheetWindow>, SheetKindCount> sheets_;
     QPointer<SeasonReportWindow> seasonReport_;
     QPointer<GameLogWindow> gameLog_;
+    QPointer<PitchersRestWindow> pitchersRest_;
+    // The team's own rules table last told as unreadable, so that it is told once.
+    QString toldUnreadTable_;
 };
 
 // The help file every Help command opens.

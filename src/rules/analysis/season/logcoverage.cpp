@@ -118,6 +118,23 @@ void useLoggedOuts(SheetStats<PitchingLine> &pitching, const GameTotals &logged)
         pitching.team.loggedOuts = teamOuts;
 }
 
+void useLoggedPitches(SheetStats<PitchingLine> &pitching, const GameTotals &logged)
+{
+    static const std::size_t pitches = gameColumnByKey(QStringLiteral("pitches"));
+    static const std::size_t outs = gameColumnByKey(QStringLiteral("outs"));
+    FirstRowOfName rowsOfNames(logged);
+    PitchingLine &team = pitching.team;
+    for (PitchingLine &line : pitching.players) {
+        const PlayerTotals *games = rowsOfNames.take(line.name);
+        if (!games || !games->played.at(slotOf(SheetKind::Pitching)))
+            continue;
+        line.loggedPitches = games->sums.at(pitches);
+        line.outsOfLoggedPitches = games->sums.at(outs);
+        team.loggedPitches = team.loggedPitches.value_or(0) + *line.loggedPitches;
+        team.outsOfLoggedPitches += line.outsOfLoggedPitches;
+    }
+}
+
 template BattingLine loggedLine<BattingLine>(const PlayerTotals &);
 template FieldingLine loggedLine<FieldingLine>(const PlayerTotals &);
 template PitchingLine loggedLine<PitchingLine>(const PlayerTotals &);

@@ -47,4 +47,8 @@ qint64 loggedOuts(const PlayerTotals &totals);
 // WHIP count the thirds; the team's line, the outs of all, when one of them has them.
 void useLoggedOuts(SheetStats<PitchingLine> &pitching, const GameTotals &logged);
 
+// Each pitcher who pitched in a logged game takes the pitches and outs of his games
+// (PitchingLine::loggedPitches); the team's line, those of all of them.
+void useLoggedPitches(SheetStats<PitchingLine> &pitching, const GameTotals &logged);
+
 } // namespace season

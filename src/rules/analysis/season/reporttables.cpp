@@ -127,6 +127,11 @@ const QList<ReportColumn<PitchingLine>> &pitchingColumns()
         {QT_TRANSLATE_NOOP("SeasonReport", "K/%1"), perGame(&L::strikeoutsPerGame), true},
         {QT_TRANSLATE_NOOP("SeasonReport", "BB/%1"), perGame(&L::walksPerGame), true},
         {QT_TRANSLATE_NOOP("SeasonReport", "K/BB"), rate(&L::strikeoutsPerWalk, PitchingDecimals)},
+        {QT_TRANSLATE_NOOP("SeasonReport", "Pitches"),
+         [](const L &line, int) {
+             return line.loggedPitches ? wholeText(*line.loggedPitches) : QString();
+         }},
+        {QT_TRANSLATE_NOOP("SeasonReport", "P/IP"), rate(&L::pitchesPerInning, PitchingDecimals)},
     };
     return columns;
 }

@@ -168,6 +168,13 @@ std::optional<ExactRatio> PitchingLine::winPercentage() const
     return ratio(won, won + lost);
 }
 
+std::optional<ExactRatio> PitchingLine::pitchesPerInning() const
+{
+    if (!loggedPitches)
+        return std::nullopt;
+    return ratio(3 * *loggedPitches, outsOfLoggedPitches);
+}
+
 QString PitchingLine::wonLost() const
 {
     return wholeText(won) + QChar(0x2013) + wholeText(lost);
@@ -222,6 +229,7 @@ SeasonStats seasonStats(const SeasonInput &input)
         stats.games << input.games.at(index);
     stats.logged = GameTotals::of(stats.games);
     useLoggedOuts(stats.pitching, stats.logged);
+    useLoggedPitches(stats.pitching, stats.logged);
     return stats;
 }
 

@@ -93,6 +93,10 @@ struct PitchingLine {
     qint64 won = 0;
     qint64 lost = 0;
     qint64 saves = 0;
+    // From the logged games where he pitched in one (no sheet keeps them): the pitches he
+    // threw and the outs he recorded there.
+    std::optional<qint64> loggedPitches;
+    qint64 outsOfLoggedPitches = 0;
 
     static constexpr SheetKind Sheet = SheetKind::Pitching;
     static std::span<const CountColumn<PitchingLine>> countColumns();
@@ -107,6 +111,8 @@ struct PitchingLine {
     std::optional<ExactRatio> walksPerGame(int inningsPerGame) const;
     std::optional<ExactRatio> strikeoutsPerWalk() const;
     std::optional<ExactRatio> winPercentage() const;
+    // Pitches for three outs of the logged games; none without an out.
+    std::optional<ExactRatio> pitchesPerInning() const;
     QString wonLost() const; // "5–3"
 };
 

@@ -209,8 +209,11 @@ Table pitching(const testteam::IntendedTeam &team)
 {
     const int g = team.input.inningsPerGame;
     return table({"Name", "IP", "H", "BB", "SO", "ER", QStringLiteral("W\u2013L"), "Win%", "SV",
-                  "ERA", "WHIP", "K/" + n(g), "BB/" + n(g), "K/BB"},
-                 team.sheets[2], [g](const Counts &c) { return pitchingCells(c, g); });
+                  "ERA", "WHIP", "K/" + n(g), "BB/" + n(g), "K/BB", "Pitches", "P/IP"},
+                 team.sheets[2], [g](const Counts &c) {
+                     // The generated teams log no games: no pitches to show.
+                     return pitchingCells(c, g) + QStringList{QString(), QString()};
+                 });
 }
 
 Table stolen(const testteam::IntendedTeam &team)

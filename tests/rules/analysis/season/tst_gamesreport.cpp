@@ -358,6 +358,16 @@ struct Expected {
             total = plus(total, sheetCounts(sheet, player));
         return total;
     }
+    // The pitches he threw in the games, or every pitcher's for no name.
+    long long loggedPitches(const QList<ModelGame> &games, const QString &name) const
+    {
+        long long pitches = 0;
+        for (const ModelGame &game : games)
+            for (const ModelLine &line : game.lines)
+                if (name.isEmpty() || key(line.name) == name)
+                    pitches += line.counts[Pitches];
+        return pitches;
+    }
     long long loggedOuts(const QList<ModelGame> &games, const QString &name) const
     {
         long long outs = 0;
@@ -572,10 +582,14 @@ void GamesReportTest::randomSeasonsMatchTheModel()
     }
     QCOMPARE(notLogged.size(), 0);
 
-    // The pitching tab: ERA and WHIP to the third where every inning is logged.
+    // The pitching tab: ERA and WHIP to the third where every inning is logged; the pitches
+    // and pitches per inning of whoever pitched in a logged game, on the first row of his name.
     const ReportTable &pitching = report.sheets.at(Pitching);
     Grid &pitchingGrid = sheetGrid(*season.book, Pitching);
     const QStringList figures{"IP", "ERA", "WHIP"};
+    const QStringList pitchFigures{"Pitches", "P/IP"};
+    long long teamPitches = 0, teamPitchOuts = 0;
+    bool anyPitched = false;
     int row = 0;
     for (const QStringList &cells : pitching.rows) {
         while (pitchingGrid.text(++row, 1).trimmed().isEmpty()) {
@@ -590,7 +604,22 @@ void GamesReportTest::randomSeasonsMatchTheModel()
         const QStringList wanted = pitchingRow(name, {}, counts, outs, expected.inningsPerGame);
         QCOMPARE(cellsOf(pitching, cells, figures),
                  (QStringList{wanted[2], wanted[10], wanted[11]}));
+        QStringList pitched{QString(), QString()};
+        if (first && expected.gamesPlayed(expected.played, name, Pitching) > 0) {
+            const long long pitches = expected.loggedPitches(expected.played, name);
+            const long long pitchOuts = expected.loggedOuts(expected.played, name);
+            pitched = {n(pitches), model::fixed(model::over(3 * pitches, pitchOuts), 2)};
+            teamPitches += pitches;
+            teamPitchOuts += pitchOuts;
+            anyPitched = true;
+        }
+        QCOMPARE(cellsOf(pitching, cells, pitchFigures), pitched);
     }
+    const QStringList teamPitched =
+        anyPitched ? QStringList{n(teamPitches),
+                                 model::fixed(model::over(3 * teamPitches, teamPitchOuts), 2)}
+                   : QStringList{QString(), QString()};
+    QCOMPARE(cellsOf(pitching, pitching.totalRow, pitchFigures), teamPitched);
 
     // The chosen player's tables, for the team and for every player the games name.
     QStringList choices{QString()};

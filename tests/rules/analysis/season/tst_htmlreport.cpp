@@ -273,9 +273,9 @@ void HtmlReportTest::numbersAppear()
     QCOMPARE(team.mid(13, 3), (QStringList{"0.286", "0.412", "0.357"}));
     // 3 earned runs in 7 innings of a 7-inning game.
     const QStringList pitching = rowsOf(tables.at(2).toObject().value(QLatin1String("head"))).at(0);
-    QCOMPARE(pitching.mid(9), (QStringList{"ERA", "WHIP", "K/7", "BB/7", "K/BB"}));
+    QCOMPARE(pitching.mid(9, 5), (QStringList{"ERA", "WHIP", "K/7", "BB/7", "K/BB"}));
     const QStringList pitcher = rowsOf(tables.at(2).toObject().value(QLatin1String("body"))).at(0);
-    QCOMPARE(pitcher.mid(9), (QStringList{"3.00", "1.00", "6.00", "2.00", "3.00"}));
+    QCOMPARE(pitcher.mid(9, 5), (QStringList{"3.00", "1.00", "6.00", "2.00", "3.00"}));
     QCOMPARE(rowsOf(tables.at(1).toObject().value(QLatin1String("foot"))).at(0).last(),
              QStringLiteral("0.929"));
     QCOMPARE(rowsOf(tables.at(3).toObject().value(QLatin1String("foot"))).at(0).last(),

@@ -342,8 +342,8 @@ void SeasonStatsTest::inningsNameThePerGameColumns()
     SheetRows rows;
     rows.rows = {{"Al", "8", "", "2", "4", "1"}};
     const ReportTable table = tableOf(SheetKind::Pitching, rows, innings);
-    QCOMPARE(table.headings.mid(9), (QStringList{"ERA", "WHIP", strikeouts, walks, "K/BB"}));
-    QCOMPARE(table.rows.first().mid(9),
+    QCOMPARE(table.headings.mid(9, 5), (QStringList{"ERA", "WHIP", strikeouts, walks, "K/BB"}));
+    QCOMPARE(table.rows.first().mid(9, 5),
              (QStringList{era, "0.25", model::fixed(model::over(4 * innings, 8), 2),
                           model::fixed(model::over(2 * innings, 8), 2), "2.00"}));
 }
