@@ -2430,7 +2430,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Pitchers&apos; Rest...</source>
-        <translation>&amp;Descanso de lanzadores...</translation>
+        <translation>Descanso de &amp;lanzadores...</translation>
     </message>
     <message>
         <source>&amp;Import Stats...</source>

@@ -272,8 +272,8 @@ inline const std::vector<ShownText> &table()
              return menuItems(window, SheetKind::Stolen, QStringLiteral("report"));
          }},
         {"fielding Game menu", "&Enter Game...|Game &Log...|&Team Details...|&Pitchers' Rest...",
-         "&Anotar un partido...|&Registro de partidos...|&Datos del equipo...|&Descanso de "
-         "lanzadores...",
+         "&Anotar un partido...|&Registro de partidos...|&Datos del equipo...|Descanso de "
+         "&lanzadores...",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Fielding, QStringLiteral("game"));
          }},
