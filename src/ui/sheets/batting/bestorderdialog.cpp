@@ -171,6 +171,7 @@ BestOrderDialog::BestOrderDialog(Workbook &workbook, Desktop &desktop, QWidget *
     setGenders(playerGenders(workbook_));
 
     connect(&watcher_, &QFutureWatcher<lineup::LineupSearchResult>::finished, this, [this] {
+        searching_ = false;
         progressTimer_.stop();
         answer_ = watcher_.result();
         showResult();
@@ -477,7 +478,7 @@ void BestOrderDialog::setGenders(const PlayerGenders &genders)
 
 bool BestOrderDialog::isSearching() const
 {
-    return watcher_.isRunning();
+    return searching_;
 }
 
 void BestOrderDialog::updateButtons()
@@ -554,6 +555,7 @@ void BestOrderDialog::find()
     speed_->clear();
     search_->clock.start();
     Search *running = search_.get();
+    searching_ = true;
     watcher_.setFuture(QtConcurrent::run([running] {
         return lineup::findLineup(running->model, running->innings, running->rules,
                                   &running->control);

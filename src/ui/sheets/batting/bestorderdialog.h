@@ -107,5 +107,6 @@ private:
     std::optional<lineup::LineupSearchResult> answer_;
     QString staleReason_; // empty while the answer holds
     bool applying_ = false;
+    bool searching_ = false; // from Find until the answer is shown
     bool arranging_ = false; // the dialog itself is setting the table's checks
 };
