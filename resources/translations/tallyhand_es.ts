@@ -216,6 +216,252 @@
     </message>
 </context>
 <context>
+    <name>GameColumns</name>
+    <message>
+        <source>pitches</source>
+        <translation>lanz.</translation>
+    </message>
+</context>
+<context>
+    <name>GameCommands</name>
+    <message>
+        <source>the game of %1 (%2)</source>
+        <translation>el partido del %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the game of %1 against %2 (%3)</source>
+        <translation>el partido del %1 contra %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Remove %1? Its counts come off the season sheets.</source>
+        <translation>¿Quitar %1? Sus números se restan de las hojas de la temporada.</translation>
+    </message>
+    <message>
+        <source>Game Log</source>
+        <translation>Registro de partidos</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Game Log as CSV</source>
+        <translation>Exportar el registro de partidos como CSV</translation>
+    </message>
+    <message>
+        <source>CSV file | *.csv</source>
+        <translation>Archivo CSV | *.csv</translation>
+    </message>
+</context>
+<context>
+    <name>GameEntry</name>
+    <message>
+        <source>Write innings as whole innings, a point and the outs of the inning that was not finished: 5.1 for 5 1/3, 5.2 for 5 2/3.</source>
+        <translation>Escriba las entradas enteras, un punto y los outs de la entrada que no terminó: 5.1 para 5 1/3, 5.2 para 5 2/3.</translation>
+    </message>
+    <message>
+        <source>One game holds at most %1 in the column %2.</source>
+        <translation>Un partido admite como máximo %1 en la columna %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 has counts but no name. Type the player&apos;s name, or clear the row&apos;s counts.</source>
+        <translation>La fila %1 tiene números pero no tiene nombre. Escriba el nombre del jugador o borre los números de la fila.</translation>
+    </message>
+    <message>
+        <source>%1 has counts on two rows. Put them on one row.</source>
+        <translation>%1 tiene números en dos filas. Póngalos en una sola fila.</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>Change Game</source>
+        <translation>Cambiar el partido</translation>
+    </message>
+    <message>
+        <source>Enter Game</source>
+        <translation>Anotar un partido</translation>
+    </message>
+    <message>
+        <source>Under each count, smaller: the season total it makes on its sheet. An empty cell is 0; a player who did not play stays empty.</source>
+        <translation>Debajo de cada número, más pequeño: el total de la temporada que resulta en su hoja. Una celda vacía vale 0; la fila de un jugador que no jugó se deja vacía.</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Local</translation>
+    </message>
+    <message>
+        <source>A&amp;way</source>
+        <translation>V&amp;isitante</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Rival</translation>
+    </message>
+    <message>
+        <source>Runs &amp;for</source>
+        <translation>Carreras a fa&amp;vor</translation>
+    </message>
+    <message>
+        <source>Runs a&amp;gainst</source>
+        <translation>Carreras en &amp;contra</translation>
+    </message>
+    <message>
+        <source>&amp;Innings</source>
+        <translation>&amp;Entradas</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Save Changes</source>
+        <translation>&amp;Guardar los cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Season</source>
+        <translation>&amp;Sumar a la temporada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GameLog</name>
+    <message>
+        <source>H</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>H/A</source>
+        <translation>L/V</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>W/L/T</source>
+        <translation>G/P/E</translation>
+    </message>
+    <message>
+        <source>Innings</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Record %1-%2-%3 (W-L-T), runs %4 for and %5 against</source>
+        <translation>Récord %1-%2-%3 (G-P-E), carreras: %4 a favor y %5 en contra</translation>
+    </message>
+</context>
+<context>
+    <name>GameLogCsv</name>
+    <message>
+        <source>Runs for</source>
+        <translation>Carreras a favor</translation>
+    </message>
+    <message>
+        <source>Runs against</source>
+        <translation>Carreras en contra</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>GameLogWindow</name>
+    <message>
+        <source>Game Log</source>
+        <translation>Registro de partidos</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>&amp;Abrir el partido...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Game...</source>
+        <translation>&amp;Quitar el partido...</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>GamePlan</name>
+    <message>
+        <source>%1 needs a row on the %2 sheet, and it has no empty row left. Nothing was changed.</source>
+        <translation>%1 necesita una fila en la hoja %2, y no le queda ninguna fila vacía. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>This would make %1&apos;s %2 on the %3 sheet %4, and a cell holds 0 to 999. Nothing was changed.</source>
+        <translation>Esto dejaría %2 de %1 en la hoja %3 en %4, y una celda admite de 0 a 999. No se cambió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>GameSteps</name>
+    <message>
+        <source>Add Game</source>
+        <translation>Añadir partido</translation>
+    </message>
+    <message>
+        <source>Change Game</source>
+        <translation>Cambiar partido</translation>
+    </message>
+    <message>
+        <source>Remove Game</source>
+        <translation>Quitar partido</translation>
+    </message>
+</context>
+<context>
+    <name>GamesTab</name>
+    <message>
+        <source>Pla&amp;yer:</source>
+        <translation>&amp;Jugador:</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tallyhand Help</source>
@@ -364,6 +610,177 @@
     </message>
 </context>
 <context>
+    <name>PitchersRest</name>
+    <message>
+        <source>no limits</source>
+        <translation>sin límites</translation>
+    </message>
+    <message>
+        <source>ages %1</source>
+        <translation>edades %1</translation>
+    </message>
+    <message>
+        <source>ddd MMM d</source>
+        <extracomment>The format of QLocale::toString(): the weekday, the month and the day.</extracomment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>may pitch today, no pitch limit</source>
+        <translation>puede lanzar hoy, sin límite de lanzamientos</translation>
+    </message>
+    <message>
+        <source>may pitch today, up to %1 pitches</source>
+        <translation>puede lanzar hoy, hasta %1 lanzamientos</translation>
+    </message>
+    <message>
+        <source>may pitch on %1, no pitch limit</source>
+        <translation>puede lanzar el %1, sin límite de lanzamientos</translation>
+    </message>
+    <message>
+        <source>may pitch on %1, up to %2 pitches</source>
+        <translation>puede lanzar el %1, hasta %2 lanzamientos</translation>
+    </message>
+    <message>
+        <source>rests until %1</source>
+        <translation>descansa hasta el %1</translation>
+    </message>
+    <message>
+        <source>This game breaks the pitching rules:
+
+%1</source>
+        <translation>Este partido rompe las reglas de lanzamiento:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Add it to the season anyway?</source>
+        <translation>¿Añadirlo a la temporada de todos modos?</translation>
+    </message>
+    <message>
+        <source>A pitcher who reaches the most pitches a day while facing a batter may finish that batter&apos;s plate appearance. The counts are checked as typed.</source>
+        <translation>Un lanzador que llega al máximo de lanzamientos del día mientras se enfrenta a un bateador puede terminar la aparición al plato de ese bateador. Los conteos se comprueban tal como se anotaron.</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 pitches on %3, over the most a day for %4 (%5).</source>
+        <translation>%1 hizo %2 lanzamientos el %3, más del máximo del día para %4 (%5).</translation>
+    </message>
+    <message>
+        <source>%1 pitched on %2 while he had to rest: his %3 pitches on %4 ask for %5 of rest, so he could pitch again on %6.</source>
+        <translation>%1 lanzó el %2 cuando debía descansar: sus %3 lanzamientos del %4 piden %5 de descanso, así que podía volver a lanzar el %6.</translation>
+    </message>
+    <message>
+        <source>%1 pitched %2 in a row, %3 to %4: the most is %5 in a row.</source>
+        <translation>%1 lanzó %2 seguidos, del %3 al %4: el máximo es %5 seguidos.</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 pitches on %3 and caught that day: a pitcher who throws %4 or more may not catch that day.</source>
+        <translation>%1 hizo %2 lanzamientos el %3 y fue receptor ese día: un lanzador que hace %4 o más no puede ser receptor ese día.</translation>
+    </message>
+    <message>
+        <source>%1 caught %2 innings on %3 and pitched that day: a catcher of %4 or more innings may not pitch that day.</source>
+        <translation>%1 fue receptor %2 entradas el %3 y lanzó ese día: un receptor de %4 entradas o más no puede lanzar ese día.</translation>
+    </message>
+    <message>
+        <source>%1 has pitched %2 innings in %3 by %4, over the most a year for %5 (%6 innings).</source>
+        <translation>%1 ha lanzado %2 entradas en %3 hasta el %4, más del máximo del año para %5 (%6 entradas).</translation>
+    </message>
+    <message>
+        <source>Pitch Smart guideline</source>
+        <translation>guía Pitch Smart</translation>
+    </message>
+    <message>
+        <source>Pitch Smart and league rules</source>
+        <translation>Pitch Smart y reglas de la liga</translation>
+    </message>
+</context>
+<context>
+    <name>PitchersRestWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ddd MMM d, yyyy</source>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>Pitcher</source>
+        <translation>Lanzador</translation>
+    </message>
+    <message>
+        <source>May he pitch?</source>
+        <translation>¿Puede lanzar?</translation>
+    </message>
+    <message>
+        <source>Days in a row</source>
+        <translation>Días seguidos</translation>
+    </message>
+    <message>
+        <source>Last three outings (pitches)</source>
+        <translation>Últimas tres salidas (lanzamientos)</translation>
+    </message>
+    <message>
+        <source>Pitchers</source>
+        <translation>Lanzadores</translation>
+    </message>
+    <message>
+        <source>Your league&apos;s own rules always come first.</source>
+        <translation>Las reglas de su liga siempre van primero.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exportar &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Rules: %1, %2.</source>
+        <translation>Reglas: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Pitchers&apos; Rest</source>
+        <translation>Descanso de lanzadores</translation>
+    </message>
+    <message>
+        <source>Pitchers&apos; Rest: %1</source>
+        <translation>Descanso de lanzadores: %1</translation>
+    </message>
+    <message>
+        <source>PRINT PITCHERS&apos; REST</source>
+        <translation>IMPRIMIR DESCANSO DE LANZADORES</translation>
+    </message>
+    <message>
+        <source>Export Pitchers&apos; Rest as PDF</source>
+        <translation>Exportar el descanso de lanzadores como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document | *.pdf</source>
+        <translation>Documento PDF | *.pdf</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>No se pudo escribir el archivo %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>PitchingSheet</name>
     <message>
         <source>&amp;Innings</source>
@@ -420,6 +837,22 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <source>No pitcher has pitched an inning yet.</source>
         <translation>Ningún lanzador ha lanzado una entrada todavía.</translation>
     </message>
+    <message>
+        <source>Game</source>
+        <translation>Partido</translation>
+    </message>
+    <message>
+        <source>%1 (games %2 to %3)</source>
+        <translation>%1 (partidos %2 a %3)</translation>
+    </message>
+    <message>
+        <source>No game has been logged yet.</source>
+        <translation>Aún no hay ningún partido anotado.</translation>
+    </message>
+    <message>
+        <source>%1: no at bat or walk in a logged game yet.</source>
+        <translation>%1: aún sin turno al bate ni base por bolas en un partido anotado.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExports</name>
@@ -465,6 +898,371 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>There are no earlier versions of the team file %1.dat.</source>
         <translation>No hay versiones anteriores del archivo del equipo %1.dat.</translation>
+    </message>
+</context>
+<context>
+    <name>Rotation</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 plays %2 in %3</source>
+        <translation>%1 juega de %2 en %3</translation>
+    </message>
+    <message>
+        <source>nobody plays %1 in %2</source>
+        <translation>nadie juega de %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both play %3 in %4</source>
+        <translation>%1 y %2 juegan los dos de %3 en %4</translation>
+    </message>
+    <message>
+        <source>not in %1</source>
+        <translation>no en %1</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 juega %2</translation>
+    </message>
+    <message>
+        <source>%1 sits in %2</source>
+        <translation>%1 se sienta en %2</translation>
+    </message>
+    <message>
+        <source>%1 catches in %2</source>
+        <translation>%1 recibe en %2</translation>
+    </message>
+    <message>
+        <source>%1 pitches in %2</source>
+        <translation>%1 lanza en %2</translation>
+    </message>
+    <message>
+        <source>%1 pitches again in %2</source>
+        <translation>%1 vuelve a lanzar en %2</translation>
+    </message>
+    <message>
+        <source>%1 catches %2 and pitches %3</source>
+        <translation>%1 recibe %2 y lanza %3</translation>
+    </message>
+    <message>
+        <source>%1 plays %2 innings at %3</source>
+        <translation>%1 juega %2 entradas de %3</translation>
+    </message>
+    <message>
+        <source>%1 sits again in %2 before %3 has sat</source>
+        <translation>%1 vuelve a sentarse en %2 antes de que %3 se haya sentado</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>1B</source>
+        <translation>1B</translation>
+    </message>
+    <message>
+        <source>2B</source>
+        <translation>2B</translation>
+    </message>
+    <message>
+        <source>3B</source>
+        <translation>3B</translation>
+    </message>
+    <message>
+        <source>SS</source>
+        <translation>SS</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>JI</translation>
+    </message>
+    <message>
+        <source>CF</source>
+        <translation>JC</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>JD</translation>
+    </message>
+    <message>
+        <source>OF</source>
+        <translation>J4</translation>
+    </message>
+    <message>
+        <source>pitcher</source>
+        <translation>lanzador</translation>
+    </message>
+    <message>
+        <source>catcher</source>
+        <translation>receptor</translation>
+    </message>
+    <message>
+        <source>first base</source>
+        <translation>primera base</translation>
+    </message>
+    <message>
+        <source>second base</source>
+        <translation>segunda base</translation>
+    </message>
+    <message>
+        <source>third base</source>
+        <translation>tercera base</translation>
+    </message>
+    <message>
+        <source>shortstop</source>
+        <translation>campocorto</translation>
+    </message>
+    <message>
+        <source>left field</source>
+        <translation>jardín izquierdo</translation>
+    </message>
+    <message>
+        <source>center field</source>
+        <translation>jardín central</translation>
+    </message>
+    <message>
+        <source>right field</source>
+        <translation>jardín derecho</translation>
+    </message>
+    <message>
+        <source>fourth outfielder</source>
+        <translation>cuarto jardinero</translation>
+    </message>
+    <message>
+        <source>No players are present.</source>
+        <translation>No hay jugadores presentes.</translation>
+    </message>
+    <message>
+        <source>A rotation is planned for at most %1 players.</source>
+        <translation>Una rotación se planifica para %1 jugadores como máximo.</translation>
+    </message>
+    <message>
+        <source>A team plays with 9 or 10 fielders.</source>
+        <translation>Un equipo juega con 9 o 10 defensores.</translation>
+    </message>
+    <message>
+        <source>A rotation is planned for 1 to %1 innings.</source>
+        <translation>Una rotación se planifica para 1 a %1 entradas.</translation>
+    </message>
+    <message>
+        <source>A lock names a player who is not present.</source>
+        <translation>Una fijación nombra a un jugador que no está presente.</translation>
+    </message>
+    <message>
+        <source>A lock names innings the game does not have.</source>
+        <translation>Una fijación nombra entradas que el juego no tiene.</translation>
+    </message>
+    <message>
+        <source>A lock names a position the team does not play.</source>
+        <translation>Una fijación nombra una posición que el equipo no juega.</translation>
+    </message>
+    <message>
+        <source>every player present plays at least %1 of the %2 innings in the field</source>
+        <translation>cada jugador presente juega al menos %1 de las %2 entradas en el campo</translation>
+    </message>
+    <message>
+        <source>nobody sits two innings in a row</source>
+        <translation>nadie se sienta dos entradas seguidas</translation>
+    </message>
+    <message>
+        <source>nobody sits a second time before everyone present has sat once</source>
+        <translation>nadie se sienta por segunda vez antes de que todos los presentes se hayan sentado una vez</translation>
+    </message>
+    <message>
+        <source>nobody plays more than 1 inning at one position</source>
+        <translation>nadie juega más de 1 entrada en una posición</translation>
+    </message>
+    <message>
+        <source>nobody plays more than %1 innings at one position</source>
+        <translation>nadie juega más de %1 entradas en una posición</translation>
+    </message>
+    <message>
+        <source>a pitcher who leaves the mound does not pitch again</source>
+        <translation>un lanzador que deja el montículo no vuelve a lanzar</translation>
+    </message>
+    <message>
+        <source>a player who has pitched does not catch afterwards</source>
+        <translation>un jugador que ha lanzado no recibe después</translation>
+    </message>
+    <message>
+        <source>a player who has pitched %1 innings does not catch afterwards</source>
+        <translation>un jugador que ha lanzado %1 entradas no recibe después</translation>
+    </message>
+    <message>
+        <source>a player who catches does not pitch</source>
+        <translation>un jugador que recibe no lanza</translation>
+    </message>
+    <message>
+        <source>a player who catches %1 innings or more does not pitch</source>
+        <translation>un jugador que recibe %1 entradas o más no lanza</translation>
+    </message>
+    <message>
+        <source>only the players who may pitch today pitch</source>
+        <translation>solo lanzan los jugadores que pueden lanzar hoy</translation>
+    </message>
+    <message>
+        <source>every player plays only the positions he may play</source>
+        <translation>cada jugador juega solo las posiciones que puede jugar</translation>
+    </message>
+    <message>
+        <source>the team plays with %1 fielders</source>
+        <translation>el equipo juega con %1 defensores</translation>
+    </message>
+    <message>
+        <source>%1 players present and %2 fielders give %3 innings in the field; %4 are needed.</source>
+        <translation>%1 jugadores presentes y %2 defensores dan %3 entradas en el campo; se necesitan %4.</translation>
+    </message>
+    <message>
+        <source>Only %1 players are present for the team&apos;s %2 fielders.</source>
+        <translation>Solo hay %1 jugadores presentes para los %2 defensores del equipo.</translation>
+    </message>
+    <message>
+        <source>No plan keeps every rule. This one cannot hold with the others: %1. Without it, a plan keeps the rest.</source>
+        <translation>Ningún plan cumple todas las reglas. Esta no puede cumplirse junto con las demás: %1. Sin ella, un plan cumple el resto.</translation>
+    </message>
+    <message>
+        <source>No plan keeps every rule. These cannot hold with the others: %1. Without them, a plan keeps the rest.</source>
+        <translation>Ningún plan cumple todas las reglas. Estas no pueden cumplirse junto con las demás: %1. Sin ellas, un plan cumple el resto.</translation>
+    </message>
+    <message>
+        <source>spread %1, %2 innings at preferred positions, %3 position changes</source>
+        <translation>diferencia %1, %2 entradas en posiciones preferidas, %3 cambios de posición</translation>
+    </message>
+    <message>
+        <source>No plan keeps every rule. The search was stopped before it found which rule conflicts.</source>
+        <translation>Ningún plan cumple todas las reglas. La búsqueda se detuvo antes de encontrar qué regla choca.</translation>
+    </message>
+    <message>
+        <source>Fairest plan, proven: %1.</source>
+        <translation>El plan más justo, demostrado: %1.</translation>
+    </message>
+    <message>
+        <source>Best found, not proven: %1. No plan can be fairer than %2.</source>
+        <translation>El mejor encontrado, no demostrado: %1. Ningún plan puede ser más justo que %2.</translation>
+    </message>
+    <message>
+        <source>Stopped before a plan was found.</source>
+        <translation>Detenido antes de encontrar un plan.</translation>
+    </message>
+    <message>
+        <source>inning %1</source>
+        <translation>la entrada %1</translation>
+    </message>
+    <message>
+        <source>innings %1-%2</source>
+        <translation>las entradas %1-%2</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>jugador %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleTable</name>
+    <message>
+        <source>&quot;%1&quot; is not a column of a rules table.</source>
+        <translation>«%1» no es una columna de una tabla de reglas.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is there twice.</source>
+        <translation>La columna «%1» está dos veces.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is missing.</source>
+        <translation>Falta la columna «%1».</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is missing: the rest columns go up one day at a time.</source>
+        <translation>Falta la columna «%1»: las columnas de descanso suben de un día en un día.</translation>
+    </message>
+    <message>
+        <source>The line holds %1 values, and the headings name %2 columns.</source>
+        <translation>La línea tiene %1 valores, y los encabezados nombran %2 columnas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an age group: the age groups are 7-8, 9-10, 11-12, 13-14, 15-16, 17-18 and 19-22.</source>
+        <translation>«%1» no es una categoría de edad: las categorías son 7-8, 9-10, 11-12, 13-14, 15-16, 17-18 y 19-22.</translation>
+    </message>
+    <message>
+        <source>The age group %1 is given on line %2 already.</source>
+        <translation>La categoría de edad %1 ya está en la línea %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3.</source>
+        <translation>«%1» no es un número entero de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a range of pitches such as 21-35 or 66+.</source>
+        <translation>«%1» no es un rango de lanzamientos como 21-35 o 66+.</translation>
+    </message>
+    <message>
+        <source>The first range of rest should begin at 1.</source>
+        <translation>El primer rango de descanso debe empezar en 1.</translation>
+    </message>
+    <message>
+        <source>This range should begin at %1, one past where the one before it ends.</source>
+        <translation>Este rango debe empezar en %1, uno después de donde termina el anterior.</translation>
+    </message>
+    <message>
+        <source>No range may follow an open range (such as 66+) or an empty one.</source>
+        <translation>Ningún rango puede seguir a un rango abierto (como 66+) o a uno vacío.</translation>
+    </message>
+    <message>
+        <source>The ranges of rest end at %1 pitches, and the most a day is %2: the rest after more pitches is missing.</source>
+        <translation>Los rangos de descanso terminan en %1 lanzamientos, y el máximo del día es %2: falta el descanso después de más lanzamientos.</translation>
+    </message>
+    <message>
+        <source>The table gives no age group: after the headings comes a line for each age group.</source>
+        <translation>La tabla no trae ninguna categoría de edad: después de los encabezados va una línea por cada categoría.</translation>
+    </message>
+    <message>
+        <source>The table holds nothing: its first line should be the headings (age group, most pitches a day, rest 0 days ...).</source>
+        <translation>La tabla está vacía: su primera línea deben ser los encabezados (age group, most pitches a day, rest 0 days ...).</translation>
+    </message>
+    <message>
+        <source>The rules table %1 cannot be used: %2</source>
+        <translation>No se puede usar la tabla de reglas %1: %2</translation>
+    </message>
+    <message>
+        <source>The rules table %1 cannot be used. Line %2: %3</source>
+        <translation>No se puede usar la tabla de reglas %1. Línea %2: %3</translation>
+    </message>
+    <message>
+        <source>The rules table %1 cannot be used. Line %2, column %3: %4</source>
+        <translation>No se puede usar la tabla de reglas %1. Línea %2, columna %3: %4</translation>
+    </message>
+    <message>
+        <source>The rules table %1 could not be read: %2.</source>
+        <translation>No se pudo leer la tabla de reglas %1: %2.</translation>
+    </message>
+    <message>
+        <source>The rules table %1 is larger than %2 KB: it is no rules table.</source>
+        <translation>La tabla de reglas %1 pasa de %2 KB: no es una tabla de reglas.</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonPreview</name>
+    <message>
+        <source>Type a new player&apos;s name in the first column; his season lines show here.</source>
+        <translation>Escriba el nombre de un jugador nuevo en la primera columna; aquí se verán sus líneas de la temporada.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s season after this game</source>
+        <translation>La temporada de %1 después de este partido</translation>
+    </message>
+    <message>
+        <source>The sheets cannot take this game: Add to Season says why.</source>
+        <translation>Las hojas no pueden recibir este partido: Sumar a la temporada le dirá por qué.</translation>
+    </message>
+    <message>
+        <source>Not on any sheet yet.</source>
+        <translation>Todavía no está en ninguna hoja.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +1528,150 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <source>ERA and WHIP per pitcher</source>
         <translation>EFE y WHIP por lanzador</translation>
     </message>
+    <message>
+        <source>W</source>
+        <comment>the game was won</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>the game was lost</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>the game was tied</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Game Log</source>
+        <translation>Registro de partidos</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <comment>the game&apos;s number</comment>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>H/A</source>
+        <comment>home or away</comment>
+        <translation>L/V</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>W/L/T</source>
+        <comment>won, lost or tied</comment>
+        <translation>G/P/E</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>a home game</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>an away game</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Record: %1 won, %2 lost, %3 tied. Runs: %4 for, %5 against.</source>
+        <translation>Balance: %1 ganados, %2 perdidos, %3 empatados. Carreras: %4 a favor, %5 en contra.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Last five games</source>
+        <translation>Últimos cinco partidos</translation>
+    </message>
+    <message>
+        <source>Logged games</source>
+        <translation>Partidos anotados</translation>
+    </message>
+    <message>
+        <source>Not from a logged game</source>
+        <translation>Fuera de los partidos anotados</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Temporada</translation>
+    </message>
+    <message>
+        <source>%1: game by game</source>
+        <translation>%1: partido a partido</translation>
+    </message>
+    <message>
+        <source>%1: batting, the last five games beside the season</source>
+        <translation>%1: bateo, los últimos cinco partidos junto a la temporada</translation>
+    </message>
+    <message>
+        <source>%1: pitching, the last five games beside the season</source>
+        <translation>%1: pitcheo, los últimos cinco partidos junto a la temporada</translation>
+    </message>
+    <message>
+        <source>Not from a logged game: %1</source>
+        <translation>Fuera de los partidos anotados: %1</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidos</translation>
+    </message>
+    <message>
+        <source>No game has been logged yet. The games you enter show here, with what they add to the sheets; until then every count on the sheets is one typed on them.</source>
+        <translation>Aún no hay ningún partido anotado. Los partidos que anote aparecen aquí, con lo que suman a las hojas; hasta entonces cada número de las hojas es uno escrito en ellas.</translation>
+    </message>
+    <message>
+        <source>Every count on the four sheets comes from the logged games.</source>
+        <translation>Todos los números de las cuatro hojas vienen de los partidos anotados.</translation>
+    </message>
+    <message>
+        <source>Not from a logged game: what a sheet holds beyond what the logged games added to it, count by count (typed by hand, or from games before the log began). A count below 0 was lowered by hand under what the games added.</source>
+        <translation>Fuera de los partidos anotados: lo que una hoja tiene de más sobre lo que le sumaron los partidos anotados, número por número (escrito a mano, o de partidos anteriores al registro). Un número por debajo de 0 se bajó a mano por debajo de lo que sumaron los partidos.</translation>
+    </message>
+    <message>
+        <source>IP with a point is innings and thirds (5.2 is 5 2/3): every count of that pitcher on the sheet comes from the logged games, so his ERA, WHIP and the other figures per inning count the outs he recorded, thirds and all. The others&apos; come from the sheet&apos;s whole innings.</source>
+        <translation>Un EL con punto son entradas y tercios (5.2 es 5 2/3): todos los números de ese lanzador en la hoja vienen de los partidos anotados, así que su EFE, su WHIP y las demás cifras por entrada cuentan los outs que logró, con sus tercios. Las de los demás salen de las entradas enteras de la hoja.</translation>
+    </message>
+    <message>
+        <source>Runs for and against by game</source>
+        <translation>Carreras a favor y en contra por partido</translation>
+    </message>
+    <message>
+        <source>Runs for</source>
+        <translation>Carreras a favor</translation>
+    </message>
+    <message>
+        <source>Runs against</source>
+        <translation>Carreras en contra</translation>
+    </message>
+    <message>
+        <source>%1: AVG, OBP and SLG game by game</source>
+        <translation>%1: PRO, OBP y SLG partido a partido</translation>
+    </message>
 </context>
 <context>
     <name>SeasonReportWindow</name>
@@ -768,6 +1710,10 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidos</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +2103,18 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Restore Earlier Version...</source>
         <translation>&amp;Recuperar una versión anterior...</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partido</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Game...</source>
+        <translation>&amp;Anotar un partido...</translation>
+    </message>
+    <message>
+        <source>Game &amp;Log...</source>
+        <translation>&amp;Registro de partidos...</translation>
     </message>
 </context>
 <context>

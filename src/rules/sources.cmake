@@ -28,5 +28,6 @@ set(tallyhand_rules_sources
   sheets/stolen/stolencalc.cpp sheets/stolen/stolencalc.h
   games/game.cpp games/game.h games/gamecolumns.cpp games/gamecolumns.h
   games/gameplan.cpp games/gameplan.h games/gametotals.cpp games/gametotals.h
-  games/gameops.cpp games/gameops.h)
+  games/gameops.cpp games/gameops.h
+  games/gameentry.cpp games/gameentry.h games/gamelog.cpp games/gamelog.h)
 set(tallyhand_rules_includes workbook sheets sheets/batting sheets/fielding sheets/pitching sheets/stolen games)

@@ -6,8 +6,15 @@
 #include "battingorder.h"
 #include "currentfolder.h"
 #include "fakedesktop.h"
+#include "gameentry.h"
+#include "gameform.h"
+#include "gamelinesmodel.h"
+#include "gamelinesview.h"
+#include "gamelogwindow.h"
+#include "gameops.h"
 #include "grid.h"
 #include "gridview.h"
+#include "groupedheader.h"
 #include "helpviewer.h"
 #include "history.h"
 #include "iconbar.h"
@@ -29,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -157,6 +165,56 @@ inline QString exitQuestion(MainWindow &window)
     return joined(QStringList{asked.text} + asked.buttons);
 }
 
+// The game form's title, its labelled fields and its buttons.
+inline QString gameForm(MainWindow &window)
+{
+    GameForm form(window.workbook(), window.desktop(), std::nullopt, &window);
+    QStringList texts{form.windowTitle()};
+    for (const QLabel *label : form.findChildren<QLabel *>())
+        if (label->buddy())
+            texts << label->text();
+    for (const QAbstractButton *button : form.findChildren<QAbstractButton *>())
+        if (!button->text().isEmpty()) // not the table's corner
+            texts << button->text();
+    return joined(texts);
+}
+
+// The sheets over the game form's columns, then the columns' headings.
+inline QString gameFormHeadings(MainWindow &window)
+{
+    GameForm form(window.workbook(), window.desktop(), std::nullopt, &window);
+    QStringList texts;
+    for (const GroupedHeader::Group &group : form.table().groupedHeader().groups())
+        texts << group.title;
+    for (int column = 0; column < form.lines().columnCount(); ++column)
+        texts << form.lines().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return joined(texts);
+}
+
+// The log of one game: its title, the record, the list's headings and row, the buttons.
+inline QString gameLog(MainWindow &window)
+{
+    Game game;
+    game.date = QDate(2026, 4, 12);
+    game.opponent = QStringLiteral("Hawks");
+    game.home = false;
+    game.runsFor = 7;
+    game.runsAgainst = 3;
+    game.innings = 6;
+    AddGame(window.workbook(), game);
+    GameLogWindow log(window.workbook(), window.desktop(), &window);
+    QStringList texts{log.windowTitle(), log.record().text()};
+    for (int column = 0; column < log.list().columnCount(); ++column)
+        texts << log.list().horizontalHeaderItem(column)->text();
+    for (int column = 0; column < log.list().columnCount(); ++column)
+        texts << log.list().item(0, column)->text();
+    for (const QAbstractButton *button : log.findChildren<QAbstractButton *>())
+        if (!button->text().isEmpty()) // not the list's corner
+            texts << button->text();
+    window.workbook().history().undo();
+    return joined(texts);
+}
+
 struct ShownText {
     const char *name;
     const char *english;
@@ -181,11 +239,11 @@ inline const std::vector<ShownText> &table()
          [](MainWindow &) { return joined(sheetProfile(SheetKind::Stolen).headings); }},
         {"pitching grid's column headers", "Name|ip|hits|bb|so|er|won|loss|save|era",
          "Nombre|EL|H|BB|K|CL|JG|JP|JS|EFE", columnHeaders},
-        {"batting menu bar", "&File|&Edit|&Sort|&Report|&Window|&Help",
-         "&Archivo|&Edición|&Ordenar|&Informe|&Ventana|Ay&uda",
+        {"batting menu bar", "&File|&Edit|&Sort|&Report|&Game|&Window|&Help",
+         "&Archivo|&Edición|&Ordenar|&Informe|&Partido|&Ventana|Ay&uda",
          [](MainWindow &window) { return menuBarTitles(window, SheetKind::Batting); }},
-        {"pitching menu bar", "&File|&Edit|&Sort|&Innings|&Report|&Window|&Help",
-         "&Archivo|&Edición|&Ordenar|E&ntradas|&Informe|&Ventana|Ay&uda",
+        {"pitching menu bar", "&File|&Edit|&Sort|&Innings|&Report|&Game|&Window|&Help",
+         "&Archivo|&Edición|&Ordenar|E&ntradas|&Informe|&Partido|&Ventana|Ay&uda",
          [](MainWindow &window) { return menuBarTitles(window, SheetKind::Pitching); }},
         {"batting File menu",
          "&New  Team|&Load Team Stats|&Save Team Stats|&Print Batting Stats|Print Batting "
@@ -212,6 +270,35 @@ inline const std::vector<ShownText> &table()
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Stolen, QStringLiteral("report"));
          }},
+        {"fielding Game menu", "&Enter Game...|Game &Log...",
+         "&Anotar un partido...|&Registro de partidos...",
+         [](MainWindow &window) {
+             return menuItems(window, SheetKind::Fielding, QStringLiteral("game"));
+         }},
+        {"game form",
+         "Enter Game|&Date|&Opponent|Runs &for|Runs a&gainst|&Innings|&Note|&Home|A&way|&Add to "
+         "Season|Cancel",
+         "Anotar un partido|&Fecha|&Rival|Carreras a fa&vor|Carreras en &contra|&Entradas|&Nota|"
+         "&Local|V&isitante|&Sumar a la temporada|Cancelar",
+         gameForm},
+        {"game form's headings",
+         "Batting Stats|Fielding Stats|Pitching Stats|Stolen Bases|Name|ab|1b|2b|3b|hr|bb|ko|rbi|"
+         "runs|put outs|assists|errors|ip|hits|bb|so|er|won|loss|save|pitches|stolen|caught",
+         "Estadísticas de bateo|Estadísticas de fildeo|Estadísticas de pitcheo|Bases "
+         "robadas|Nombre|VB|1B|2B|3B|HR|BB|K|CI|C|outs|asist.|errores|EL|H|BB|K|CL|JG|JP|JS|"
+         "lanz.|robadas|atrapado",
+         gameFormHeadings},
+        {"game too big for a cell", "One game holds at most 99 in the column ab.|Tallyhand",
+         "Un partido admite como máximo 99 en la columna VB.|Tallyhand",
+         [](MainWindow &) { return noticeText(tooMuchForAGameNotice(0)); }},
+        {"game log",
+         "Game Log|Record 1-0-0 (W-L-T), runs 7 for and 3 against|Date|Opponent|H/A|Score|W/L/"
+         "T|Innings|Players|2026-04-12|Hawks|A|7-3|W|6|0|&Open Game...|&Remove Game...|&Export "
+         "as CSV...|Close",
+         "Registro de partidos|Récord 1-0-0 (G-P-E), carreras: 7 a favor y 3 en "
+         "contra|Fecha|Rival|L/V|Marcador|G/P/E|Entradas|Jugadores|2026-04-12|Hawks|V|7-3|G|6|0|"
+         "&Abrir el partido...|&Quitar el partido...|&Exportar como CSV...|Cerrar",
+         gameLog},
         {"pitching Innings menu", "6 Innings per Game|7 Innings per Game|9 Innings per Game",
          "6 entradas por juego|7 entradas por juego|9 entradas por juego",
          [](MainWindow &window) {
@@ -360,7 +447,8 @@ inline QStringList windowKeyTexts(const QWidget &window)
 }
 
 // Every sheet's menu bar and menus, and every window of the program that has keys of its
-// own: the season report, the best batting order, the earlier versions, the exit question.
+// own: the season report, the best batting order, the earlier versions, the exit question,
+// the game form (entering and changing) and the game log.
 inline QList<KeyGroup> keyGroups(MainWindow &window)
 {
     QList<KeyGroup> groups;
@@ -384,6 +472,13 @@ inline QList<KeyGroup> keyGroups(MainWindow &window)
     groups.append({QStringLiteral("earlier versions"), windowKeyTexts(versions)});
     const RUSureForm exit(&window);
     groups.append({QStringLiteral("exit confirmation"), windowKeyTexts(exit)});
+    const GameForm entry(window.workbook(), window.desktop(), std::nullopt, &window);
+    groups.append({QStringLiteral("enter game"), windowKeyTexts(entry)});
+    AddGame(window.workbook(), Game{});
+    const GameForm change(window.workbook(), window.desktop(), 0, &window);
+    groups.append({QStringLiteral("change game"), windowKeyTexts(change)});
+    const GameLogWindow log(window.workbook(), window.desktop(), &window);
+    groups.append({QStringLiteral("game log"), windowKeyTexts(log)});
     return groups;
 }
 

@@ -47,6 +47,7 @@ void Grid::setCurrentCell(int row, int column)
 QStringList Grid::rowTexts(int row) const
 {
     QStringList texts;
+    texts.reserve(columns_ - NameColumn);
     for (int column = NameColumn; column < columns_; ++column)
         texts << text(row, column);
     return texts;

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QStringView>
 
+#include <algorithm>
+
 namespace teamfile {
 
 namespace {
@@ -114,6 +116,19 @@ qsizetype endOfCharacters(QStringView text, qsizetype count)
 bool isTooLong(QStringView value)
 {
     return value.size() > MaxValueLength && endOfCharacters(value, MaxValueLength) < value.size();
+}
+
+// Whether formatValue and clippedValue leave a cell as it is, told in one look at it: most
+// cells are numbers, names or nothing.
+bool isWrittenAsItIs(QStringView cell)
+{
+    if (cell.isEmpty())
+        return true;
+    if (cell.size() > MaxValueLength || isBlank(cell.front()) || isBlank(cell.back())
+        || cell.front() == QChar(0xFEFF) || cell == sentinel())
+        return false;
+    return std::none_of(cell.begin(), cell.end(),
+                        [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; });
 }
 
 QString translated(const char *text)
@@ -259,7 +274,11 @@ QString tooLargeReason()
 
 FileReadResult readTeamFile(const QString &path)
 {
-    const FileBytes file = readRegularFile(path, MaxFileSize);
+    return readTeamBytes(readRegularFile(path, MaxFileSize));
+}
+
+FileReadResult readTeamBytes(const FileBytes &file)
+{
     if (file.failure)
         return refusedFile(*file.failure);
     if (!file.whole)
@@ -275,16 +294,23 @@ FileReadResult readTeamFile(const QString &path)
 QByteArray writeTeamText(const TeamRecords &records)
 {
     static const QString LineEnd = QStringLiteral("\r\n");
+    static const QString Empty;
     QString text;
+    text.reserve(8 * 1024); // a full team takes about 6 KB
     for (const SheetKind kind : AllSheetKinds) {
         const SectionRecords &section = records[kind];
         const int width = valuesPerRecord(kind);
         for (int row = 0; row < RecordsPerSection; ++row) {
-            const QStringList record = row < section.size() ? section.at(row) : QStringList();
-            // No value longer than a file may hold is written, so that every file written
-            // loads again: only a recalculation of a huge pasted number could make one.
+            static const QStringList NoRecord;
+            const QStringList &record = row < section.size() ? section.at(row) : NoRecord;
             for (int column = 0; column < width; ++column) {
-                text += formatValue(clippedValue(record.value(column)));
+                const QString &cell = column < record.size() ? record.at(column) : Empty;
+                // No value longer than a file may hold is written, so that every file written
+                // loads again: only a recalculation of a huge pasted number could make one.
+                if (isWrittenAsItIs(cell))
+                    text += cell;
+                else
+                    text += formatValue(clippedValue(cell));
                 text += LineEnd;
             }
         }

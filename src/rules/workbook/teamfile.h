@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheetkind.h"
+#include "wholefile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -109,6 +110,10 @@ QString tooLargeReason();
 // Reads and checks the team file at path: only a regular file of at most MaxFileSize bytes
 // that holds more than a byte order mark, and then only a text readTeamText accepts.
 FileReadResult readTeamFile(const QString &path);
+
+// What readTeamFile makes of a file's bytes once they are read (readRegularFile's, at most
+// MaxFileSize).
+FileReadResult readTeamBytes(const FileBytes &file);
 
 // The full file: every section written as 25 records of the sheet's width (missing records and
 // values written empty), each closed by the sentinel; UTF-8, CR LF after every line. A value

@@ -12,12 +12,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <tuple>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,9 +57,26 @@ QString folderKey(const QString &teamFolder)
 
 struct Listed {
     QString path;
-    QDateTime savedAt;
+    QString stamp; // yyyy-MM-ddTHH-mm-ss: as text, stamps sort as their times do
     int sequence;
 };
+
+bool newerFirst(const Listed &a, const Listed &b)
+{
+    return std::tie(a.stamp, a.sequence) > std::tie(b.stamp, b.sequence);
+}
+
+// A stamp names a day of the calendar and a time of the clock. Told without the time zone:
+// the zone is looked up afresh for every time made, some microseconds each, and a save looks
+// at every name.
+bool isRealTime(QStringView stamp)
+{
+    const auto number = [&](qsizetype from, qsizetype length) {
+        return stamp.sliced(from, length).toInt();
+    };
+    return QDate(number(0, 4), number(5, 2), number(8, 2)).isValid()
+           && QTime::isValid(number(11, 2), number(14, 2), number(17, 2));
+}
 
 // What is named as a team's version in a folder, newest first, whatever it turns out to be;
 // other names (a copy being written, say) are not versions.
@@ -72,35 +93,42 @@ QList<Listed> listed(const QString &folder, const QString &teamBaseName)
         const QRegularExpressionMatch match =
             stamp.match(name, teamBaseName.size(), QRegularExpression::NormalMatch,
                         QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!match.hasMatch())
+        if (!match.hasMatch() || !isRealTime(match.capturedView(1)))
             continue;
-        const QDateTime savedAt = QDateTime::fromString(match.captured(1), StampFormat);
-        if (!savedAt.isValid())
-            continue;
-        const int sequence = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
-        found << Listed{dir.filePath(name), savedAt, sequence};
+        const int sequence = match.capturedView(2).isEmpty() ? 1 : match.capturedView(2).toInt();
+        found << Listed{dir.filePath(name), match.captured(1), sequence};
     }
-    std::sort(found.begin(), found.end(), [](const Listed &a, const Listed &b) {
-        return std::tie(a.savedAt, a.sequence) > std::tie(b.savedAt, b.sequence);
-    });
+    std::sort(found.begin(), found.end(), newerFirst);
     return found;
+}
+
+QString stampOf(const QDateTime &time)
+{
+    return time.toString(StampFormat);
+}
+
+QString nameOfVersion(const QString &teamBaseName, const QString &stamp, int sequence)
+{
+    const QString again = sequence > 1 ? u'-' + QString::number(sequence) : QString();
+    return teamBaseName + u' ' + stamp + again + QStringLiteral(".dat");
 }
 
 // A name nothing lies at, not even a link to nowhere: a copy written there could land
 // elsewhere.
 bool isFree(const QString &path)
 {
-    const QFileInfo file(path);
-    return !file.exists() && !file.isSymLink();
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) != 0;
 }
 
-QString freeVersionPath(const QString &folder, const QString &teamBaseName, const QDateTime &at)
+Listed freeVersion(const QString &folder, const QString &teamBaseName, const QString &stamp)
 {
     const QDir dir(folder);
-    int sequence = 1;
-    while (!isFree(dir.filePath(teamversions::versionFileName(teamBaseName, at, sequence))))
-        ++sequence;
-    return dir.filePath(teamversions::versionFileName(teamBaseName, at, sequence));
+    Listed version{{}, stamp, 0};
+    do
+        version.path = dir.filePath(nameOfVersion(teamBaseName, stamp, ++version.sequence));
+    while (!isFree(version.path));
+    return version;
 }
 
 // The versions kept before folders were told apart go to the first team file of their base
@@ -114,30 +142,72 @@ void adoptUnsortedVersions(const QString &folder, const QString &teamBaseName)
     for (const Listed &version : unsorted)
         ::rename(
             QFile::encodeName(version.path).constData(),
-            QFile::encodeName(freeVersionPath(folder, teamBaseName, version.savedAt)).constData());
+            QFile::encodeName(freeVersion(folder, teamBaseName, version.stamp).path).constData());
+}
+
+// Team texts known to read back: what the last saves wrote (writeTeamText's, which always
+// reads back). The newest version kept is most often one of them, so a save need not read
+// it through again to know it is readable.
+class KnownTexts
+{
+public:
+    bool contains(const QByteArray &bytes) const
+    {
+        const QMutexLocker lock(&mutex_);
+        // An empty file reads as no team: the slots not yet taken are no text.
+        return !bytes.isEmpty() && std::find(texts_.begin(), texts_.end(), bytes) != texts_.end();
+    }
+    void add(const QByteArray &bytes)
+    {
+        const QMutexLocker lock(&mutex_);
+        if (std::find(texts_.begin(), texts_.end(), bytes) != texts_.end())
+            return;
+        std::move_backward(texts_.begin(), texts_.end() - 1, texts_.end());
+        texts_.front() = bytes;
+    }
+
+private:
+    mutable QMutex mutex_;
+    // The newest copy a save finds most often holds what the save before the last wrote.
+    std::array<QByteArray, 2> texts_;
+};
+
+KnownTexts &knownTexts()
+{
+    static KnownTexts texts;
+    return texts;
+}
+
+bool isReadable(const FileBytes &file)
+{
+    if (!file.failure && file.whole && knownTexts().contains(file.bytes))
+        return true;
+    return teamfile::readTeamBytes(file).ok();
 }
 
 // The bytes of the newest version that is a readable team file.
 std::optional<QByteArray> newestReadable(const QList<Listed> &kept)
 {
     for (const Listed &version : kept)
-        if (const teamfile::FileReadResult read = teamfile::readTeamFile(version.path); read.ok())
-            return read.bytes;
+        if (const FileBytes file = readRegularFile(version.path, teamfile::MaxFileSize);
+            isReadable(file))
+            return file.bytes;
     return std::nullopt;
 }
 
 // Only regular files count among the versions kept; the oldest beyond them go.
-void removeBeyondKept(const QString &folder, const QString &teamBaseName)
+void removeBeyondKept(const QList<Listed> &kept)
 {
     int regular = 0;
-    for (const Listed &version : listed(folder, teamBaseName))
+    for (const Listed &version : kept)
         if (!whyNotRegularFile(version.path) && ++regular > teamversions::KeptPerTeam)
             QFile::remove(version.path);
 }
 
-TeamVersion describe(const Listed &file, const teamfile::TeamRecords &records)
+TeamVersion describe(const Listed &file, const QDateTime &savedAt,
+                     const teamfile::TeamRecords &records)
 {
-    TeamVersion version{file.path, file.savedAt, 0, {}, std::nullopt};
+    TeamVersion version{file.path, savedAt, 0, {}, std::nullopt};
     for (const QStringList &record : records[SheetKind::Batting]) {
         const QString name = record.value(0).trimmed();
         if (name.isEmpty())
@@ -163,8 +233,7 @@ QString folderOf(const TeamFileName &team)
 
 QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, int sequence)
 {
-    const QString again = sequence > 1 ? u'-' + QString::number(sequence) : QString();
-    return teamBaseName + u' ' + savedAt.toString(StampFormat) + again + QStringLiteral(".dat");
+    return nameOfVersion(teamBaseName, stampOf(savedAt), sequence);
 }
 
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
@@ -201,12 +270,17 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
     // hold still; and a journalling file system writes the copy's name, made first, no later
     // than the team file's. A save over a file flushes three times: the copy's bytes, the new
     // file's bytes, the new file's name.
-    if (newestReadable(listed(folder, team.baseName())) != old.bytes)
-        if (const std::optional<QString> failed =
-                writeWholeFile(freeVersionPath(folder, team.baseName(), now), old.bytes,
-                               InPlaceWrite::Never, NameFlush::LeftToTheSystem))
+    QList<Listed> kept = listed(folder, team.baseName());
+    if (newestReadable(kept) != old.bytes) {
+        const Listed copy = freeVersion(folder, team.baseName(), stampOf(now));
+        if (const std::optional<QString> failed = writeWholeFile(
+                copy.path, old.bytes, InPlaceWrite::Never, NameFlush::LeftToTheSystem))
             return {OldFile::NotKept, *failed};
-    removeBeyondKept(folder, team.baseName());
+        kept.insert(std::upper_bound(kept.begin(), kept.end(), copy, newerFirst), copy);
+    }
+    removeBeyondKept(kept);
+    // The team file about to be written is the copy the save after next compares with.
+    knownTexts().add(newBytes);
     return {OldFile::Kept, {}};
 }
 
@@ -222,10 +296,14 @@ QList<TeamVersion> versionsOf(const TeamFileName &team)
         next = now.records;
     QList<TeamVersion> versions;
     for (const Listed &file : listed(folder, team.baseName())) {
+        // A local time the clock skipped names no version.
+        const QDateTime savedAt = QDateTime::fromString(file.stamp, StampFormat);
+        if (!savedAt.isValid())
+            continue;
         const teamfile::FileReadResult read = teamfile::readTeamFile(file.path);
         if (!read.ok())
             continue;
-        TeamVersion version = describe(file, read.records);
+        TeamVersion version = describe(file, savedAt, read.records);
         if (next)
             version.changesAfter = changesBetween(read.records, *next);
         next = read.records;

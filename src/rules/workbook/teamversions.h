@@ -66,7 +66,8 @@ struct Keeping {
 // Keeps the team file's present bytes as a version when the new bytes differ from them. No
 // copy is ever left half-written; one the same as the newest readable version is not made
 // twice. The new copy is written before the oldest beyond KeptPerTeam goes, so a save cut
-// short in between leaves one too many, never one too few.
+// short in between leaves one too many, never one too few. The new bytes are a team text as
+// writeTeamText makes it: one that reads back.
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                            const QDateTime &now);
 

@@ -182,10 +182,11 @@ public:
     int descriptor() const { return file_.get(); }
     int error() const { return error_; } // why it could not be made
 
-    // Once every byte is on disk, the file takes the target's place.
+    // Once every byte is on disk, the file takes the target's place. The bytes and the size
+    // are flushed, not the file's times, which nothing reads back.
     std::optional<QString> replace(const QByteArray &target)
     {
-        if (::fsync(file_.get()) != 0 || !file_.close()
+        if (::fdatasync(file_.get()) != 0 || !file_.close()
             || ::rename(path_.constData(), target.constData()) != 0)
             return systemReason(errno);
         placed_ = true;
@@ -229,7 +230,7 @@ std::optional<QString> writeInPlace(const QByteArray &target, QByteArrayView byt
         return systemReason(errno);
     if (const std::optional<QString> failure = writeAll(file.get(), bytes))
         return failure;
-    if (::fsync(file.get()) != 0 || !file.close())
+    if (::fdatasync(file.get()) != 0 || !file.close())
         return systemReason(errno);
     return std::nullopt;
 }

@@ -27,6 +27,9 @@ public:
 
     qreal points(qreal size) const { return size * points_; }
     qreal width() const { return page_.width(); }
+    // A whole page's height in the units charts are laid out in (LayoutWidth across).
+    qreal chartRoom() const { return page_.height() * reportcharts::LayoutWidth / width(); }
+    bool atTop() const { return y_ <= page_.top(); }
 
     void newPage()
     {
@@ -155,6 +158,33 @@ void PageWriter::chart(QChart &chart)
     skip(height + points(12));
 }
 
+// The Games tab on pages of their own: the runs chart in as many parts as it needs pages, so
+// that each game keeps the room of its row.
+void paintGames(PageWriter &page, const season::GamesSection &games,
+                const season::SeasonCharts &charts)
+{
+    if (!page.atTop())
+        page.newPage();
+    page.heading(games.title, 14);
+    if (!games.none.isEmpty()) {
+        page.paragraph(games.none, 10);
+        return;
+    }
+    page.paragraph(games.record, 10);
+    page.table(games.log);
+    const qsizetype perPage = reportcharts::gamesFitting(page.chartRoom());
+    for (qsizetype first = 0; first < charts.runsForByGame.size(); first += perPage)
+        page.chart(*reportcharts::runsChart(charts, first, perPage));
+    for (const season::ReportTable *table : {&games.chosen.batting, &games.chosen.pitching})
+        if (!table->rows.isEmpty())
+            page.table(*table);
+    page.chart(*reportcharts::ratesChart(charts));
+    page.table(games.chosen.byGame);
+    for (const season::ReportTable &table : games.notLogged)
+        page.table(table);
+    page.paragraph(games.coverage, 8);
+}
+
 } // namespace
 
 bool paintReport(QPagedPaintDevice &device, const season::SeasonReport &report,
@@ -175,6 +205,7 @@ bool paintReport(QPagedPaintDevice &device, const season::SeasonReport &report,
 
     page.chart(*reportcharts::battingChart(charts));
     page.chart(*reportcharts::pitchingChart(charts));
+    paintGames(page, report.games, charts);
     return painter.end();
 }
 

@@ -6,7 +6,8 @@
 class QPagedPaintDevice;
 
 // The season report on paper or in a PDF: the title, every table (its headings again on each
-// new page), the leaders with their footnote, and the charts, all as text and lines.
+// new page), the leaders with their footnote, the charts, and the Games tab from a new page,
+// all as text and lines.
 namespace reportdocument {
 
 // Paints the report onto the device's pages; false when the device could not be painted on.

@@ -39,10 +39,11 @@ struct Report {
     season::SeasonCharts charts;
 };
 
-Report reportOf(const Workbook &workbook)
+Report reportOf(const Workbook &workbook, const QString &chosen)
 {
     const season::SeasonStats stats = season::seasonStats(season::seasonInput(workbook));
-    return {season::seasonReport(stats, season::seasonLeaders(stats)), season::seasonCharts(stats)};
+    return {season::seasonReport(stats, season::seasonLeaders(stats), chosen),
+            season::seasonCharts(stats, chosen)};
 }
 
 QByteArray pngDataUri(QChart &chart)
@@ -69,9 +70,9 @@ void exportFile(Desktop &desktop, QWidget *parent, const FileDialogRequest &requ
 
 } // namespace
 
-QByteArray reportPdf(const Workbook &workbook)
+QByteArray reportPdf(const Workbook &workbook, const QString &chosen)
 {
-    const Report report = reportOf(workbook);
+    const Report report = reportOf(workbook, chosen);
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -86,14 +87,19 @@ QByteArray reportPdf(const Workbook &workbook)
     return pdf;
 }
 
-QByteArray reportHtml(const Workbook &workbook)
+QByteArray reportHtml(const Workbook &workbook, const QString &chosen)
 {
-    const Report report = reportOf(workbook);
-    QList<season::ChartImage> images;
-    for (const auto &chart :
-         {reportcharts::battingChart(report.charts), reportcharts::pitchingChart(report.charts)})
-        images.append({chart->title(), pngDataUri(*chart)});
-    return season::seasonHtml(report.tables, images).toUtf8();
+    const Report report = reportOf(workbook, chosen);
+    const auto image = [](const std::unique_ptr<QChart> &chart) {
+        return season::ChartImage{chart->title(), pngDataUri(*chart)};
+    };
+    const QList<season::ChartImage> images = {image(reportcharts::battingChart(report.charts)),
+                                              image(reportcharts::pitchingChart(report.charts))};
+    season::GamesCharts games;
+    if (report.tables.games.none.isEmpty())
+        games = {image(reportcharts::runsChart(report.charts)),
+                 image(reportcharts::ratesChart(report.charts))};
+    return season::seasonHtml(report.tables, images, games).toUtf8();
 }
 
 void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook, SheetKind kind)
@@ -106,27 +112,29 @@ void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook,
                [&] { return season::sheetCsv(kind, season::seasonInput(workbook).rows(kind)); });
 }
 
-void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook)
+void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook,
+                     const QString &chosen)
 {
     exportFile(desktop, parent,
                {.title = ExportText::tr("Export Report as PDF"),
                 .filter = ExportText::tr("PDF document | *.pdf"),
                 .folder = {},
                 .defaultSuffix = QStringLiteral("pdf")},
-               [&] { return reportPdf(workbook); });
+               [&] { return reportPdf(workbook, chosen); });
 }
 
-void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workbook)
+void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workbook,
+                      const QString &chosen)
 {
     exportFile(desktop, parent,
                {.title = ExportText::tr("Export Report as HTML"),
                 .filter = ExportText::tr("Web page | *.html"),
                 .folder = {},
                 .defaultSuffix = QStringLiteral("html")},
-               [&] { return reportHtml(workbook); });
+               [&] { return reportHtml(workbook, chosen); });
 }
 
-void printReport(Desktop &desktop, QWidget *parent, const Workbook &workbook)
+void printReport(Desktop &desktop, QWidget *parent, const Workbook &workbook, const QString &chosen)
 {
     if (!desktop.hasPrinter()) {
         tell(desktop, parent,
@@ -139,7 +147,7 @@ void printReport(Desktop &desktop, QWidget *parent, const Workbook &workbook)
         desktop.printDialog(parent, ExportText::tr("PRINT SEASON REPORT"));
     if (!copies)
         return;
-    const Report report = reportOf(workbook);
+    const Report report = reportOf(workbook, chosen);
     for (int copy = 0; copy < *copies; ++copy)
         desktop.printDocument([&](QPagedPaintDevice &device) {
             return reportdocument::paintReport(device, report.tables, report.charts);

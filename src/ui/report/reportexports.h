@@ -16,13 +16,18 @@ class Workbook;
 // existing file is replaced) and written whole; a failure is told, naming the file.
 namespace reportexports {
 
+// The report's Games tab shows the logged games of the player `chosen` names (playerKey()),
+// or the team's for none: the Games tab's choice, from the report's window.
 void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook, SheetKind kind);
-void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook);
-void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workbook);
-void printReport(Desktop &desktop, QWidget *parent, const Workbook &workbook);
+void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook,
+                     const QString &chosen = QString());
+void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workbook,
+                      const QString &chosen = QString());
+void printReport(Desktop &desktop, QWidget *parent, const Workbook &workbook,
+                 const QString &chosen = QString());
 
 // The files' contents, as the commands write them.
-QByteArray reportPdf(const Workbook &workbook);
-QByteArray reportHtml(const Workbook &workbook);
+QByteArray reportPdf(const Workbook &workbook, const QString &chosen = QString());
+QByteArray reportHtml(const Workbook &workbook, const QString &chosen = QString());
 
 } // namespace reportexports

@@ -1,6 +1,7 @@
 #include "seasonreportwindow.h"
 
 #include "desktop.h"
+#include "gamestab.h"
 #include "geometry.h"
 #include "grid.h"
 #include "leaders.h"
@@ -8,6 +9,7 @@
 #include "reportdocument.h"
 #include "reportexports.h"
 #include "reporttables.h"
+#include "reportwidgets.h"
 #include "windowsizes.h"
 #include "workbook.h"
 #include "workbookinput.h"
@@ -29,6 +31,12 @@
 
 namespace {
 
+using reportwidgets::fill;
+using reportwidgets::flattened;
+using reportwidgets::newChartView;
+using reportwidgets::newTable;
+using reportwidgets::replaceChart;
+
 constexpr QSize FirstSize(900, 640);
 
 // Qt tells assistive tools of a plain widget that it is a client area: the report is a window
@@ -45,17 +53,6 @@ QAccessibleInterface *reportAccessible(const QString &className, QObject *object
     return nullptr;
 }
 
-QTableWidget *newTable(const QString &name)
-{
-    auto *table = new QTableWidget;
-    table->setObjectName(name);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return table;
-}
-
 // The table with the line under it that says what its marks mean, hidden while it has none.
 QWidget *withFootnote(QTableWidget *table, const QString &footnoteName)
 {
@@ -69,69 +66,6 @@ QWidget *withFootnote(QTableWidget *table, const QString &footnoteName)
     layout->addWidget(table);
     layout->addWidget(footnote);
     return box;
-}
-
-// The table's rows, the team's row last and in bold. The columns are measured once, when all
-// the cells are in, rather than again with every cell put in.
-void fill(QTableWidget &table, const season::ReportTable &data)
-{
-    QHeaderView &header = *table.horizontalHeader();
-    header.setSectionResizeMode(QHeaderView::Interactive);
-    table.clear();
-    table.setColumnCount(int(data.headings.size()));
-    table.setHorizontalHeaderLabels(data.headings);
-    const int rows = int(data.rows.size()) + (data.totalRow.isEmpty() ? 0 : 1);
-    table.setRowCount(rows);
-    const QList<bool> numeric = season::numericColumns(data);
-    const auto putRow = [&table, &numeric](int row, const QStringList &cells, bool bold) {
-        for (int column = 0; column < cells.size(); ++column) {
-            auto *item = new QTableWidgetItem(cells.at(column));
-            item->setTextAlignment((numeric.value(column) ? Qt::AlignRight : Qt::AlignLeft)
-                                   | Qt::AlignVCenter);
-            if (bold) {
-                QFont font = item->font();
-                font.setBold(true);
-                item->setFont(font);
-            }
-            table.setItem(row, column, item);
-        }
-    };
-    for (int row = 0; row < data.rows.size(); ++row)
-        putRow(row, data.rows.at(row), false);
-    if (!data.totalRow.isEmpty())
-        putRow(rows - 1, data.totalRow, true);
-    header.setSectionResizeMode(QHeaderView::ResizeToContents);
-}
-
-// The table's texts in one list, to tell whether a new fill would change anything.
-QStringList flattened(const season::ReportTable &data)
-{
-    QStringList texts{data.title};
-    texts << data.headings << QString::number(data.rows.size());
-    for (const QStringList &row : data.rows)
-        texts << row;
-    return texts << data.totalRow;
-}
-
-// The view takes the new chart, as tall as its rows need; the old one is no longer its and
-// goes.
-void replaceChart(QChartView &view, std::unique_ptr<QChart> chart)
-{
-    QChart *old = view.chart();
-    view.setMinimumHeight(qCeil(reportcharts::naturalHeight(*chart)));
-    view.setAccessibleName(chart->title());
-    view.setChart(chart.release());
-    delete old;
-}
-
-QChartView *newChartView(const QString &name)
-{
-    auto *view = new QChartView;
-    view->setObjectName(name);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return view;
 }
 
 // A chart grows with its rows; the room under the table scrolls through it.
@@ -154,6 +88,7 @@ SeasonReportWindow::SeasonReportWindow(Workbook &workbook, Desktop &desktop, QWi
     , tabs_(new QTabWidget)
     , battingChart_(newChartView(QStringLiteral("battingchart")))
     , pitchingChart_(newChartView(QStringLiteral("pitchingchart")))
+    , gamesTab_(new GamesTab)
 {
     setObjectName(QStringLiteral("SeasonReport"));
     static const bool accessible = (QAccessible::installFactory(reportAccessible), true);
@@ -181,6 +116,9 @@ SeasonReportWindow::SeasonReportWindow(Workbook &workbook, Desktop &desktop, QWi
     connect(&workbook_, &Workbook::gridDiscarded, this, &SeasonReportWindow::refreshSoon);
     connect(&workbook_, &Workbook::captionChanged, this, &SeasonReportWindow::refreshSoon);
     connect(&workbook_, &Workbook::inningsPerGameChanged, this, &SeasonReportWindow::refreshSoon);
+    connect(&workbook_, &Workbook::gamesChanged, this, &SeasonReportWindow::refreshSoon);
+    // The coach waits for his choice: it is shown at once.
+    connect(gamesTab_, &GamesTab::chosenPlayerChanged, this, &SeasonReportWindow::refresh);
     for (const SheetKind kind : AllSheetKinds)
         watchGrid(kind);
     refresh();
@@ -220,6 +158,7 @@ void SeasonReportWindow::buildTabs()
         split->addWidget(scrolling(chart));
         split->setStretchFactor(0, 1);
         split->setStretchFactor(1, 1);
+        splits_ << split;
         tabs_->addTab(split, place.title);
     }
     auto *leaders = new QWidget;
@@ -233,6 +172,7 @@ void SeasonReportWindow::buildTabs()
     leadersLayout->addWidget(leadersTable);
     leadersLayout->addWidget(footnote);
     tabs_->addTab(leaders, tr("Leaders"));
+    tabs_->addTab(gamesTab_, tr("Games"));
 }
 
 void SeasonReportWindow::buildCommands()
@@ -245,10 +185,12 @@ void SeasonReportWindow::buildCommands()
         commands->addWidget(button);
     };
     add("print", tr("&Print..."), [this] { print(); });
-    add("exportpdf", tr("Export P&DF..."),
-        [this] { reportexports::exportReportPdf(desktop_, this, workbook_); });
-    add("exporthtml", tr("Export &HTML..."),
-        [this] { reportexports::exportReportHtml(desktop_, this, workbook_); });
+    add("exportpdf", tr("Export P&DF..."), [this] {
+        reportexports::exportReportPdf(desktop_, this, workbook_, gamesTab_->chosenPlayer());
+    });
+    add("exporthtml", tr("Export &HTML..."), [this] {
+        reportexports::exportReportHtml(desktop_, this, workbook_, gamesTab_->chosenPlayer());
+    });
     commands->addStretch();
     add("close", tr("&Close"), [this] { close(); });
 
@@ -286,6 +228,12 @@ void SeasonReportWindow::showEvent(QShowEvent *event)
     if (stale_)
         refresh();
     QWidget::showEvent(event);
+    // As it opens, the table and the chart share the height evenly, whatever a full table
+    // would ask for: both scroll.
+    if (!opened_)
+        for (QSplitter *split : std::as_const(splits_))
+            split->setSizes({split->height(), split->height()});
+    opened_ = true;
 }
 
 void SeasonReportWindow::changeEvent(QEvent *event)
@@ -304,7 +252,8 @@ void SeasonReportWindow::refresh()
 {
     const season::SeasonStats stats = season::seasonStats(season::seasonInput(workbook_));
     const season::SeasonLeaders leaders = season::seasonLeaders(stats);
-    const season::SeasonReport report = season::seasonReport(stats, leaders);
+    const QString chosen = gamesTab_->chosenPlayer();
+    const season::SeasonReport report = season::seasonReport(stats, leaders, chosen);
     refreshTimer_.stop();
     stale_ = false;
     setWindowTitle(report.title);
@@ -319,7 +268,8 @@ void SeasonReportWindow::refresh()
     showTable(int(tables_.size()) - 1, report.leaders);
     findChild<QLabel *>(QStringLiteral("footnote"))->setText(report.leadersFootnote);
 
-    season::SeasonCharts charts = season::seasonCharts(stats);
+    season::SeasonCharts charts = season::seasonCharts(stats, chosen);
+    gamesTab_->showGames(report.games, charts);
     if (!shownCharts_ || shownCharts_->opsByBatter != charts.opsByBatter)
         replaceChart(*battingChart_, reportcharts::battingChart(charts));
     if (!shownCharts_ || shownCharts_->eraByPitcher != charts.eraByPitcher
@@ -343,5 +293,5 @@ void SeasonReportWindow::showTable(int index, const season::ReportTable &table)
 
 void SeasonReportWindow::print()
 {
-    reportexports::printReport(desktop_, this, workbook_);
+    reportexports::printReport(desktop_, this, workbook_, gamesTab_->chosenPlayer());
 }

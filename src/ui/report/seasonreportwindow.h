@@ -10,7 +10,9 @@
 #include <optional>
 
 class Desktop;
+class GamesTab;
 class QChartView;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class Workbook;
@@ -19,10 +21,11 @@ struct ReportTable;
 }
 
 // The season report in a window of its own: a tab per sheet with its players and the team's
-// totals (batting and pitching with their charts), a tab of leaders, and the commands to print
-// and export it. It follows the workbook without slowing the typing: the changes of a moment
-// are read together, only the tables and charts whose contents changed are filled again, and
-// a report that is not on the screen (hidden or minimised) reads nothing until it is shown.
+// totals (batting and pitching with their charts), a tab of leaders, a tab of the logged
+// games, and the commands to print and export it. It follows the workbook without slowing the
+// typing: the changes of a moment are read together, only the tables and charts whose contents
+// changed are filled again, and a report that is not on the screen (hidden or minimised) reads
+// nothing until it is shown.
 class SeasonReportWindow : public QWidget
 {
     Q_OBJECT
@@ -67,6 +70,9 @@ private:
     QList<QTableWidget *> tables_; // batting, fielding, pitching, stolen bases, leaders
     QChartView *battingChart_;
     QChartView *pitchingChart_;
+    GamesTab *gamesTab_;
+    QList<QSplitter *> splits_; // of the tabs with a chart under the table
+    bool opened_ = false;
     QList<QStringList> shownTables_; // what each table shows, flattened, to skip a refill
     std::optional<season::SeasonCharts> shownCharts_; // what the charts show, to skip redrawing
     bool stale_ = false; // a change came while the report was off the screen

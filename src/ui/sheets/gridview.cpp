@@ -41,21 +41,34 @@ int measureHeaderWidth(const QHeaderView &header, int section, const QString &te
     return qMax(styled, header.fontMetrics().horizontalAdvance(text) + margins);
 }
 
-// Measured once for each text, font and style, and shared by every sheet's headers.
-int headerWidthFor(const QHeaderView &header, int section, const QString &text)
+// Measured once for each text, font and style, and shared by every sheet's headers; the
+// context says which font and style.
+int headerWidthFor(const QHeaderView &header, int section, const QString &text,
+                   const QString &context)
 {
     if (text.isEmpty())
         return 0;
     static QHash<QString, int> measured;
-    const QString key = header.style()->name() + u'\n' + header.font().key() + u'\n'
-                        + QString::number(header.logicalDpiX()) + u'\n'
-                        + QString::number(header.orientation()) + u'\n' + text;
+    const QString key = context + text;
     if (const auto known = measured.constFind(key); known != measured.cend())
         return *known;
     return *measured.insert(key, measureHeaderWidth(header, section, text));
 }
 
 } // namespace
+
+const QString &MeasureContext::of(const QWidget &widget, int more)
+{
+    if (prefix_.isEmpty() || widget.style() != style_ || widget.style()->name() != styleName_
+        || widget.font() != font_ || more != more_) {
+        style_ = widget.style();
+        styleName_ = style_->name();
+        font_ = widget.font();
+        more_ = more;
+        prefix_ = styleName_ + u'\n' + font_.key() + u'\n' + QString::number(more_) + u'\n';
+    }
+    return prefix_;
+}
 
 int characterCode(const QKeyEvent &event)
 {
@@ -135,8 +148,7 @@ GridView::ColumnFit *GridView::fitOf(int column)
 int GridView::cellWidthFor(const QString &text) const
 {
     static QHash<QString, int> measured;
-    const QString key =
-        style()->name() + u'\n' + font().key() + u'\n' + (showGrid() ? u'1' : u'0') + u'\n' + text;
+    const QString key = cellContext_.of(*this, showGrid() ? 1 : 0) + text;
     if (const auto known = measured.constFind(key); known != measured.cend())
         return *known;
     return *measured.insert(key, measureCellWidth(text));
@@ -171,6 +183,13 @@ void GridView::fitColumns(int first, int last)
         fitColumn(column);
 }
 
+const QString &GridView::headerContext(const QHeaderView &header)
+{
+    const bool horizontal = header.orientation() == Qt::Horizontal;
+    return headerContexts_[horizontal ? 1 : 0].of(header,
+                                                  header.logicalDpiX() * 2 + int(horizontal));
+}
+
 // The row numbers in column 0 are the vertical header's; the headings are the horizontal one's.
 void GridView::fitColumn(int column)
 {
@@ -180,11 +199,13 @@ void GridView::fitColumn(int column)
     int width = twipsToPixelsX(*this, fit.twips);
     if (column == 0) {
         for (int row = Grid::FirstPlayerRow; row < grid_.rowCount(); ++row)
-            width = qMax(width, headerWidthFor(*verticalHeader(), row, grid_.text(row, 0)));
+            width = qMax(width, headerWidthFor(*verticalHeader(), row, grid_.text(row, 0),
+                                               headerContext(*verticalHeader())));
         verticalHeader()->setFixedWidth(width);
         return;
     }
-    width = qMax(width, headerWidthFor(*horizontalHeader(), column, grid_.text(0, column)));
+    width = qMax(width, headerWidthFor(*horizontalHeader(), column, grid_.text(0, column),
+                                       headerContext(*horizontalHeader())));
     for (const QString &sample : fit.samples)
         width = qMax(width, cellWidthFor(sample));
     setColumnWidth(column, width);

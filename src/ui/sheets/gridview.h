@@ -1,9 +1,29 @@
 #pragma once
 
+#include <QFont>
+#include <QString>
 #include <QTableView>
 
 class Grid;
+class QHeaderView;
 class QPainter;
+class QStyle;
+
+// What a width measured for a widget depends on besides the text: its style, its font and one
+// more number. The shared caches' keys start with it; made again only when one of them changes,
+// as a font's key takes long to make.
+class MeasureContext
+{
+public:
+    const QString &of(const QWidget &widget, int more);
+
+private:
+    const QStyle *style_ = nullptr;
+    QString styleName_;
+    QFont font_;
+    int more_ = 0;
+    QString prefix_;
+};
 
 // The grid as the coach sees it: row 0 and column 0 of the Grid are its fixed headers, and
 // its current cell is the Grid's current cell. It never edits: character keys, the release
@@ -60,9 +80,12 @@ private:
     void fitToFont();
     void fitColumns(int first, int last);
     void fitColumn(int column);
+    const QString &headerContext(const QHeaderView &header);
 
     Grid &grid_;
-    QList<ColumnFit> fits_; // by column
+    QList<ColumnFit> fits_;              // by column
+    mutable MeasureContext cellContext_; // and whether the grid lines show
+    MeasureContext headerContexts_[2];   // by orientation; and the dots per inch
 };
 
 // The character code a key press stands for (Shift+Tab: keycode::BackTab), or -1 for a key

@@ -28,4 +28,9 @@ public:
     virtual void exportSheetCsv(SheetKind kind) = 0;
     virtual void exportReportPdf() = 0;
     virtual void exportReportHtml() = 0;
+
+    // The game form on a new game, asked from that sheet, which is in front again after it;
+    // the Game Log in its window.
+    virtual void enterGame(SheetKind from) = 0;
+    virtual void showGameLog() = 0;
 };

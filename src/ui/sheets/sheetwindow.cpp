@@ -94,6 +94,7 @@ SheetWindow::SheetWindow(SheetKind kind, SheetHost &host, QWidget *parent)
     buildWindowMenu();
     buildSortMenu();
     buildReportMenu();
+    buildGameMenu();
     buildHelpMenu();
 
     // Each command is one undo step; the keys typed into one cell are one between them.
@@ -155,12 +156,17 @@ QMenu *SheetWindow::addMenu(const QString &name, const QString &caption)
     return menu;
 }
 
-// A sheet's own menus stand after Edit, before the Report and Window menus.
+// A sheet's own menus stand after Edit, before the Report, Game and Window menus.
 QMenu *SheetWindow::addSheetMenu(const QString &name, const QString &caption)
+{
+    return addMenuBefore(reportMenu_ ? reportMenu_ : windowMenu_, name, caption);
+}
+
+QMenu *SheetWindow::addMenuBefore(QMenu *before, const QString &name, const QString &caption)
 {
     QMenu *menu = addMenu(name, caption);
     menus_.removeLast();
-    menus_.insert(menus_.indexOf(reportMenu_ ? reportMenu_ : windowMenu_), menu);
+    menus_.insert(menus_.indexOf(before), menu);
     return menu;
 }
 
@@ -269,6 +275,16 @@ void SheetWindow::buildReportMenu()
                [this] { host_.exportReportPdf(); });
     addCommand(reportMenu_, QStringLiteral("exporthtml"), tr("Export Report as &HTML..."), {},
                [this] { host_.exportReportHtml(); });
+}
+
+// Between Report and Window, on every sheet.
+void SheetWindow::buildGameMenu()
+{
+    gameMenu_ = addMenuBefore(windowMenu_, QStringLiteral("game"), tr("&Game"));
+    addCommand(gameMenu_, QStringLiteral("entergame"), tr("&Enter Game..."),
+               QKeySequence(Qt::CTRL | Qt::Key_G), [this] { host_.enterGame(kind()); });
+    addCommand(gameMenu_, QStringLiteral("gamelog"), tr("Game &Log..."), {},
+               [this] { host_.showGameLog(); });
 }
 
 void SheetWindow::buildHelpMenu()

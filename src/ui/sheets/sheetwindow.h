@@ -90,6 +90,8 @@ private:
     void buildWindowMenu();
     void buildSortMenu();
     void buildReportMenu();
+    void buildGameMenu();
+    QMenu *addMenuBefore(QMenu *before, const QString &name, const QString &caption);
     void buildHelpMenu();
     void typeKey(int code, const QString &text);
     void deleteCell();
@@ -108,6 +110,7 @@ private:
     QMenu *windowMenu_ = nullptr;
     QMenu *sortMenu_ = nullptr;
     QMenu *reportMenu_ = nullptr;
+    QMenu *gameMenu_ = nullptr;
 };
 
 // The captions and texts the shared commands show.

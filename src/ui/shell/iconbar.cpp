@@ -46,8 +46,8 @@ constexpr int FocusInsetPixels = 3;
 
 IconButton::IconButton(IconSubject subject, QWidget *parent)
     : QLabel(parent)
+    , subject_(subject)
     , normal_(iconPicture(subject, false))
-    , pressedPicture_(iconPicture(subject, true))
 {
     setPixmap(normal_);
     // Tab reaches it, a click does not take the focus away from the sheet.
@@ -68,7 +68,17 @@ void IconButton::showPicture(bool pressed)
     if (pressed_ == pressed)
         return;
     pressed_ = pressed;
-    setPixmap(pressed ? pressedPicture_ : normal_);
+    setPixmap(picture());
+}
+
+// The pressed picture waits for the first press: the window's first paint shows none.
+const QPixmap &IconButton::picture()
+{
+    if (!pressed_)
+        return normal_;
+    if (pressedPicture_.isNull())
+        pressedPicture_ = iconPicture(subject_, true);
+    return pressedPicture_;
 }
 
 void IconButton::mousePressEvent(QMouseEvent *event)
@@ -154,7 +164,7 @@ void IconButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(rect(), pressed_ ? pressedPicture_ : normal_);
+    painter.drawPixmap(rect(), picture());
     if (!hasFocus())
         return;
     // A dotted rectangle of black over white, as buttons of the pictures' age showed the focus:

@@ -46,9 +46,11 @@ protected:
 private:
     bool isOutside(const QMouseEvent &event) const;
     void showPicture(bool pressed);
+    const QPixmap &picture();
 
+    IconSubject subject_;
     QPixmap normal_;
-    QPixmap pressedPicture_;
+    QPixmap pressedPicture_; // drawn when first shown
     bool pressed_ = false;
     bool spaceHeld_ = false;
 };

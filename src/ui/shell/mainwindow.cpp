@@ -4,6 +4,8 @@
 #include "appinfo.h"
 #include "artwork.h"
 #include "desktop.h"
+#include "gamecommands.h"
+#include "gamelogwindow.h"
 #include "gridview.h"
 #include "history.h"
 #include "iconbar.h"
@@ -305,6 +307,22 @@ void MainWindow::exportReportPdf()
 void MainWindow::exportReportHtml()
 {
     reportexports::exportReportHtml(desktop_, this, workbook_);
+}
+
+void MainWindow::enterGame(SheetKind from)
+{
+    gamecommands::enterGame(workbook_, desktop_, this);
+    // A game that brought a new sheet brought it in front; the coach goes on where he was.
+    showSheet(from);
+}
+
+void MainWindow::showGameLog()
+{
+    if (!gameLog_)
+        gameLog_ = new GameLogWindow(workbook_, desktop_, this);
+    gameLog_->show();
+    gameLog_->raise();
+    gameLog_->activateWindow();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamelogwindow.h"
 #include "seasonreportwindow.h"
 #include "sheethost.h"
 #include "unsavedwork.h"
@@ -52,9 +53,13 @@ public:
     void exportSheetCsv(SheetKind kind) override;
     void exportReportPdf() override;
     void exportReportHtml() override;
+    void enterGame(SheetKind from) override;
+    void showGameLog() override;
 
     // The season report's window while it is open.
     SeasonReportWindow *seasonReport() const { return seasonReport_.data(); }
+    // The Game Log's window while it is open.
+    GameLogWindow *gameLog() const { return gameLog_.data(); }
     // True when the start brought back work a program that did not end normally left unsaved.
     bool restoredUnsavedWork() const { return restoredUnsavedWork_; }
     UnsavedWork &unsavedWork() { return unsavedWork_; }
@@ -91,6 +96,7 @@ private:
     WindowShortcuts *shortcuts_;
     std::array<QPointer<SheetWindow>, SheetKindCount> sheets_;
     QPointer<SeasonReportWindow> seasonReport_;
+    QPointer<GameLogWindow> gameLog_;
 };
 
 // The help file every Help command opens.

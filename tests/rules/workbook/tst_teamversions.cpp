@@ -328,6 +328,36 @@ private slots:
         QCOMPARE(datFiles(versionsFolder(QStringLiteral("mets"))).size(), 1);
     }
 
+    // The copy is compared with the newest version that reads as a team file.
+    void theNewestSoundVersionIsTheOneCompared_data()
+    {
+        QTest::addColumn<QByteArray>("newest");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("another team") << teamOf({QStringLiteral("Other")}) << 3;
+        QTest::newRow("cut inside a record") << QByteArray("Old\r\n3\r\n") << 2;
+        QTest::newRow("empty") << QByteArray() << 2;
+    }
+
+    void theNewestSoundVersionIsTheOneCompared()
+    {
+        QFETCH(QByteArray, newest);
+        QFETCH(int, copies);
+        const TeamFileName file = teamFile(QStringLiteral("mets"));
+        const QByteArray old = teamOf({QStringLiteral("Old")});
+        QVERIFY(writeFile(file.filePath(), old));
+        const QDir folder(versionsFolder(QStringLiteral("mets")));
+        QVERIFY(QDir().mkpath(folder.path()));
+        QVERIFY(writeFile(folder.filePath(teamversions::versionFileName("mets", Noon)), old));
+        QVERIFY(writeFile(folder.filePath(teamversions::versionFileName("mets", Noon.addSecs(60))),
+                          newest));
+
+        QCOMPARE(teamversions::keepEarlierVersion(file, teamOf({QStringLiteral("New")}),
+                                                  Noon.addSecs(120))
+                     .old,
+                 teamversions::OldFile::Kept);
+        QCOMPARE(datFiles(folder.path()).size(), copies);
+    }
+
     void aVersionTellsWhoIsInIt_data()
     {
         QTest::addColumn<QByteArray>("bytes");

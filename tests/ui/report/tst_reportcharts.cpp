@@ -1,4 +1,5 @@
 #include "chartseries.h"
+#include "gameops.h"
 #include "grid.h"
 #include "reportcharts.h"
 #include "reportdocument.h"
@@ -68,6 +69,40 @@ void typeLongTeam(Workbook &book)
             pitching.setText(row, column, thrower.at(column - 1));
     }
     book.setTeamName(QStringLiteral("long"));
+}
+
+constexpr int Games = 60;
+
+QString gameLabel(int game)
+{
+    return QStringLiteral("%1. Opponent %2").arg(game).arg(game, 2, 10, QChar(u'0'));
+}
+QStringList gameLabels()
+{
+    QStringList labels;
+    for (int game = 1; game <= Games; ++game)
+        labels << gameLabel(game);
+    return labels;
+}
+
+// 60 logged games of the full team of long names at bat, each against an opponent of its own.
+void logLongSeason(Workbook &book)
+{
+    for (int number = 1; number <= Games; ++number) {
+        Game game;
+        game.date = QDate(2026, 3, 1).addDays(number);
+        game.opponent = QStringLiteral("Opponent %1").arg(number, 2, 10, QChar(u'0'));
+        game.runsFor = number % 11;
+        game.runsAgainst = number % 7;
+        for (int row = 1; row <= Players; ++row) {
+            GameLine line;
+            line.name = batterName(row);
+            line.values[0] = 3;                  // at bats
+            line.values[1] = (number + row) % 2; // a single every other game
+            game.lines << line;
+        }
+        QVERIFY(!AddGame(book, game));
+    }
 }
 
 QStringList batterNames()
@@ -212,32 +247,37 @@ private slots:
     }
     void cleanup() { shown.close(); }
 
+    // The runs of 60 logged games too, a row a game beside the log.
     void everyNameOnScreen_data()
     {
         QTest::addColumn<bool>("maximised");
         QTest::addColumn<QString>("chart");
-        QTest::addColumn<SheetKind>("kind");
-        QTest::newRow("opening size, OPS") << false << "battingchart" << SheetKind::Batting;
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("opening size, OPS") << false << "battingchart" << 0 << batterNames();
         QTest::newRow("opening size, ERA and WHIP")
-            << false << "pitchingchart" << SheetKind::Pitching;
-        QTest::newRow("maximised, OPS") << true << "battingchart" << SheetKind::Batting;
-        QTest::newRow("maximised, ERA and WHIP") << true << "pitchingchart" << SheetKind::Pitching;
+            << false << "pitchingchart" << 2 << pitcherNames();
+        QTest::newRow("opening size, runs by game") << false << "runschart" << 5 << gameLabels();
+        QTest::newRow("maximised, OPS") << true << "battingchart" << 0 << batterNames();
+        QTest::newRow("maximised, ERA and WHIP") << true << "pitchingchart" << 2 << pitcherNames();
+        QTest::newRow("maximised, runs by game") << true << "runschart" << 5 << gameLabels();
     }
     void everyNameOnScreen()
     {
         QFETCH(bool, maximised);
         QFETCH(QString, chart);
-        QFETCH(SheetKind, kind);
+        QFETCH(int, tab);
+        QFETCH(QStringList, names);
         typeLongTeam(shown.window->workbook());
+        logLongSeason(shown.window->workbook());
         SeasonReportWindow *report = openReport();
         QVERIFY(report);
         if (maximised)
             report->showMaximized();
-        report->showSheet(kind);
+        report->tabs().setCurrentIndex(tab);
         auto *view = report->findChild<QChartView *>(chart);
         QVERIFY(view);
         QTRY_VERIFY(view->isVisible());
-        const QStringList names = kind == SheetKind::Batting ? batterNames() : pitcherNames();
         QTRY_COMPARE(missingNames(*view->chart(), names), QString());
         // The chart keeps the view's width and scrolls down through its rows.
         QCOMPARE(view->chart()->size().width(), qreal(view->viewport()->width()));
@@ -281,6 +321,39 @@ private slots:
             // A name's line of text a row at least: the picture grows with its players.
             QVERIFY(images.at(index).height() > Players * QFontMetrics(QFont()).height());
         }
+    }
+
+    // The runs of 60 games, a row a game: each game's name whole beside its bars in the PDF
+    // (over as many pages as it takes) and in the HTML page.
+    void everyGameInThePdf()
+    {
+        logLongSeason(shown.window->workbook());
+        const QString text =
+            pdfText(reportexports::reportPdf(shown.window->workbook()), folder.path());
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QStringList missing;
+        for (const QString &label : gameLabels())
+            if (text.count(label) != 1)
+                missing << QStringLiteral("%1 %2").arg(label).arg(text.count(label));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'|')));
+        // The chart goes over pages in parts, each named by its games.
+        QVERIFY2(text.contains(QLatin1String("Runs for and against by game (games 1 to ")),
+                 qPrintable(text));
+    }
+
+    void everyGameInTheHtml()
+    {
+        logLongSeason(shown.window->workbook());
+        const QList<QImage> images =
+            htmlImages(reportexports::reportHtml(shown.window->workbook()));
+        QCOMPARE(images.size(), 4); // OPS, ERA and WHIP, runs, rates
+        const season::SeasonCharts charts = season::seasonCharts(
+            season::seasonStats(season::seasonInput(shown.window->workbook())));
+        const auto runs = reportcharts::runsChart(charts);
+        QCOMPARE(reportcharts::chartImage(*runs, images.at(2).width()), images.at(2));
+        QCOMPARE(missingNames(*runs, gameLabels()), QString());
+        QVERIFY(images.at(2).height() > Games * QFontMetrics(QFont()).height());
     }
 
     void emptyChartsSayWhy_data()

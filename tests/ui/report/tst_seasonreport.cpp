@@ -122,11 +122,11 @@ void SeasonReportTest::reportMenuOnEverySheet()
     QFETCH(SheetKind, kind);
     SheetWindow &sheet = shown.openSheet(kind);
     const QList<QMenu *> &menus = sheet.menus();
-    QCOMPARE(menus.size() >= 3, true);
-    QCOMPARE(menus.at(menus.size() - 3)->objectName(), QStringLiteral("report"));
-    QCOMPARE(menus.at(menus.size() - 3)->title(), QStringLiteral("&Report"));
+    QCOMPARE(menus.size() >= 4, true);
+    QCOMPARE(menus.at(menus.size() - 4)->objectName(), QStringLiteral("report"));
+    QCOMPARE(menus.at(menus.size() - 4)->title(), QStringLiteral("&Report"));
     QStringList items;
-    for (QAction *item : menus.at(menus.size() - 3)->actions())
+    for (QAction *item : menus.at(menus.size() - 4)->actions())
         items << item->objectName() + u'=' + item->text() + u'=' + item->shortcut().toString();
     QCOMPARE(items,
              (QStringList{
@@ -143,7 +143,7 @@ void SeasonReportTest::opensOnTheSheetItCameFrom()
     QVERIFY(report);
     QVERIFY(report->isVisible());
     QCOMPARE(report->tabs().currentIndex(), 2);
-    QCOMPARE(report->tabs().count(), 5);
+    QCOMPARE(report->tabs().count(), 6); // the four sheets, the leaders and the games
 }
 
 // The numbers are worked out by hand: Ruth 12 hits in 40 at bats, 5 walks, 19 total bases;

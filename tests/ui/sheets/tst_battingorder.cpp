@@ -247,21 +247,23 @@ void BattingOrderTest::sheetMenusInOrder_data()
     QTest::addColumn<QStringList>("menus");
 
     QTest::newRow("batting") << SheetKind::Batting
-                             << QStringList{"filemenu=&File", "edit=&Edit",         "options=&Sort",
-                                            "report=&Report", "windowlist=&Window", "help=&Help"};
+                             << QStringList{"filemenu=&File", "edit=&Edit", "options=&Sort",
+                                            "report=&Report", "game=&Game", "windowlist=&Window",
+                                            "help=&Help"};
     QTest::newRow("fielding") << SheetKind::Fielding
-                              << QStringList{"filemenu=&File",     "edit=&Edit",
-                                             "sortmenu=&Sort",     "report=&Report",
-                                             "windowlist=&Window", "helpmenu=&Help"};
-    QTest::newRow("pitching") << SheetKind::Pitching
-                              << QStringList{"ERAFILEmenu=&File", "edit=&Edit",
-                                             "sortera=&Sort",     "inningsmenu=&Innings",
-                                             "report=&Report",    "windowlist=&Window",
+                              << QStringList{"filemenu=&File", "edit=&Edit", "sortmenu=&Sort",
+                                             "report=&Report", "game=&Game", "windowlist=&Window",
                                              "helpmenu=&Help"};
+    QTest::newRow("pitching") << SheetKind::Pitching
+                              << QStringList{"ERAFILEmenu=&File",  "edit=&Edit",
+                                             "sortera=&Sort",      "inningsmenu=&Innings",
+                                             "report=&Report",     "game=&Game",
+                                             "windowlist=&Window", "helpmenu=&Help"};
     QTest::newRow("stolen bases") << SheetKind::Stolen
-                                  << QStringList{"filemenu=&File",     "edit=&Edit",
-                                                 "sortsb=&Sort",       "report=&Report",
-                                                 "windowlist=&Window", "helpmenu=&Help"};
+                                  << QStringList{"filemenu=&File", "edit=&Edit",
+                                                 "sortsb=&Sort",   "report=&Report",
+                                                 "game=&Game",     "windowlist=&Window",
+                                                 "helpmenu=&Help"};
 }
 
 void BattingOrderTest::sheetMenusInOrder()

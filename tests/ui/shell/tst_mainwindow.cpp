@@ -102,7 +102,7 @@ private slots:
         for (SheetKind kind : {SheetKind::Fielding, SheetKind::Pitching, SheetKind::Stolen})
             QVERIFY(!started.existingSheet(kind));
         QCOMPARE(menuBarTitles(started),
-                 (QStringList{"&File", "&Edit", "&Sort", "&Report", "&Window", "&Help"}));
+                 (QStringList{"&File", "&Edit", "&Sort", "&Report", "&Game", "&Window", "&Help"}));
     }
 
     void sheetGridsHaveTheirColumnWidthsAndFollowTheWindow_data()
@@ -146,10 +146,10 @@ private slots:
     {
         window->showSheet(SheetKind::Pitching);
         QCOMPARE(menuBarTitles(*window), (QStringList{"&File", "&Edit", "&Sort", "&Innings",
-                                                      "&Report", "&Window", "&Help"}));
+                                                      "&Report", "&Game", "&Window", "&Help"}));
         window->existingSheet(SheetKind::Pitching)->close();
         QCOMPARE(menuBarTitles(*window),
-                 (QStringList{"&File", "&Edit", "&Sort", "&Report", "&Window", "&Help"}));
+                 (QStringList{"&File", "&Edit", "&Sort", "&Report", "&Game", "&Window", "&Help"}));
         window->existingSheet(SheetKind::Batting)->close();
         QTRY_VERIFY(!window->existingSheet(SheetKind::Batting));
         QCOMPARE(menuBarTitles(*window), QStringList{"Click An Icon"});

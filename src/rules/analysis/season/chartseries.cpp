@@ -1,5 +1,8 @@
 #include "chartseries.h"
 
+#include "gameseries.h"
+#include "gamestables.h"
+#include "gametotals.h"
 #include "ranking.h"
 
 namespace season {
@@ -11,9 +14,29 @@ ChartPoint point(int row, const QString &name, const std::optional<ExactRatio> &
     return {playerLabel(row, name), value->toDouble()};
 }
 
+std::optional<double> plotted(const std::optional<ExactRatio> &value)
+{
+    return value ? std::optional<double>(value->toDouble()) : std::nullopt;
+}
+
+void chartGames(SeasonCharts &charts, const SeasonStats &stats, const QString &chosen)
+{
+    for (qsizetype index = 0; index < stats.games.size(); ++index) {
+        const Game &game = stats.games.at(index);
+        const QString label = gameLabel(int(index) + 1, game);
+        charts.runsForByGame.append({label, double(game.runsFor)});
+        charts.runsAgainstByGame.append({label, double(game.runsAgainst)});
+    }
+    const QString key = chosenPlayer(stats, chosen);
+    charts.ratesOf = chosenName(stats, key);
+    for (const GameByGame &step : battingGameByGame(stats.games, key))
+        charts.ratesByGame.append({step.number, plotted(step.soFar.average()),
+                                   plotted(step.soFar.onBase()), plotted(step.soFar.slugging())});
+}
+
 } // namespace
 
-SeasonCharts seasonCharts(const SeasonStats &stats)
+SeasonCharts seasonCharts(const SeasonStats &stats, const QString &chosen)
 {
     SeasonCharts charts;
 
@@ -26,18 +49,19 @@ SeasonCharts seasonCharts(const SeasonStats &stats)
     for (const RankedValue &entry : ops)
         charts.opsByBatter.append(point(entry.row, entry.name, entry.value));
 
-    // A pitcher with innings has both figures, so one ranking orders both charts.
+    // A pitcher with an out has both figures, so one ranking orders both charts.
     const int innings = stats.inningsPerGame;
     const auto era = [innings](const PitchingLine &line) { return line.earnedRunAverage(innings); };
     QList<PitchingLine> pitchers;
     for (const PitchingLine &line : stats.pitching.players)
-        if (line.innings > 0)
+        if (line.outs() > 0)
             pitchers.append(line);
     rankBy(pitchers, era, RankOrder::LowestFirst);
     for (const PitchingLine &line : pitchers) {
         charts.eraByPitcher.append(point(line.row, line.name, era(line)));
         charts.whipByPitcher.append(point(line.row, line.name, line.walksAndHitsPerInning()));
     }
+    chartGames(charts, stats, chosen);
     return charts;
 }
 

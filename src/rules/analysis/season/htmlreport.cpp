@@ -36,10 +36,24 @@ QString rowHtml(const QStringList &cells, const char *firstTag, const char *othe
     return html + QStringLiteral("</tr>\n");
 }
 
-QString tableHtml(const ReportTable &table, const QString &note = QString())
+QString headingHtml(const QString &text, int level)
 {
-    QString html = QStringLiteral("<section>\n<h2>") + escaped(table.title)
-                   + QStringLiteral("</h2>\n<div class=\"scroll\">\n<table>\n<thead>\n")
+    const QString tag = QStringLiteral("h%1").arg(level);
+    return u'<' + tag + u'>' + escaped(text) + QStringLiteral("</") + tag + QStringLiteral(">\n");
+}
+
+QString paragraphHtml(const QString &text, const char *className = nullptr)
+{
+    const QString opening = className
+                                ? QStringLiteral("<p class=\"%1\">").arg(QLatin1String(className))
+                                : QStringLiteral("<p>");
+    return opening + escaped(text) + QStringLiteral("</p>\n");
+}
+
+QString tableHtml(const ReportTable &table, const QString &note = QString(), int level = 2)
+{
+    QString html = QStringLiteral("<section>\n") + headingHtml(table.title, level)
+                   + QStringLiteral("<div class=\"scroll\">\n<table>\n<thead>\n")
                    + rowHtml(table.headings, "th", "th") + QStringLiteral("</thead>\n<tbody>\n");
     for (const QStringList &row : table.rows)
         html += rowHtml(row, "td", "td");
@@ -49,7 +63,7 @@ QString tableHtml(const ReportTable &table, const QString &note = QString())
                 + QStringLiteral("</tfoot>\n");
     html += QStringLiteral("</table>\n</div>\n");
     if (!note.isEmpty())
-        html += QStringLiteral("<p class=\"note\">") + escaped(note) + QStringLiteral("</p>\n");
+        html += paragraphHtml(note, "note");
     return html + QStringLiteral("</section>\n");
 }
 
@@ -58,26 +72,49 @@ bool isImageDataUri(const QByteArray &uri)
     return uri.startsWith("data:image/") && uri.contains(',');
 }
 
+QString figureHtml(const ChartImage &chart)
+{
+    if (!isImageDataUri(chart.dataUri))
+        return QString();
+    return QStringLiteral("<figure>\n<img src=\"") + escaped(QString::fromLatin1(chart.dataUri))
+           + QStringLiteral("\" alt=\"") + escaped(chart.title)
+           + QStringLiteral("\">\n<figcaption>") + escaped(chart.title)
+           + QStringLiteral("</figcaption>\n</figure>\n");
+}
+
 QString chartsHtml(const QList<ChartImage> &charts)
 {
     QString figures;
-    for (const ChartImage &chart : charts) {
-        if (!isImageDataUri(chart.dataUri))
-            continue;
-        figures += QStringLiteral("<figure>\n<img src=\"")
-                   + escaped(QString::fromLatin1(chart.dataUri)) + QStringLiteral("\" alt=\"")
-                   + escaped(chart.title) + QStringLiteral("\">\n<figcaption>")
-                   + escaped(chart.title) + QStringLiteral("</figcaption>\n</figure>\n");
-    }
+    for (const ChartImage &chart : charts)
+        figures += figureHtml(chart);
     if (figures.isEmpty())
         return QString();
     return QStringLiteral("<section>\n<h2>") + escaped(ReportText::tr("Charts"))
            + QStringLiteral("</h2>\n") + figures + QStringLiteral("</section>\n");
 }
 
+// The Games tab: the log and its chart, the chosen player's tables and chart, and what the
+// log does not cover; or the sentence that no game is logged.
+QString gamesHtml(const GamesSection &games, const GamesCharts &charts)
+{
+    QString html = QStringLiteral("<section>\n") + headingHtml(games.title, 2);
+    if (!games.none.isEmpty())
+        return html + paragraphHtml(games.none) + QStringLiteral("</section>\n");
+    html +=
+        paragraphHtml(games.record) + tableHtml(games.log, QString(), 3) + figureHtml(charts.runs);
+    for (const ReportTable *table : {&games.chosen.batting, &games.chosen.pitching})
+        if (!table->rows.isEmpty())
+            html += tableHtml(*table, QString(), 3);
+    html += figureHtml(charts.rates) + tableHtml(games.chosen.byGame, QString(), 3);
+    for (const ReportTable &table : games.notLogged)
+        html += tableHtml(table, QString(), 3);
+    return html + paragraphHtml(games.coverage, "note") + QStringLiteral("</section>\n");
+}
+
 } // namespace
 
-QString seasonHtml(const SeasonReport &report, const QList<ChartImage> &charts)
+QString seasonHtml(const SeasonReport &report, const QList<ChartImage> &charts,
+                   const GamesCharts &gamesCharts)
 {
     const QString language = ReportText::tr("en", "the report's language code for HTML");
     QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + escaped(language)
@@ -92,6 +129,7 @@ QString seasonHtml(const SeasonReport &report, const QList<ChartImage> &charts)
         html += tableHtml(table, table.footnote);
     html += tableHtml(report.leaders, report.leadersFootnote);
     html += chartsHtml(charts);
+    html += gamesHtml(report.games, gamesCharts);
     return html + QStringLiteral("</body>\n</html>\n");
 }
 

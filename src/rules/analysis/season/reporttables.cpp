@@ -111,7 +111,8 @@ const QList<ReportColumn<PitchingLine>> &pitchingColumns()
     using L = PitchingLine;
     static const QList<ReportColumn<L>> columns = {
         {QT_TRANSLATE_NOOP("SeasonReport", "Name"), nameCell<L>},
-        {QT_TRANSLATE_NOOP("SeasonReport", "IP"), count(&L::innings)},
+        {QT_TRANSLATE_NOOP("SeasonReport", "IP"),
+         [](const L &line, int) { return line.inningsShown(); }},
         {QT_TRANSLATE_NOOP("SeasonReport", "H"), count(&L::hits)},
         {QT_TRANSLATE_NOOP("SeasonReport", "BB"), count(&L::walks)},
         {QT_TRANSLATE_NOOP("SeasonReport", "SO"), count(&L::strikeouts)},
@@ -191,8 +192,11 @@ ReportTable fieldingTable(const SheetStats<FieldingLine> &stats)
 
 ReportTable pitchingTable(const SheetStats<PitchingLine> &stats, int inningsPerGame)
 {
-    return table(QT_TRANSLATE_NOOP("SeasonReport", "Pitching"), pitchingColumns(), stats,
-                 inningsPerGame);
+    ReportTable pitching = table(QT_TRANSLATE_NOOP("SeasonReport", "Pitching"), pitchingColumns(),
+                                 stats, inningsPerGame);
+    if (stats.team.loggedOuts)
+        pitching.footnote = loggedOutsNote();
+    return pitching;
 }
 
 ReportTable stolenTable(const SheetStats<StolenLine> &stats)
@@ -218,7 +222,8 @@ ReportTable leadersTable(const SeasonLeaders &leaders)
     return table;
 }
 
-SeasonReport seasonReport(const SeasonStats &stats, const SeasonLeaders &leaders)
+SeasonReport seasonReport(const SeasonStats &stats, const SeasonLeaders &leaders,
+                          const QString &chosen)
 {
     SeasonReport report;
     report.teamName = stats.teamName;
@@ -231,6 +236,7 @@ SeasonReport seasonReport(const SeasonStats &stats, const SeasonLeaders &leaders
                      stolenTable(stats.stolen)};
     report.leaders = leadersTable(leaders);
     report.leadersFootnote = leaders.footnote;
+    report.games = gamesSection(stats, chosen);
     return report;
 }
 

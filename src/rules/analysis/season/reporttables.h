@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gamestables.h"
 #include "leaders.h"
+#include "reporttable.h"
 #include "seasoninput.h"
 #include "seasonstats.h"
 
@@ -10,21 +12,13 @@
 
 namespace season {
 
-// One table of the report as text, the same for the window, the printout and the HTML.
-struct ReportTable {
-    QString title;
-    QStringList headings;
-    QList<QStringList> rows;
-    QStringList totalRow; // the team's sums and rates; empty for a table without one
-    QString footnote;     // what a mark in the table means; empty when nothing is marked
-};
-
 struct SeasonReport {
     QString title; // "Season Report for the TIGERS Team"
     QString teamName;
     QList<ReportTable> sheets; // batting, fielding, pitching, stolen bases
     ReportTable leaders;       // category, place, name, value
     QString leadersFootnote;
+    GamesSection games;
 };
 
 // Rates "0.000", percentages "12.5 %", ERA and the other pitching figures "0.00", counts
@@ -35,7 +29,10 @@ ReportTable pitchingTable(const SheetStats<PitchingLine> &stats, int inningsPerG
 ReportTable stolenTable(const SheetStats<StolenLine> &stats);
 ReportTable leadersTable(const SeasonLeaders &leaders);
 
-SeasonReport seasonReport(const SeasonStats &stats, const SeasonLeaders &leaders);
+// The Games tab shows the logged games of the player `chosen` names (playerKey()), or the
+// team's.
+SeasonReport seasonReport(const SeasonStats &stats, const SeasonLeaders &leaders,
+                          const QString &chosen = QString());
 SeasonReport seasonReport(const SeasonInput &input);
 
 // For each column, whether it holds numbers (shown on the right) rather than names or

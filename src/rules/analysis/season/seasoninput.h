@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game.h"
 #include "sheetkind.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ struct SheetRows {
     QString cell(int row, int column) const;
 };
 
-// What the season report is made from: the four sheets and the game length.
+// What the season report is made from: the four sheets, the game length and the logged games.
 struct SeasonInput {
     QString teamName;
     SheetRows batting;
@@ -25,6 +26,7 @@ struct SeasonInput {
     SheetRows pitching;
     SheetRows stolen;
     int inningsPerGame = 9; // 6, 7 or 9
+    QList<Game> games;      // as the workbook holds them, in the order they were entered
 
     const SheetRows &rows(SheetKind kind) const;
 };

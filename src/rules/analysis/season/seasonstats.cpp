@@ -1,6 +1,7 @@
 #include "seasonstats.h"
 
 #include "cellvalue.h"
+#include "logcoverage.h"
 #include "reporttext.h"
 
 #include <array>
@@ -131,24 +132,30 @@ std::span<const CountColumn<PitchingLine>> PitchingLine::countColumns()
     return PitchingCounts;
 }
 
+QString PitchingLine::inningsShown() const
+{
+    return loggedOuts ? inningsText(int(*loggedOuts)) : wholeText(innings);
+}
+
+// Per inning is three times per out, so that thirds of an inning count exactly.
 std::optional<ExactRatio> PitchingLine::earnedRunAverage(int inningsPerGame) const
 {
-    return ratio(earnedRuns * inningsPerGame, innings);
+    return ratio(3 * earnedRuns * inningsPerGame, outs());
 }
 
 std::optional<ExactRatio> PitchingLine::walksAndHitsPerInning() const
 {
-    return ratio(walks + hits, innings);
+    return ratio(3 * (walks + hits), outs());
 }
 
 std::optional<ExactRatio> PitchingLine::strikeoutsPerGame(int inningsPerGame) const
 {
-    return ratio(strikeouts * inningsPerGame, innings);
+    return ratio(3 * strikeouts * inningsPerGame, outs());
 }
 
 std::optional<ExactRatio> PitchingLine::walksPerGame(int inningsPerGame) const
 {
-    return ratio(walks * inningsPerGame, innings);
+    return ratio(3 * walks * inningsPerGame, outs());
 }
 
 std::optional<ExactRatio> PitchingLine::strikeoutsPerWalk() const
@@ -211,6 +218,10 @@ SeasonStats seasonStats(const SeasonInput &input)
     stats.fielding = sheetStats<FieldingLine>(input.fielding);
     stats.pitching = sheetStats<PitchingLine>(input.pitching);
     stats.stolen = sheetStats<StolenLine>(input.stolen);
+    for (const int index : chronologicalOrder(input.games))
+        stats.games << input.games.at(index);
+    stats.logged = GameTotals::of(stats.games);
+    useLoggedOuts(stats.pitching, stats.logged);
     return stats;
 }
 

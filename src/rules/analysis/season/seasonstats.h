@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exactratio.h"
+#include "gametotals.h"
 #include "seasoninput.h"
 
 #include <QList>
@@ -41,6 +42,7 @@ struct BattingLine {
     qint64 runsBattedIn = 0;
     qint64 runs = 0;
 
+    static constexpr SheetKind Sheet = SheetKind::Batting;
     static std::span<const CountColumn<BattingLine>> countColumns();
 
     qint64 plateAppearances() const { return atBats + walks; }
@@ -69,6 +71,7 @@ struct FieldingLine {
     qint64 assists = 0;
     qint64 errors = 0;
 
+    static constexpr SheetKind Sheet = SheetKind::Fielding;
     static std::span<const CountColumn<FieldingLine>> countColumns();
 
     qint64 chances() const { return putOuts + assists + errors; }
@@ -80,6 +83,9 @@ struct PitchingLine {
     int row = 0;
     QString name;
     qint64 innings = 0; // whole innings, read as the pitching sheet reads them
+    // The outs he recorded, where the game log holds every inning of the line, thirds and all
+    // (logcoverage.h says when); none where only the sheet's whole innings are known.
+    std::optional<qint64> loggedOuts;
     qint64 hits = 0;
     qint64 walks = 0;
     qint64 strikeouts = 0;
@@ -88,8 +94,13 @@ struct PitchingLine {
     qint64 lost = 0;
     qint64 saves = 0;
 
+    static constexpr SheetKind Sheet = SheetKind::Pitching;
     static std::span<const CountColumn<PitchingLine>> countColumns();
 
+    // What the per-inning figures divide by: the logged outs, or three for each whole inning.
+    qint64 outs() const { return loggedOuts.value_or(3 * innings); }
+    // "5.2" for 17 logged outs (5 and 2 thirds), "5" for the sheet's 5 innings.
+    QString inningsShown() const;
     std::optional<ExactRatio> earnedRunAverage(int inningsPerGame) const;
     std::optional<ExactRatio> walksAndHitsPerInning() const;
     std::optional<ExactRatio> strikeoutsPerGame(int inningsPerGame) const;
@@ -105,6 +116,7 @@ struct StolenLine {
     qint64 stolen = 0;
     qint64 caught = 0;
 
+    static constexpr SheetKind Sheet = SheetKind::Stolen;
     static std::span<const CountColumn<StolenLine>> countColumns();
 
     qint64 attempts() const { return stolen + caught; }
@@ -130,6 +142,8 @@ struct SeasonStats {
     SheetStats<FieldingLine> fielding;
     SheetStats<PitchingLine> pitching;
     SheetStats<StolenLine> stolen;
+    QList<Game> games; // the logged games in the order they were played (chronologicalOrder)
+    GameTotals logged; // what they add up to, player by player
 };
 
 SeasonStats seasonStats(const SeasonInput &input);

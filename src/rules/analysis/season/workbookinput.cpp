@@ -28,6 +28,7 @@ SeasonInput seasonInput(const Workbook &workbook)
     input.pitching = rowsOf(workbook.existingGrid(SheetKind::Pitching));
     input.stolen = rowsOf(workbook.existingGrid(SheetKind::Stolen));
     input.inningsPerGame = workbook.inningsPerGame();
+    input.games = workbook.games();
     return input;
 }
 

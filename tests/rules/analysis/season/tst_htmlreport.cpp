@@ -1,7 +1,11 @@
+#include "gameops.h"
+#include "grid.h"
 #include "htmlreport.h"
 #include "pythonrun.h"
 #include "randomteam.h"
 #include "reporttables.h"
+#include "workbook.h"
+#include "workbookinput.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -52,7 +56,7 @@ class Strict(HTMLParser):
             self.row = []
         elif tag in ('td', 'th'):
             self.cell = ''
-        elif tag in ('title', 'h1', 'h2', 'p', 'figcaption', 'style'):
+        elif tag in ('title', 'h1', 'h2', 'h3', 'p', 'figcaption', 'style'):
             self.open_text = ''
 
     def handle_startendtag(self, tag, attrs):
@@ -73,7 +77,7 @@ class Strict(HTMLParser):
             self.cell = None
         elif tag == 'tr':
             self.tables[-1][self.part].append(self.row)
-        elif tag in ('title', 'h1', 'h2', 'p', 'figcaption', 'style'):
+        elif tag in ('title', 'h1', 'h2', 'h3', 'p', 'figcaption', 'style'):
             self.texts.append({'tag': tag, 'class': attrs.get('class'), 'text': self.open_text})
             self.open_text = None
 
@@ -157,6 +161,7 @@ private slots:
     void markedRowsHaveTheirNote();
     void chartsAreEmbedded();
     void pageNeedsNothingOutsideItself();
+    void gamesTabCarriesItsTablesAndCharts();
 
 private:
     QJsonObject parsed(const QString &html);
@@ -229,7 +234,9 @@ void HtmlReportTest::tablesCarryTheReportCells()
     QStringList titles;
     for (const ReportTable &table : expected)
         titles.append(table.title);
-    QCOMPARE(textsOf(page, "h2"), titles + QStringList{"Charts"});
+    // The Games tab last, which says that no game is logged.
+    QCOMPARE(textsOf(page, "h2"), titles + QStringList({"Charts", "Games"}));
+    QCOMPARE(textsOf(page, "p").constLast(), report.games.none);
     QCOMPARE(textsOf(page, "h1"), QStringList{report.title});
 }
 
@@ -274,7 +281,7 @@ void HtmlReportTest::numbersAppear()
     QCOMPARE(rowsOf(tables.at(3).toObject().value(QLatin1String("foot"))).at(0).last(),
              QStringLiteral("70.0 %"));
     const QStringList notes = textsOf(page, "p");
-    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes.size(), 2); // the leaders', then the Games tab's word that none is logged
     QVERIFY(notes.first().startsWith(
         QLatin1String("AVG, OBP and OPS leaders have at least 4 plate appearances")));
 }
@@ -289,7 +296,7 @@ void HtmlReportTest::markedRowsHaveTheirNote()
     QCOMPARE(rowsOf(tables.at(0).toObject().value(QLatin1String("body"))).at(0).first(),
              QStringLiteral("Ann *"));
     const QStringList notes = textsOf(page, "p");
-    QCOMPARE(notes.size(), 2); // the batting table's, then the leaders'
+    QCOMPARE(notes.size(), 3); // the batting table's, the leaders', then the Games tab's
     QVERIFY2(notes.first().startsWith(QLatin1String("* The hits and the kinds of hit")),
              qPrintable(notes.first()));
 }
@@ -329,6 +336,60 @@ void HtmlReportTest::pageNeedsNothingOutsideItself()
     QVERIFY(!html.contains(QLatin1String("src=\"http")));
     QCOMPARE(html.count(QLatin1String("src=\"")), 1);
     QCOMPARE(html.count(QLatin1String("src=\"data:image/")), 1);
+}
+
+// Two logged games, a player's counts typed beside them: the Games section holds every table
+// of the tab with its cells, its two charts and its words, after the rest of the report.
+void HtmlReportTest::gamesTabCarriesItsTablesAndCharts()
+{
+    Workbook book;
+    for (const int day : {3, 1}) {
+        Game game;
+        game.date = QDate(2026, 5, day);
+        game.opponent = QStringLiteral("Bears & <Cubs>");
+        game.runsFor = day;
+        GameLine line;
+        line.name = QStringLiteral("Ann");
+        line.values[0] = 4;  // at bats
+        line.values[1] = 1;  // a single
+        line.values[12] = 5; // outs
+        game.lines << line;
+        QVERIFY(!AddGame(book, game));
+    }
+    book.grid(SheetKind::Batting).setText(1, 2, QStringLiteral("10")); // 2 at bats by hand
+    const SeasonReport report =
+        seasonReport(seasonStats(seasonInput(book)), seasonLeaders(seasonStats(seasonInput(book))),
+                     QStringLiteral("Ann"));
+    const GamesCharts charts{{"Runs", svgUri("runs")}, {"Rates", svgUri("rates")}};
+    const QJsonObject page = parsed(seasonHtml(report, {}, charts));
+    QCOMPARE(page.value(QLatin1String("errors")).toArray(), QJsonArray());
+
+    const GamesSection &games = report.games;
+    const QList<ReportTable> expected =
+        QList<ReportTable>{games.log, games.chosen.batting, games.chosen.pitching,
+                           games.chosen.byGame}
+        + games.notLogged;
+    QCOMPARE(games.notLogged.size(), 1);
+    const QJsonArray tables = page.value(QLatin1String("tables")).toArray();
+    QCOMPARE(tables.size(), 5 + expected.size());
+    QStringList titles;
+    for (qsizetype t = 0; t < expected.size(); ++t) {
+        const QJsonObject table = tables.at(5 + t).toObject();
+        QCOMPARE(rowsOf(table.value(QLatin1String("head"))),
+                 QList<QStringList>{expected.at(t).headings});
+        QCOMPARE(rowsOf(table.value(QLatin1String("body"))), expected.at(t).rows);
+        titles << expected.at(t).title;
+    }
+    QCOMPARE(rowsOf(tables.at(5).toObject().value(QLatin1String("foot"))),
+             QList<QStringList>{games.log.totalRow});
+    QCOMPARE(rowsOf(tables.at(5).toObject().value(QLatin1String("body"))).at(0).at(2),
+             QStringLiteral("Bears & <Cubs>"));
+    QCOMPARE(textsOf(page, "h2").constLast(), QStringLiteral("Games"));
+    QCOMPARE(textsOf(page, "h3"), titles);
+    QCOMPARE(textsOf(page, "figcaption"), (QStringList{"Runs", "Rates"}));
+    const QStringList paragraphs = textsOf(page, "p");
+    QVERIFY(paragraphs.contains(games.record));
+    QCOMPARE(paragraphs.constLast(), games.coverage);
 }
 
 QTEST_GUILESS_MAIN(HtmlReportTest)

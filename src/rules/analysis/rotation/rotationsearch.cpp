@@ -1,0 +1,223 @@
+#include "rotationsearch.h"
+
+#include "rotationsolver.h"
+#include "rotationtexts.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace rotation {
+
+namespace {
+
+// The problem without each of the rules; locks by their indices in `problem`.
+RotationProblem withoutRules(const RotationProblem &problem, const QList<RotationRule> &rules)
+{
+    RotationProblem without = problem;
+    QList<int> locks;
+    for (const RotationRule &rule : rules) {
+        if (rule.kind == RotationRule::Lock)
+            locks.append(rule.lockIndex);
+        else
+            without = withoutRule(without, rule);
+    }
+    std::sort(locks.begin(), locks.end(), std::greater<>());
+    for (int lock : std::as_const(locks))
+        without = withoutRule(without, {RotationRule::Lock, lock});
+    return without;
+}
+
+// Finds the rules to name when no plan keeps them all: the first single rule whose removal
+// lets a plan keep the others; when there is none, rules removed one by one until a plan
+// exists, then each put back that the plan can do with. A rule is named only when a plan was
+// found without it; a search without it that finds none within its limit names nothing.
+constexpr quint64 ConflictSearchNodes = 300'000;
+
+class ConflictFinder
+{
+public:
+    ConflictFinder(const RotationProblem &problem, RotationControl *control)
+        : problem_(problem)
+        , control_(control)
+    {}
+
+    // False when cancelled, or the searches' limits reached, before the rules were found.
+    bool find(QList<RotationRule> &conflict)
+    {
+        const QList<RotationRule> rules = activeRules(problem_);
+        for (const RotationRule &rule : rules) {
+            const Found found = hasPlan({rule});
+            if (found == Found::Stopped)
+                return false;
+            if (found == Found::Plan) {
+                conflict = {rule};
+                return true;
+            }
+        }
+        QList<RotationRule> removed;
+        Found found = Found::NoPlan;
+        for (const RotationRule &rule : rules) {
+            removed.append(rule);
+            found = hasPlan(removed);
+            if (found == Found::Stopped)
+                return false;
+            if (found == Found::Plan)
+                break;
+        }
+        if (found != Found::Plan)
+            return false;
+        for (int index = int(removed.size()) - 2; index >= 0; --index) {
+            QList<RotationRule> fewer = removed;
+            fewer.removeAt(index);
+            found = hasPlan(fewer);
+            if (found == Found::Stopped)
+                return false;
+            if (found == Found::Plan)
+                removed = fewer;
+        }
+        conflict = removed;
+        return true;
+    }
+
+    quint64 nodes() const { return nodes_; }
+
+private:
+    enum class Found { Plan, NoPlan, Unknown, Stopped };
+
+    Found hasPlan(const QList<RotationRule> &removed)
+    {
+        const SearchOutcome outcome = searchPlans(
+            withoutRules(problem_, removed), SearchGoal::AnyPlan, control_, ConflictSearchNodes);
+        nodes_ += outcome.nodes;
+        if (outcome.found)
+            return Found::Plan;
+        if (control_ && control_->isCancelled())
+            return Found::Stopped;
+        return outcome.complete ? Found::NoPlan : Found::Unknown;
+    }
+
+    const RotationProblem &problem_;
+    RotationControl *control_;
+    quint64 nodes_ = 0;
+};
+
+// Why every player cannot play his innings: the arithmetic, when it is that simple.
+QString minInningsReason(const RotationProblem &problem)
+{
+    const int players = int(problem.players.size());
+    const int needed = players * problem.rules.minInningsInField;
+    const int field = problem.fielders * problem.innings;
+    if (needed <= field)
+        return {};
+    return translated(QT_TRANSLATE_NOOP("Rotation",
+                                        "%1 players present and %2 fielders give %3 innings in "
+                                        "the field; %4 are needed."))
+        .arg(players)
+        .arg(problem.fielders)
+        .arg(field)
+        .arg(needed);
+}
+
+QString conflictText(const RotationProblem &problem, const QList<RotationRule> &conflict)
+{
+    if (conflict.size() == 1 && conflict.first().kind == RotationRule::Fielders)
+        return translated(QT_TRANSLATE_NOOP("Rotation",
+                                            "Only %1 players are present for the team's %2 "
+                                            "fielders."))
+            .arg(problem.players.size())
+            .arg(problem.fielders);
+    QStringList rules;
+    for (const RotationRule &rule : conflict)
+        rules.append(ruleText(problem, rule));
+    QString text =
+        conflict.size() == 1
+            ? translated(QT_TRANSLATE_NOOP("Rotation",
+                                           "No plan keeps every rule. This one cannot hold with "
+                                           "the others: %1. Without it, a plan keeps the rest."))
+                  .arg(rules.first())
+            : translated(QT_TRANSLATE_NOOP("Rotation",
+                                           "No plan keeps every rule. These cannot hold with "
+                                           "the others: %1. Without them, a plan keeps the "
+                                           "rest."))
+                  .arg(rules.join(QStringLiteral("; ")));
+    if (conflict.contains(RotationRule{RotationRule::MinInningsInField, -1})) {
+        const QString reason = minInningsReason(problem);
+        if (!reason.isEmpty())
+            text += QLatin1Char(' ') + reason;
+    }
+    return text;
+}
+
+QString scoreText(const RotationScore &score)
+{
+    return translated(QT_TRANSLATE_NOOP("Rotation",
+                                        "spread %1, %2 innings at preferred positions, %3 "
+                                        "position changes"))
+        .arg(score.spread)
+        .arg(score.preferredInnings)
+        .arg(score.positionChanges);
+}
+
+} // namespace
+
+RotationAnswer planRotation(const RotationProblem &problem, RotationControl *control)
+{
+    RotationAnswer answer;
+    answer.error = rotationProblemError(problem);
+    if (!answer.error.isEmpty()) {
+        answer.status = RotationAnswer::Refused;
+        return answer;
+    }
+    if (problem.players.size() < problem.fielders) {
+        answer.status = RotationAnswer::Infeasible;
+        answer.conflict = {{RotationRule::Fielders, -1}};
+        answer.conflictText = conflictText(problem, answer.conflict);
+        return answer;
+    }
+    const SearchOutcome outcome = searchPlans(problem, SearchGoal::Fairest, control);
+    answer.nodes = outcome.nodes;
+    if (outcome.found) {
+        answer.status = outcome.complete ? RotationAnswer::Proven : RotationAnswer::NotProven;
+        answer.plan = outcome.plan;
+        answer.score = outcome.score;
+        answer.bound = outcome.bound;
+        return answer;
+    }
+    if (!outcome.complete) {
+        answer.status = RotationAnswer::Undecided;
+        answer.bound = outcome.bound;
+        return answer;
+    }
+    answer.status = RotationAnswer::Infeasible;
+    ConflictFinder finder(problem, control);
+    if (finder.find(answer.conflict))
+        answer.conflictText = conflictText(problem, answer.conflict);
+    else
+        answer.conflictText = translated(QT_TRANSLATE_NOOP(
+            "Rotation", "No plan keeps every rule. The search was stopped before it found "
+                        "which rule conflicts."));
+    answer.nodes += finder.nodes();
+    return answer;
+}
+
+QString rotationVerdict(const RotationAnswer &answer)
+{
+    switch (answer.status) {
+    case RotationAnswer::Proven:
+        return translated(QT_TRANSLATE_NOOP("Rotation", "Fairest plan, proven: %1."))
+            .arg(scoreText(answer.score));
+    case RotationAnswer::NotProven:
+        return translated(QT_TRANSLATE_NOOP("Rotation",
+                                            "Best found, not proven: %1. No plan can be fairer "
+                                            "than %2."))
+            .arg(scoreText(answer.score), scoreText(answer.bound));
+    case RotationAnswer::Infeasible: return answer.conflictText;
+    case RotationAnswer::Undecided:
+        return translated(QT_TRANSLATE_NOOP("Rotation", "Stopped before a plan was found."));
+    case RotationAnswer::Refused: return answer.error;
+    }
+    return {};
+}
+
+} // namespace rotation

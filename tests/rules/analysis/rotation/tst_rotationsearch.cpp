@@ -1,0 +1,183 @@
+#include "rotationmodel.h"
+#include "rotationsearch.h"
+#include "rotationteams.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QTest>
+
+#include <random>
+
+using namespace rotation;
+
+namespace {
+
+QString scoreString(const rotationmodel::Score &score)
+{
+    return QString("(%1, %2, %3)")
+        .arg(std::get<0>(score))
+        .arg(-std::get<1>(score))
+        .arg(std::get<2>(score));
+}
+
+// Every lock of the problem, checked cell by cell.
+bool keepsLocks(const RotationProblem &problem, const RotationPlan &plan)
+{
+    for (const RotationLock &lock : problem.locks)
+        for (int inning = lock.firstInning; inning <= lock.lastInning; ++inning)
+            if (plan.position(inning, lock.player) != lock.position)
+                return false;
+    return true;
+}
+
+} // namespace
+
+// The search against the plain one of rotationmodel.h: the same fairest plan, tie included,
+// or no plan at all; every plan it returns keeps every rule by the model's own checker.
+class RotationSearchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void agreesWithEveryPlanTried_data();
+    void agreesWithEveryPlanTried();
+    void stoppedSearchGivesAPlanThatKeepsTheRules();
+    void cancelledAtOnceAnswersUndecided();
+    void refusesWhatCannotBePlanned_data();
+    void refusesWhatCannotBePlanned();
+};
+
+void RotationSearchTest::agreesWithEveryPlanTried_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("fielders");
+    QTest::addColumn<int>("mostInnings");
+    QTest::addColumn<unsigned>("firstSeed");
+    QTest::newRow("9 players, nobody sits") << 9 << 9 << 4 << 100u;
+    QTest::newRow("10 players, one sits") << 10 << 9 << 3 << 200u;
+    QTest::newRow("10 players, ten fielders") << 10 << 10 << 3 << 300u;
+    QTest::newRow("10 players, one sits, short games") << 10 << 9 << 2 << 400u;
+}
+
+void RotationSearchTest::agreesWithEveryPlanTried()
+{
+    QFETCH(int, players);
+    QFETCH(int, fielders);
+    QFETCH(int, mostInnings);
+    QFETCH(unsigned, firstSeed);
+    const unsigned seeds = qEnvironmentVariableIntValue("TALLYHAND_RANDOM_SEEDS") > 0
+                               ? unsigned(qEnvironmentVariableIntValue("TALLYHAND_RANDOM_SEEDS"))
+                               : 30u;
+    int planned = 0;
+    int conflicting = 0;
+    for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        const int innings = 1 + int(seed * 2654435761u % unsigned(mostInnings));
+        const RotationProblem problem =
+            rotationteams::randomProblem(seed, players, innings, fielders);
+        const rotationmodel::Best plain = rotationmodel::plainSearch(problem);
+        const RotationAnswer answer = planRotation(problem);
+        const QByteArray where = QString("seed %1, %2 innings: %3")
+                                     .arg(seed)
+                                     .arg(innings)
+                                     .arg(rotationVerdict(answer))
+                                     .toUtf8();
+        if (!plain.found) {
+            QVERIFY2(answer.status == RotationAnswer::Infeasible, where);
+            QVERIFY2(!answer.conflict.isEmpty(), where);
+            ++conflicting;
+            continue;
+        }
+        ++planned;
+        QVERIFY2(answer.status == RotationAnswer::Proven, where);
+        const QString broken = rotationmodel::brokenRule(problem, answer.plan);
+        QVERIFY2(broken.isEmpty(), where + ": " + broken.toUtf8());
+        QVERIFY2(keepsLocks(problem, answer.plan), where);
+        const rotationmodel::Cells cells = rotationmodel::cellsOf(answer.plan);
+        const rotationmodel::Score score = rotationmodel::scoreOf(problem, cells);
+        QVERIFY2(score == plain.score, where + ": the plain search's best is "
+                                           + scoreString(plain.score).toUtf8() + ", this "
+                                           + scoreString(score).toUtf8());
+        QCOMPARE(answer.score.spread, std::get<0>(score));
+        QCOMPARE(answer.score.preferredInnings, -std::get<1>(score));
+        QCOMPARE(answer.score.positionChanges, std::get<2>(score));
+        QVERIFY2(cells == plain.cells, where + ": another plan of the same score won the tie");
+        QCOMPARE(answer.bound, answer.score);
+    }
+    // The seeds give both kinds of problem.
+    QVERIFY(planned > 0);
+    qInfo("%d planned, %d without a plan", planned, conflicting);
+}
+
+// A youth team too big to prove quickly: stopped after its first plans, the search answers
+// with the best found, which keeps every rule, and a bound no worse than it.
+void RotationSearchTest::stoppedSearchGivesAPlanThatKeepsTheRules()
+{
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        const RotationProblem problem = rotationteams::youthTeam(12, 6, 9, 4, seed);
+        RotationControl control;
+        QFuture<RotationAnswer> future =
+            QtConcurrent::run([&problem, &control] { return planRotation(problem, &control); });
+        while (!future.isFinished() && control.plansFound() < 2)
+            QThread::msleep(1);
+        control.cancel();
+        const RotationAnswer answer = future.result();
+        QVERIFY(answer.status == RotationAnswer::NotProven
+                || answer.status == RotationAnswer::Proven);
+        const QString broken = rotationmodel::brokenRule(problem, answer.plan);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        QVERIFY(keepsLocks(problem, answer.plan));
+        QVERIFY(!isFairer(answer.score, answer.bound));
+        QCOMPARE(answer.score, rotationScore(problem, answer.plan));
+        QVERIFY(control.nodes() > 0);
+    }
+}
+
+void RotationSearchTest::cancelledAtOnceAnswersUndecided()
+{
+    const RotationProblem problem = rotationteams::youthTeam(15, 7, 10, 4, 1);
+    RotationControl control;
+    control.cancel();
+    const RotationAnswer answer = planRotation(problem, &control);
+    // It sees the cancel within its first batches of partial plans; the whole search looks at
+    // millions.
+    QVERIFY2(answer.nodes < 100000, qPrintable(QString::number(answer.nodes)));
+    QVERIFY(answer.status == RotationAnswer::Undecided
+            || answer.status == RotationAnswer::NotProven);
+    if (answer.status == RotationAnswer::NotProven)
+        QVERIFY(rotationmodel::brokenRule(problem, answer.plan).isEmpty());
+}
+
+void RotationSearchTest::refusesWhatCannotBePlanned_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("fielders");
+    QTest::addColumn<int>("innings");
+    QTest::addColumn<int>("lockInning");
+    QTest::newRow("nobody present") << 0 << 9 << 6 << 0;
+    QTest::newRow("26 players") << 26 << 9 << 6 << 0;
+    QTest::newRow("eight fielders") << 12 << 8 << 6 << 0;
+    QTest::newRow("no innings") << 12 << 9 << 0 << 0;
+    QTest::newRow("13 innings") << 12 << 9 << 13 << 0;
+    QTest::newRow("a lock past the game") << 12 << 9 << 6 << 6;
+}
+
+void RotationSearchTest::refusesWhatCannotBePlanned()
+{
+    QFETCH(int, players);
+    QFETCH(int, fielders);
+    QFETCH(int, innings);
+    QFETCH(int, lockInning);
+    RotationProblem problem;
+    for (int player = 0; player < players; ++player)
+        problem.players.append({QString("P%1").arg(player), PositionSet::all(), {}, true});
+    problem.fielders = fielders;
+    problem.innings = innings;
+    if (players > 0)
+        problem.locks.append({0, Position::Pitcher, lockInning, lockInning});
+    const RotationAnswer answer = planRotation(problem);
+    QCOMPARE(answer.status, RotationAnswer::Refused);
+    QVERIFY(!answer.error.isEmpty());
+    QCOMPARE(rotationVerdict(answer), answer.error);
+}
+
+QTEST_GUILESS_MAIN(RotationSearchTest)
+#include "tst_rotationsearch.moc"
