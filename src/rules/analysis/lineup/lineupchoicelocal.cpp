@@ -2,7 +2,9 @@
 #include "lineupchoicerules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace lineup {
@@ -13,16 +15,21 @@ namespace {
 // players and orders shuffled with fixed seeds, so that the answer does not depend on the run
 // or on the threads; then a few for the worst order of the best lineup's players.
 constexpr int BestRestarts = 8;
-constexpr int WorstRestarts = 4;
+constexpr int WorstRestarts = 6;
 constexpr unsigned WorstSeeds = 1000;
-// A restart stops at a lineup no move betters, or after this many passes over the moves.
+// A restart stops at a lineup no move betters, or after this many passes over the moves; then
+// it is kicked out of where it settled this many times, to settle again.
 constexpr int MaxPasses = 40;
+constexpr int Kicks = 2;
+constexpr unsigned KickSeeds = 5000;
 
-// Exchange the players of two free places, or put a player from the bench in one.
+// Exchange the players of two free places, take the one at a free place out and put him in at
+// another (those between moving up one), or put a player from the bench in a free place.
 struct Move {
-    int place;
-    int other;  // a free place, or -1
-    int player; // with other -1: the bench player's rank
+    enum Kind { Exchange, Insert, FromBench } kind;
+    int from; // free places, by their index among them
+    int to;
+    int player; // FromBench: the bench player's rank
 };
 
 struct Restart {
@@ -60,9 +67,10 @@ public:
     // The most orders one restart may value.
     quint64 budget() const
     {
-        const quint64 exchanges = quint64(free_.size() * (free_.size() - 1) / 2);
-        const quint64 bench = quint64(free_.size()) * quint64(team_.size() - batters());
-        return (1 + quint64(MaxPasses) * (exchanges + bench)) * quint64(cyclic_ ? batters() : 1);
+        const quint64 places = quint64(free_.size());
+        const quint64 moves = places * (places - 1) / 2 + places * places
+                              + places * quint64(team_.size() - batters());
+        return (1 + Kicks) * (1 + quint64(MaxPasses) * moves) * quint64(cyclic_ ? batters() : 1);
     }
 
     // A lineup of the players with `women` women that keeps the rules, the players taken by
@@ -84,7 +92,9 @@ private:
         return rules_.fitsOneGenderLimit(women)
                && keepsRunsOfOneGender(genders.data(), batters(), rules_.coed.mostInARow);
     }
-    std::vector<Move> moves(const RankOrder &order) const;
+    std::vector<Move> moves(bool changePlayers) const;
+    // The lineup after the move, or nothing when it cannot be made or breaks a rule.
+    std::optional<RankOrder> moved(const RankOrder &order, const Move &move) const;
 
     const RankedTeam &team_;
     const ChoiceRules &rules_;
@@ -188,20 +198,52 @@ bool LocalLineups::arrange(const std::vector<std::int8_t> &players, unsigned see
     return true;
 }
 
-std::vector<Move> LocalLineups::moves(const RankOrder &order) const
+std::vector<Move> LocalLineups::moves(bool changePlayers) const
 {
     std::vector<Move> moves;
-    for (std::size_t one = 0; one < free_.size(); ++one)
-        for (std::size_t other = one + 1; other < free_.size(); ++other)
-            moves.push_back({free_[one], free_[other], -1});
-    for (const std::int8_t player : rules_.optional)
-        if (std::find(order.begin(), order.begin() + batters(), player)
-            == order.begin() + batters())
-            for (const int place : free_)
-                if (std::find(rules_.forced.begin(), rules_.forced.end(), order[place])
-                    == rules_.forced.end())
-                    moves.push_back({place, -1, player});
+    const int places = int(free_.size());
+    for (int from = 0; from < places; ++from)
+        for (int to = from + 1; to < places; ++to)
+            moves.push_back({Move::Exchange, from, to, -1});
+    // A move by one place is an exchange already.
+    for (int from = 0; from < places; ++from)
+        for (int to = 0; to < places; ++to)
+            if (std::abs(from - to) > 1)
+                moves.push_back({Move::Insert, from, to, -1});
+    if (changePlayers)
+        for (const std::int8_t player : rules_.optional)
+            for (int to = 0; to < places; ++to)
+                moves.push_back({Move::FromBench, -1, to, player});
     return moves;
+}
+
+std::optional<RankOrder> LocalLineups::moved(const RankOrder &order, const Move &move) const
+{
+    RankOrder result = order;
+    const auto at = [&](int index) -> std::int8_t & { return result[free_[std::size_t(index)]]; };
+    switch (move.kind) {
+    case Move::Exchange: std::swap(at(move.from), at(move.to)); break;
+    case Move::Insert: {
+        const std::int8_t player = at(move.from);
+        const int step = move.from < move.to ? 1 : -1;
+        for (int index = move.from; index != move.to; index += step)
+            at(index) = at(index + step);
+        at(move.to) = player;
+        break;
+    }
+    case Move::FromBench: {
+        const auto end = order.begin() + batters();
+        if (std::find(order.begin(), end, move.player) != end
+            || std::find(rules_.forced.begin(), rules_.forced.end(), at(move.to))
+                   != rules_.forced.end())
+            return std::nullopt;
+        at(move.to) = std::int8_t(move.player);
+        break;
+    }
+    }
+    if (!keeps(result))
+        return std::nullopt;
+    return result;
 }
 
 void LocalLineups::improve(Restart &restart, bool changePlayers,
@@ -213,6 +255,7 @@ void LocalLineups::improve(Restart &restart, bool changePlayers,
         return;
     const OrderRanking &goal =
         restart.direction == RankDirection::HighestFirst ? restart.best : restart.worst;
+    const std::vector<Move> moves = this->moves(changePlayers);
     ProgressCounter progress(control);
     std::array<const BatterStep *, MaxBatters> steps{};
     std::array<HalfInning, MaxBatters> halves;
@@ -235,37 +278,50 @@ void LocalLineups::improve(Restart &restart, bool changePlayers,
         restart.stopped = !progress.add(cyclic_ ? quint64(batters()) : 1);
         return std::pair(rotated(lineup, first, batters()), values[first]);
     };
-    auto [current, runs] = valued(order);
-    for (int pass = 0; pass < MaxPasses && !restart.stopped; ++pass) {
-        bool improved = false;
-        for (const Move &move : moves(current)) {
-            if (move.other < 0 && !changePlayers)
-                continue;
-            RankOrder candidate = current;
-            if (move.other >= 0) {
-                std::swap(candidate[move.place], candidate[move.other]);
-            } else {
-                // The moves were listed for the lineup the pass began with.
-                const auto end = current.begin() + batters();
-                if (std::find(current.begin(), end, move.player) != end
-                    || std::find(rules_.forced.begin(), rules_.forced.end(), current[move.place])
-                           != rules_.forced.end())
+    // Each move taken when it betters the lineup, until none does.
+    const auto descend = [&](RankOrder &current, double &runs) {
+        for (int pass = 0; pass < MaxPasses && !restart.stopped; ++pass) {
+            bool improved = false;
+            for (const Move &move : moves) {
+                const std::optional<RankOrder> candidate = moved(current, move);
+                if (!candidate)
                     continue;
-                candidate[move.place] = std::int8_t(move.player);
+                const auto [better, betterRuns] = valued(*candidate);
+                if (goal.ranksBefore(betterRuns, better.data(), runs, current.data())) {
+                    current = better;
+                    runs = betterRuns;
+                    improved = true;
+                }
+                if (restart.stopped)
+                    break;
             }
-            if (!keeps(candidate))
-                continue;
-            const auto [better, betterRuns] = valued(candidate);
-            if (goal.ranksBefore(betterRuns, better.data(), runs, current.data())) {
-                current = better;
-                runs = betterRuns;
-                improved = true;
-            }
-            if (restart.stopped)
+            if (!improved)
                 break;
         }
-        if (!improved)
-            break;
+    };
+    auto [current, runs] = valued(order);
+    descend(current, runs);
+    // Kicked by two random exchanges and, choosing players, one from the bench; the better of
+    // the two places is kept.
+    std::mt19937 random(restart.seed + KickSeeds);
+    const unsigned places = unsigned(free_.size());
+    for (int kick = 0; kick < Kicks && !restart.stopped && places > 3; ++kick) {
+        RankOrder kicked = current;
+        for (int exchange = 0; exchange < 2; ++exchange)
+            std::swap(kicked[free_[random() % places]], kicked[free_[random() % places]]);
+        if (changePlayers && !rules_.optional.empty())
+            if (const std::optional<RankOrder> benched =
+                    moved(kicked, {Move::FromBench, -1, int(random() % places),
+                                   rules_.optional[random() % rules_.optional.size()]}))
+                kicked = *benched;
+        if (!keeps(kicked))
+            continue;
+        auto [settled, settledRuns] = valued(kicked);
+        descend(settled, settledRuns);
+        if (goal.ranksBefore(settledRuns, settled.data(), runs, current.data())) {
+            current = settled;
+            runs = settledRuns;
+        }
     }
     restart.evaluated = progress.counted();
 }

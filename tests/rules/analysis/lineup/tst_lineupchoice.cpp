@@ -311,6 +311,8 @@ private slots:
     void refusesRulesThatCannotBeKept();
     void rulesNeverBroken_data();
     void rulesNeverBroken();
+    void localSearchFindsTheProvenBest_data();
+    void localSearchFindsTheProvenBest();
     void threadsDoNotChangeTheAnswer();
     void stoppedSearchBoundsEveryLineup();
     void progressEndsFull();
@@ -672,6 +674,37 @@ void LineupChoiceTest::rulesNeverBroken()
         else if (!std::isnan(found.bound))
             QVERIFY(found.bound >= found.best.runsPerGame);
     }
+}
+
+// Beyond ten batters only the local search runs; where the branch and bound proves the best,
+// the local search finds the same lineup.
+void LineupChoiceTest::localSearchFindsTheProvenBest_data()
+{
+    QTest::addColumn<int>("candidates");
+    QTest::addColumn<int>("batters");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<QString>("rules");
+    QTest::newRow("9 of 12") << 12 << 9 << 14u << "";
+    QTest::newRow("10 of 11") << 11 << 10 << 28u << "";
+    QTest::newRow("8 of 12, two in a row") << 12 << 8 << 49u << "row 2";
+    QTest::newRow("9 of 11, a lock, six at most") << 11 << 9 << 73u << "lock 6 3 most 6";
+}
+
+void LineupChoiceTest::localSearchFindsTheProvenBest()
+{
+    QFETCH(int, candidates);
+    QFETCH(int, batters);
+    QFETCH(unsigned, seed);
+    QFETCH(QString, rules);
+    const LineupModel team = teamOf(candidates, seed);
+    const LineupRules kept = rulesOf(candidates, batters, seed, rules);
+    const LineupSearchResult proven = lineup::findLineup(team, 7, kept);
+    QCOMPARE(proven.problem, LineupProblem::None);
+    QVERIFY(proven.proven);
+    const LineupSearchResult found = lineup::localLineupSearch(team, 7, kept);
+    QVERIFY(!found.proven);
+    QCOMPARE(found.best.rows, proven.best.rows);
+    QCOMPARE(lineup::lineupSearchVerdict(found), QStringLiteral("best found, not proven"));
 }
 
 void LineupChoiceTest::threadsDoNotChangeTheAnswer()
