@@ -160,6 +160,10 @@ private slots:
         proven.ordersEvaluated = 362880;
         QCOMPARE(lineup::lineupSearchVerdict(proven),
                  QString::fromUtf8("El mejor de los 362.880 órdenes posibles, comprobado"));
+        // Four figures stand alone in Spanish; from five, every thousand is marked.
+        QCOMPARE(lineup::countText(5040), QStringLiteral("5040"));
+        QCOMPARE(lineup::countText(12345), QStringLiteral("12.345"));
+        QCOMPARE(lineup::countText(2722023), QStringLiteral("2.722.023"));
         lineup::LineupSearchResult bounded;
         bounded.bound = 4.25;
         QCOMPARE(lineup::lineupSearchVerdict(bounded),

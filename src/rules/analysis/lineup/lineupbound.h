@@ -14,7 +14,7 @@
 // state of that one game (GameValues). Whatever comes after a better outcome other than an out
 // is worth at least as much: the bases it leaves hold as many runners at least as far on, and
 // the same plate appearances after it score at least as many runs, the innings ending at the
-// same outs (lineupTest checks this of the runner rules). If also a walk is never worth less
+// same outs (LineupChoiceTest checks this of the runner rules). If also a walk is never worth less
 // than an out wherever D bats (GameValues::walkNeverWorseThanOut), D's plate appearance is worth
 // at least B's in every state, and so the whole game with B is worth at most the game with D.
 // The condition is checked, not assumed: with batters who always hit or always make an out, a

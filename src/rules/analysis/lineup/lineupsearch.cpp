@@ -157,7 +157,19 @@ QString countText(quint64 count)
     QLocale locale;
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    return locale.toString(count);
+    // Grouped by thousands, as the locale would; Qt 6.4 leaves out the first separator of a
+    // locale that groups only from five digits ("2722.023" in Spanish), so it is done here.
+    const QString digits = QString::number(count);
+    const bool fromFive = !locale.toString(1234).contains(locale.groupSeparator());
+    if (digits.size() < (fromFive ? 5 : 4))
+        return digits;
+    QString grouped;
+    for (qsizetype index = 0; index < digits.size(); ++index) {
+        if (index > 0 && (digits.size() - index) % 3 == 0)
+            grouped += locale.groupSeparator();
+        grouped += digits.at(index);
+    }
+    return grouped;
 }
 
 } // namespace lineup

@@ -191,7 +191,7 @@ BestOrderDialog::BestOrderDialog(Workbook &workbook, Desktop &desktop, QWidget *
             markStale(sheetChangedText());
     });
     connect(&workbook_, &Workbook::gamesChanged, this, [this] {
-        gamesPlayed_->setText(tr("%n played", nullptr, int(workbook_.games().size())));
+        showGamesPlayed();
         if (answer_)
             showResult();
     });
@@ -332,7 +332,7 @@ void BestOrderDialog::buildCommands(QLayout *choice)
     seasonGames_->setRange(0, 999);
     seasonGames_->setSpecialValueText(tr("not given"));
     gamesPlayed_->setObjectName(QStringLiteral("gamesPlayed"));
-    gamesPlayed_->setText(tr("%n played", nullptr, int(workbook_.games().size())));
+    showGamesPlayed();
     connect(seasonGames_, &QSpinBox::valueChanged, this, [this] {
         if (answer_)
             showResult();
@@ -474,6 +474,12 @@ void BestOrderDialog::setGenders(const PlayerGenders &genders)
     coedNote_->setText(anyKnown ? tr("A coed rule needs the gender of every checked player.")
                                 : tr("No player's gender is known, so the coed rules are off."));
     markStale(choiceChangedText());
+}
+
+// The games in the game log, those of the season already played.
+void BestOrderDialog::showGamesPlayed()
+{
+    gamesPlayed_->setText(tr("%n played", nullptr, int(workbook_.games().size())));
 }
 
 bool BestOrderDialog::isSearching() const
@@ -628,17 +634,19 @@ void BestOrderDialog::showResult()
         result_->setHtml(html);
         return;
     }
-    // The best, the Computer Batting Order of the same players and the worst, side by side.
+    // The best, the Computer Batting Order of the same players and the worst, side by side,
+    // their headings on a row of their own so that the lists start level.
     const QString cell = QStringLiteral("<td valign=\"top\" width=\"33%\">%1</td>");
+    const auto [computerHeading, computerOrder] = computerOrderText(answer);
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr>");
     html += cell.arg(tr("<p><b>Best order</b>: %1 runs a game of %2 innings</p>")
                          .arg(runsText(answer.best.runsPerGame))
-                         .arg(search_->innings)
-                     + orderText(answer.best.rows));
-    html += cell.arg(computerOrderText(answer));
+                         .arg(search_->innings));
+    html += cell.arg(computerHeading);
     html += cell.arg(
-        tr("<p><b>Worst order</b>: %1 runs a game</p>").arg(runsText(answer.worst.runsPerGame))
-        + orderText(answer.worst.rows));
+        tr("<p><b>Worst order</b>: %1 runs a game</p>").arg(runsText(answer.worst.runsPerGame)));
+    html += QStringLiteral("</tr><tr>") + cell.arg(orderText(answer.best.rows))
+            + cell.arg(computerOrder) + cell.arg(orderText(answer.worst.rows));
     html += QStringLiteral("</tr></table>");
     QStringList bench;
     for (const int row : search_->candidates)
@@ -700,8 +708,10 @@ QString BestOrderDialog::worthText(const lineup::LineupSearchResult &answer) con
     return html;
 }
 
-// The Computer Batting Order of the best order's players, worked out on a copy of their rows.
-QString BestOrderDialog::computerOrderText(const lineup::LineupSearchResult &answer) const
+// The Computer Batting Order of the best order's players, worked out on a copy of their rows:
+// its heading with its runs a game, and the order.
+std::pair<QString, QString>
+BestOrderDialog::computerOrderText(const lineup::LineupSearchResult &answer) const
 {
     const Grid &batting = workbook_.grid(SheetKind::Batting);
     QList<int> players = answer.best.rows;
@@ -716,9 +726,9 @@ QString BestOrderDialog::computerOrderText(const lineup::LineupSearchResult &ans
     QList<int> computer;
     for (int place = 0; place < players.size(); ++place)
         computer << players.at(scratch.text(Grid::FirstPlayerRow + place, batting::Name).toInt());
-    return tr("<p><b>Computer Batting Order</b>: %1 runs a game</p>")
-               .arg(runsText(search_->valueOf(computer)))
-           + orderText(computer);
+    return {tr("<p><b>Computer Batting Order</b>: %1 runs a game</p>")
+                .arg(runsText(search_->valueOf(computer))),
+            orderText(computer)};
 }
 
 void BestOrderDialog::markStale(const QString &reason)

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 class Desktop;
 class QCheckBox;
@@ -64,10 +65,11 @@ private:
     void checkDefaults();
     void updateButtons();
     void updateChoice();
+    void showGamesPlayed();
     void showProgress();
     void showResult();
     QString worthText(const lineup::LineupSearchResult &answer) const;
-    QString computerOrderText(const lineup::LineupSearchResult &answer) const;
+    std::pair<QString, QString> computerOrderText(const lineup::LineupSearchResult &answer) const;
     void markStale(const QString &reason);
     QString orderText(const QList<int> &rows) const;
     lineup::LineupRules rules(const QList<int> &candidates) const;

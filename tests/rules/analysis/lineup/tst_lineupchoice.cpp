@@ -5,6 +5,7 @@
 #include "lineupteams.h"
 #include "ownchain.h"
 
+#include <QLocale>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTest>
@@ -317,6 +318,8 @@ private slots:
     void stoppedSearchBoundsEveryLineup();
     void progressEndsFull();
     void withoutRulesItIsTheOrderSearch();
+    void countsWithThousandsSeparators_data();
+    void countsWithThousandsSeparators();
 };
 
 void LineupChoiceTest::dominatingBatter()
@@ -793,6 +796,32 @@ void LineupChoiceTest::withoutRulesItIsTheOrderSearch()
     QCOMPARE(found.lineups, quint64(0));
     QCOMPARE(lineup::lineupSearchVerdict(found),
              QStringLiteral("best of all %1 orders, proven").arg(lineup::countText(5040)));
+}
+
+void LineupChoiceTest::countsWithThousandsSeparators_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<quint64>("count");
+    QTest::addColumn<QString>("text");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("English, three figures") << english << quint64(720) << "720";
+    QTest::newRow("English, four") << english << quint64(5040) << "5,040";
+    QTest::newRow("English, nine") << english << quint64(362880000) << "362,880,000";
+    QTest::newRow("C, written as in English") << QLocale::c() << quint64(2722023) << "2,722,023";
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("German") << german << quint64(79833600) << "79.833.600";
+}
+
+void LineupChoiceTest::countsWithThousandsSeparators()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(quint64, count);
+    QFETCH(QString, text);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString written = lineup::countText(count);
+    QLocale::setDefault(before);
+    QCOMPARE(written, text);
 }
 
 QTEST_GUILESS_MAIN(LineupChoiceTest)
