@@ -28,6 +28,12 @@ const SummaryReporter::Measured *SummaryReporter::find(const std::string &name) 
     return found == measured_.end() ? nullptr : &found->second;
 }
 
+std::vector<SummaryRow> &moreSummaryRows()
+{
+    static std::vector<SummaryRow> rows;
+    return rows;
+}
+
 namespace {
 
 const std::vector<double> *values(const SummaryReporter::Measured &m, const std::string &counter)

@@ -44,6 +44,10 @@ struct SummaryRow {
     std::string baselineCounter = "us";
 };
 
+// Rows that benchmarks in files of their own add to the table, each file when it registers its
+// benchmarks; they come after tallyhand_bench.cpp's own.
+std::vector<SummaryRow> &moreSummaryRows();
+
 // The table's lines for the rows whose benchmarks ran; a failed one is reported on stderr and
 // left out.
 std::vector<tableline::Line> summarize(const SummaryReporter &reporter,

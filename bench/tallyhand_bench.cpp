@@ -20,10 +20,12 @@
 // A table of each ratio against its target follows Google Benchmark's own output.
 // Run it on the offscreen platform: QT_QPA_PLATFORM=offscreen tallyhand_bench
 
+#include "backgroundflusher.h"
 #include "battingcalc.h"
 #include "benchmarkarguments.h"
 #include "benchsummary.h"
 #include "benchteam.h"
+#include "benchturns.h"
 #include "fakedesktop.h"
 #include "grid.h"
 #include "gridview.h"
@@ -74,42 +76,9 @@
 #include <vector>
 
 using namespace benchteam;
+using namespace benchturns;
 
 namespace {
-
-// Puts a full team on a sheet of the program.
-void fillSheet(SheetWindow &sheet, int variant)
-{
-    setPlayerRows(sheet.grid(), sheetRows(sheet.kind(), true, variant).mid(Grid::FirstPlayerRow));
-}
-
-// The program as the coach starts it, with the team filled in on the sheets asked for.
-struct Program {
-    FakeDesktop desktop;
-    std::unique_ptr<MainWindow> window;
-
-    explicit Program(const std::vector<SheetKind> &filled = {}, int variant = 0)
-        : window(std::make_unique<MainWindow>(desktop))
-    {
-        showAndWaitExposed(*window);
-        for (const SheetKind kind : filled)
-            fillSheet(window->sheet(kind), variant);
-        settle();
-    }
-    ~Program()
-    {
-        window.reset();
-        settle();
-    }
-
-    SheetWindow &shownSheet(SheetKind kind)
-    {
-        SheetWindow &sheet = window->sheet(kind);
-        window->showSheet(kind);
-        settle();
-        return sheet;
-    }
-};
 
 const std::vector<SheetKind> FullTeam(AllSheetKinds.begin(), AllSheetKinds.end());
 
@@ -124,59 +93,6 @@ std::unique_ptr<BareWindow> bareWithTeam(const std::vector<SheetKind> &kinds, in
     first->mdiArea()->setActiveSubWindow(first);
     settle();
     return bare;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Every figure is the program and its floor taking turns, step for step in one benchmark, so
-// that a moment in which a busy machine takes the processor away falls on both alike: a side
-// prepares (untimed), takes its timed step, and after the last step checks what it did.
-
-struct Side {
-    std::function<void()> prepare = [] {};
-    // Sets split where the step's first part ends, when the figure has parts.
-    std::function<void(Clock::time_point &split)> step;
-    std::function<std::string()> check = [] { return std::string(); };
-};
-
-// Each iteration runs one step of each side, the first of them in turn, and takes as its time
-// the sum of both. Each repetition reports, in microseconds, the median step of each side
-// ("program_us", "bare_us") and of its parts ("program_save_us" ...), which the table reads.
-void runInTurns(benchmark::State &state, const Side &program, const Side &bare,
-                const std::array<const char *, 2> &parts = {nullptr, nullptr})
-{
-    const std::array<std::pair<std::string, const Side *>, 2> sides = {
-        std::pair{std::string("program"), &program}, std::pair{std::string("bare"), &bare}};
-    std::map<std::string, std::vector<double>> series;
-    bool programFirst = true;
-    for (auto _ : state) {
-        double total = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const auto &[name, side] = sides[(turn == 0) == programFirst ? 0 : 1];
-            side->prepare();
-            const Clock::time_point start = Clock::now();
-            Clock::time_point split = start;
-            side->step(split);
-            const Clock::time_point end = Clock::now();
-            const double seconds = std::chrono::duration<double>(end - start).count();
-            total += seconds;
-            series[name + "_us"].push_back(seconds);
-            if (parts[0]) {
-                series[name + '_' + parts[0] + "_us"].push_back(
-                    std::chrono::duration<double>(split - start).count());
-                series[name + '_' + parts[1] + "_us"].push_back(
-                    std::chrono::duration<double>(end - split).count());
-            }
-        }
-        state.SetIterationTime(total);
-        programFirst = !programFirst;
-    }
-    for (const auto &[counter, seconds] : series)
-        state.counters[counter] = tableline::quantile(seconds, 0.5) * 1e6;
-    for (const std::string &error : {program.check(), bare.check()})
-        if (!error.empty()) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -608,6 +524,13 @@ struct TeamFiles {
     QString baseName(int variant) const { return QStringLiteral("team%1").arg(variant); }
 };
 
+// What a save of the program flushes after it has returned (its folder, by the background
+// flusher) is done before the floor's step, so that it does not take the floor's disk.
+void programFlushesDone()
+{
+    backgroundflusher::waitForAll();
+}
+
 bool writeSafely(const QString &path, const QByteArray &bytes)
 {
     QSaveFile out(path);
@@ -706,7 +629,7 @@ void saveOverFigure(benchmark::State &state)
         [&] { return std::string(sheetFailed ? "the save was not answered" : ""); }};
     QByteArray bytes = fileBytes(files.teams[0]);
     bool bareFailed = false;
-    const Side onBare = {[] {},
+    const Side onBare = {programFlushesDone,
                          [&](Clock::time_point &split) {
                              split = Clock::now();
                              bareFailed |= !writeSafely(target, bytes);
@@ -751,7 +674,10 @@ void saveLoadFigure(benchmark::State &state, Folder where)
     const bool sameBytes = bare->teamText() == fileBytes(files.teams[0]);
     bool bareFailed = false;
     int bareNext = 1;
-    const Side onBare = {[] { settle(); },
+    const Side onBare = {[] {
+                             programFlushesDone();
+                             settle();
+                         },
                          [&](Clock::time_point &split) {
                              bareFailed |=
                                  !saveKeepingVersion(bareScratch, bare->teamText(), bareVersions);
@@ -1015,6 +941,7 @@ std::vector<SummaryRow> tableRows()
                     "program_vmhwm_kB", "bare_vmhwm_kB"});
     rows.push_back({"  private memory (RssAnon)", "Memory", "Memory", 0, "program_rssanon_kB",
                     "bare_rssanon_kB"});
+    rows.insert(rows.end(), moreSummaryRows().begin(), moreSummaryRows().end());
     return rows;
 }
 

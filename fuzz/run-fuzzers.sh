@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs each for a bounded number of inputs.
 #
-#   fuzz/run-fuzzers.sh [--build DIR] [--runs N] [--seed S] [--warnings-as-errors] [teamfile] [innings]
+#   fuzz/run-fuzzers.sh [--build DIR] [--runs N] [--seed S] [--warnings-as-errors] [teamfile] [season] [innings] [statsfile]
 #
-# With no fuzzer named, runs both. Each tries N inputs: by default 100000 team files (each
-# one accepted is also written and read back) and 200000 settings files. The build goes to
+# With no fuzzer named, runs all four. Each tries N inputs: by default 100000 team files and
+# 100000 game files (each one accepted is also written and read back), 200000 settings files
+# and 100000 files of statistics to import. The build goes to
 # DIR (build/fuzz by default). The inputs a run adds go to DIR/corpus/<fuzzer>, fresh every
 # run, so fuzz/corpus only changes by hand; a failing input is written to DIR/artifacts/.
 # The seed is fixed unless given (0 picks one at random), so a run can be repeated exactly.
@@ -28,11 +29,11 @@ while (($#)); do
     --runs) runs="$2"; shift 2 ;;
     --seed) seed="$2"; shift 2 ;;
     --warnings-as-errors) werror=ON; shift ;;
-    teamfile|innings) fuzzers+=("$1"); shift ;;
+    teamfile|season|innings|statsfile) fuzzers+=("$1"); shift ;;
     *) echo "run-fuzzers.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
 done
-((${#fuzzers[@]})) || fuzzers=(teamfile innings)
+((${#fuzzers[@]})) || fuzzers=(teamfile season innings statsfile)
 
 skip() {
   echo "SKIPPED: $*"
@@ -46,7 +47,7 @@ cxx_path="$(command -v "$cxx" 2>/dev/null)" ||
 mkdir -p "$build"
 build="$(cd "$build" && pwd)"
 
-# Both CTest tests may start at once: one of them builds, the other waits for it.
+# The CTest tests may start at once: one of them builds, the others wait for it.
 {
   flock 9
   # A build made with another compiler, or with warnings treated otherwise, is started again.
@@ -72,7 +73,9 @@ status=0
 for fuzzer in "${fuzzers[@]}"; do
   case "$fuzzer" in
     teamfile) inputs="${runs:-100000}" max_len=16384 dict=(-dict="$here/teamfile.dict") ;;
+    season) inputs="${runs:-100000}" max_len=16384 dict=(-dict="$here/season.dict") ;;
     innings) inputs="${runs:-200000}" max_len=256 dict=() ;;
+    statsfile) inputs="${runs:-100000}" max_len=8192 dict=(-dict="$here/statsfile.dict") ;;
   esac
   work="$build/corpus/$fuzzer"
   rm -rf "$work"

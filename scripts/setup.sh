@@ -7,13 +7,15 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Build and run: the compiler, CMake, Qt with Qt Charts, lupdate and lrelease with their CMake
-# functions, Qt's own translations and a font. Tests: clang with its sanitizer and fuzzer
+# functions, Qt's own translations and a font; libxlsxwriter (found through pkg-config), which
+# writes the spreadsheet export. Tests: clang with its sanitizer and fuzzer
 # runtime for the fuzz tests, Google Benchmark for bench/, clang-format for the style, pdftotext
 # for the printed pages; the desktop's own readers of what is installed (MIME database, gio,
 # xdg-mime, desktop entry and AppStream validators, man) and lintian for the package;
-# LibreOffice Calc, headless, that opens the CSV export as a coach's spreadsheet does.
+# LibreOffice Calc, headless, that opens the CSV and spreadsheet exports as a coach's
+# spreadsheet does.
 packages=(g++ make cmake qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-tools-dev
-          qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core
+          qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core libxlsxwriter-dev pkg-config
           clang libclang-rt-14-dev libbenchmark-dev clang-format dpkg-dev poppler-utils
           shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl desktop-file-utils
           appstream groff-base man-db lintian libreoffice-calc-nogui)

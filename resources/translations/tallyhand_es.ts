@@ -326,6 +326,13 @@
     </message>
 </context>
 <context>
+    <name>CsvReader</name>
+    <message>
+        <source>the quoted value that begins on line %1 never ends</source>
+        <translation>el valor entre comillas que empieza en la línea %1 nunca termina</translation>
+    </message>
+</context>
+<context>
     <name>GameColumns</name>
     <message>
         <source>pitches</source>
@@ -646,6 +653,157 @@
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Import Stats</source>
+        <translation>Importar estadísticas</translation>
+    </message>
+    <message>
+        <source>Statistics as CSV or text | *.csv *.txt *.tsv</source>
+        <translation>Estadísticas en CSV o texto | *.csv *.txt *.tsv</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be imported: %2.</source>
+        <translation>No se puede importar el archivo %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportHeadings</name>
+    <message>
+        <source>a rate: the sheets work out their own</source>
+        <translation>un promedio: las hojas calculan el suyo</translation>
+    </message>
+    <message>
+        <source>the sheet works it out from the counts</source>
+        <translation>la hoja lo calcula a partir de los conteos</translation>
+    </message>
+    <message>
+        <source>no sheet keeps this figure for this section</source>
+        <translation>ninguna hoja guarda esta cifra para esta sección</translation>
+    </message>
+    <message>
+        <source>under a section that no sheet keeps</source>
+        <translation>bajo una sección que ninguna hoja guarda</translation>
+    </message>
+    <message>
+        <source>no sheet has a column of this name</source>
+        <translation>ninguna hoja tiene una columna con este nombre</translation>
+    </message>
+    <message>
+        <source>the column has no heading</source>
+        <translation>la columna no tiene encabezado</translation>
+    </message>
+    <message>
+        <source>the player&apos;s number, which the sheets do not keep</source>
+        <translation>el número del jugador, que las hojas no guardan</translation>
+    </message>
+    <message>
+        <source>an earlier column of the file goes there already</source>
+        <translation>una columna anterior del archivo ya va ahí</translation>
+    </message>
+    <message>
+        <source>its sheet is not among those imported</source>
+        <translation>su hoja no está entre las que se importan</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>new, row %1</source>
+        <translation>nuevo, fila %1</translation>
+    </message>
+    <message>
+        <source>ignored: %1</source>
+        <translation>no se importa: %1</translation>
+    </message>
+    <message>
+        <source>the player&apos;s name</source>
+        <translation>el nombre del jugador</translation>
+    </message>
+    <message>
+        <source>%1 (whole innings: 5.2 is 5)</source>
+        <translation>%1 (entradas completas: 5.2 es 5)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Goes to</source>
+        <translation>Va a</translation>
+    </message>
+</context>
+<context>
+    <name>ImportStatsDialog</name>
+    <message>
+        <source>&amp;This sheet: %1</source>
+        <translation>Es&amp;ta hoja: %1</translation>
+    </message>
+    <message>
+        <source>&amp;All four sheets</source>
+        <translation>Las c&amp;uatro hojas</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the counts</source>
+        <translation>&amp;Reemplazar los conteos</translation>
+    </message>
+    <message>
+        <source>A&amp;dd to the counts</source>
+        <translation>&amp;Sumar a los conteos</translation>
+    </message>
+    <message>
+        <source>&amp;Leave these cells out</source>
+        <translation>&amp;Dejar fuera estas celdas</translation>
+    </message>
+    <message>
+        <source>Import Stats</source>
+        <translation>Importar estadísticas</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing changes until you import.</source>
+        <translation>%1: %2. Nada cambia hasta que importe.</translation>
+    </message>
+    <message>
+        <source>Import into</source>
+        <translation>Importar en</translation>
+    </message>
+    <message>
+        <source>The file&apos;s counts</source>
+        <translation>Los conteos del archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportText</name>
+    <message>
+        <source>UTF-8 with a byte order mark</source>
+        <translation>UTF-8 con marca de orden de bytes</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1196,14 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <source>PRINT SEASON REPORT</source>
         <translation>IMPRIMIR INFORME DE LA TEMPORADA</translation>
     </message>
+    <message>
+        <source>Export Sheet as Spreadsheet</source>
+        <translation>Exportar como hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Excel workbook | *.xlsx</source>
+        <translation>Libro de Excel | *.xlsx</translation>
+    </message>
 </context>
 <context>
     <name>RestoreVersion</name>
@@ -1394,6 +1560,132 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>The rules table %1 is larger than %2 KB: it is no rules table.</source>
         <translation>La tabla de reglas %1 pasa de %2 KB: no es una tabla de reglas.</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonFile</name>
+    <message>
+        <source>game %1</source>
+        <translation>partido %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
+        <source>a value is missing</source>
+        <translation>falta un valor</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>&quot;%1&quot; no es un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>falta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>&quot;%1&quot; no es una lista</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, outside what a game holds (%3 to %4)</source>
+        <translation>&quot;%1&quot; vale %2, fuera de lo que cabe en un partido (de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>&quot;%1&quot; no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation>&quot;%1&quot; tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a line break</source>
+        <translation>&quot;%1&quot; contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (yyyy-MM-dd) or null</source>
+        <translation>&quot;%1&quot; no es una fecha (aaaa-MM-dd) ni null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>&quot;%1&quot; no es true ni false</translation>
+    </message>
+    <message>
+        <source>the player has no name</source>
+        <translation>el jugador no tiene nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not known</source>
+        <translation>&quot;%1&quot; no se conoce</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1 at byte %2)</source>
+        <translation>está dañado (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a Tallyhand game file</source>
+        <translation>no es un archivo de partidos de Tallyhand</translation>
+    </message>
+    <message>
+        <source>it has no format number</source>
+        <translation>no tiene número de formato</translation>
+    </message>
+    <message>
+        <source>it is written in format %1, which this version of Tallyhand cannot read</source>
+        <translation>está escrito en el formato %1, que esta versión de Tallyhand no sabe leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the SHA-256 digest of a team file</source>
+        <translation>&quot;%1&quot; no es el resumen SHA-256 de un archivo de equipo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither null nor the SHA-256 digest of a team file</source>
+        <translation>&quot;%1&quot; no es null ni el resumen SHA-256 de un archivo de equipo</translation>
+    </message>
+    <message>
+        <source>it is larger than 16 MiB, too large for a game file</source>
+        <translation>ocupa más de 16 MiB, demasiado para un archivo de partidos</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonPair</name>
+    <message>
+        <source>The game file %1 could not be read: %2. The team has been loaded without its games. The next Save Team Stats keeps that file as %1.unreadable and writes a new one.</source>
+        <translation>No se pudo leer el archivo de partidos %1: %2. El equipo se ha cargado sin sus partidos. La próxima vez que use Guardar estadísticas del equipo, ese archivo se guardará como %1.unreadable y se escribirá uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The game file %1 was not saved with the team file %2: one of the two has been changed or copied without the other. Both have been loaded, and the sheets are as the team file has them; the Games tab of the season report shows where they differ from the games logged.</source>
+        <translation>El archivo de partidos %1 no se guardó junto con el archivo del equipo %2: uno de los dos se ha cambiado o copiado sin el otro. Se han cargado los dos, y las hojas son las del archivo del equipo; la pestaña Partidos del informe de la temporada muestra en qué se diferencian de los partidos registrados.</translation>
+    </message>
+    <message>
+        <source>The last save of the team file %1 was cut short after its games and before the team file were written. The team and its games have been loaded as they were saved before.</source>
+        <translation>El último guardado del archivo del equipo %1 se interrumpió después de escribir sus partidos y antes de escribir el archivo del equipo. El equipo y sus partidos se han cargado como estaban guardados antes.</translation>
+    </message>
+    <message>
+        <source>The team file %1 could not be saved: the game file %2 beside it cannot be read, and it could not be moved aside to make room for a new one: %3.</source>
+        <translation>No se pudo guardar el archivo del equipo %1: el archivo de partidos %2 que lo acompaña no se puede leer, y no se pudo apartar para dejar sitio a uno nuevo: %3.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be read. It has been kept as %2, and a new one has been written beside the team file.</source>
+        <translation>No se pudo leer el archivo de partidos %1. Se ha conservado como %2, y se ha escrito uno nuevo junto al archivo del equipo.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be saved: %2. The team file was not saved either, so the two still go together.</source>
+        <translation>No se pudo guardar el archivo de partidos %1: %2. Tampoco se guardó el archivo del equipo, así que los dos siguen yendo juntos.</translation>
     </message>
 </context>
 <context>
@@ -2265,6 +2557,127 @@ Do you want to replace it?</source>
     <message>
         <source>Game &amp;Log...</source>
         <translation>&amp;Registro de partidos...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Stats...</source>
+        <translation>Im&amp;portar estadísticas...</translation>
+    </message>
+    <message>
+        <source>Export Sheet as &amp;Spreadsheet...</source>
+        <translation>Exportar como hoja de cá&amp;lculo...</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>Report %1</source>
+        <comment>a worksheet of the report</comment>
+        <translation>Informe %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatsFile</name>
+    <message>
+        <source>line %1, column %2 (%3)</source>
+        <translation>línea %1, columna %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a count from 0 to %3</source>
+        <translation>%1: «%2» no es un conteo de 0 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than a cell holds (%3)</source>
+        <translation>%1: %2 es más de lo que admite una celda (%3)</translation>
+    </message>
+    <message>
+        <source>%1: the name &quot;%2&quot; is longer than the sheets&apos; %3 characters</source>
+        <translation>%1: el nombre «%2» tiene más de los %3 caracteres de las hojas</translation>
+    </message>
+    <message>
+        <source>%1: %2 is on line %3 already</source>
+        <translation>%1: %2 ya está en la línea %3</translation>
+    </message>
+    <message>
+        <source>%1: %2&apos;s total would be %3, more than a cell holds (%4)</source>
+        <translation>%1: el total de %2 sería %3, más de lo que admite una celda (%4)</translation>
+    </message>
+    <message>
+        <source>line %1: the team&apos;s totals</source>
+        <translation>línea %1: los totales del equipo</translation>
+    </message>
+    <message>
+        <source>line %1 on: the glossary</source>
+        <translation>de la línea %1 en adelante: el glosario</translation>
+    </message>
+    <message>
+        <source>line %1: a row without a name</source>
+        <translation>línea %1: una fila sin nombre</translation>
+    </message>
+    <message>
+        <source>A sheet Tallyhand exported</source>
+        <translation>Una hoja exportada por Tallyhand</translation>
+    </message>
+    <message>
+        <source>Season statistics in sections</source>
+        <translation>Estadísticas de la temporada por secciones</translation>
+    </message>
+    <message>
+        <source>A table with a row of headings</source>
+        <translation>Una tabla con una fila de encabezados</translation>
+    </message>
+    <message>
+        <source>separated by semicolons</source>
+        <translation>separado por punto y coma</translation>
+    </message>
+    <message>
+        <source>separated by tabs</source>
+        <translation>separado por tabuladores</translation>
+    </message>
+    <message>
+        <source>separated by commas</source>
+        <translation>separado por comas</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>no row of headings names the players (a Name column, or First and Last)</source>
+        <translation>ninguna fila de encabezados nombra a los jugadores (una columna Nombre, o Nombre de pila y Apellido)</translation>
+    </message>
+    <message>
+        <source>none of its headings names a column of the sheets (%1)</source>
+        <translation>ninguno de sus encabezados nombra una columna de las hojas (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, more than a season&apos;s statistics take</source>
+        <translation>ocupa más de %1 MiB, más de lo que ocupan las estadísticas de una temporada</translation>
+    </message>
+</context>
+<context>
+    <name>StatsImport</name>
+    <message numerus="yes">
+        <source>The file holds %n new player(s) more than the %1 sheet has empty rows for. Nothing was changed.</source>
+        <translation>
+            <numerusform>El archivo tiene %n jugador nuevo más de los que caben en las filas vacías de la hoja %1. No se cambió nada.</numerusform>
+            <numerusform>El archivo tiene %n jugadores nuevos más de los que caben en las filas vacías de la hoja %1. No se cambió nada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some cells hold what no sheet takes: leave them out to import the rest.</source>
+        <translation>Algunas celdas tienen lo que ninguna hoja admite: déjelas fuera para importar el resto.</translation>
+    </message>
+    <message>
+        <source>The file holds no counts for the sheets being imported.</source>
+        <translation>El archivo no tiene conteos para las hojas que se importan.</translation>
+    </message>
+    <message>
+        <source>Import Stats</source>
+        <translation>Importar estadísticas</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 # compiles the same list with its sanitizers.
 set(tallyhand_rules_sources
   workbook/appinfo.cpp workbook/appinfo.h
+  workbook/backgroundflusher.cpp workbook/backgroundflusher.h
   workbook/grid.cpp workbook/grid.h
   workbook/history.cpp workbook/history.h
   workbook/inningssetting.cpp workbook/inningssetting.h
@@ -17,7 +18,7 @@ set(tallyhand_rules_sources
   workbook/workbook.h sheets/cellvalue.cpp
   sheets/cellvalue.h sheets/columnsamples.cpp
   sheets/columncontent.h sheets/columnsamples.h sheets/keyfilter.cpp
-  sheets/keyfilter.h sheets/sheetkind.h
+  sheets/keyfilter.h sheets/rowwrite.cpp sheets/rowwrite.h sheets/sheetkind.h
   sheets/sheetprofile.cpp sheets/sheetprofile.h
   sheets/sortgrid.cpp sheets/sortgrid.h
   sheets/batting/battingcalc.cpp sheets/batting/battingcalc.h
@@ -29,5 +30,7 @@ set(tallyhand_rules_sources
   games/game.cpp games/game.h games/gamecolumns.cpp games/gamecolumns.h
   games/gameplan.cpp games/gameplan.h games/gametotals.cpp games/gametotals.h
   games/gameops.cpp games/gameops.h
-  games/gameentry.cpp games/gameentry.h games/gamelog.cpp games/gamelog.h)
+  games/gameentry.cpp games/gameentry.h games/gamelog.cpp games/gamelog.h
+  games/seasonfile.cpp games/seasonfile.h games/seasonpair.cpp games/seasonpair.h
+  games/seasontext.cpp games/seasontext.h)
 set(tallyhand_rules_includes workbook sheets sheets/batting sheets/fielding sheets/pitching sheets/stolen games)

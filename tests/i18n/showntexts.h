@@ -247,10 +247,10 @@ inline const std::vector<ShownText> &table()
          [](MainWindow &window) { return menuBarTitles(window, SheetKind::Pitching); }},
         {"batting File menu",
          "&New  Team|&Load Team Stats|&Save Team Stats|&Print Batting Stats|Print Batting "
-         "&Order|&Restore Earlier Version...|E&xit",
+         "&Order|&Import Stats...|&Restore Earlier Version...|E&xit",
          "&Nuevo equipo|&Cargar estadísticas del equipo|&Guardar estadísticas del "
-         "equipo|&Imprimir estadísticas de bateo|Imprimir &orden al bate|&Recuperar una versión "
-         "anterior...|&Salir",
+         "equipo|&Imprimir estadísticas de bateo|Imprimir &orden al bate|Im&portar "
+         "estadísticas...|&Recuperar una versión anterior...|&Salir",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Batting, QStringLiteral("filemenu"));
          }},
@@ -263,10 +263,10 @@ inline const std::vector<ShownText> &table()
              return menuItems(window, SheetKind::Batting, QStringLiteral("options"));
          }},
         {"stolen-base Report menu",
-         "Season &Report|Export Sheet as &CSV...|Export Report as &PDF...|Export Report as "
-         "&HTML...",
-         "Informe de la &temporada|Exportar la hoja como &CSV...|Exportar el informe como "
-         "&PDF...|Exportar el informe como &HTML...",
+         "Season &Report|Export Sheet as &CSV...|Export Sheet as &Spreadsheet...|Export Report "
+         "as &PDF...|Export Report as &HTML...",
+         "Informe de la &temporada|Exportar la hoja como &CSV...|Exportar como hoja de "
+         "cá&lculo...|Exportar el informe como &PDF...|Exportar el informe como &HTML...",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Stolen, QStringLiteral("report"));
          }},

@@ -2,8 +2,12 @@
 
 #include <QFile>
 
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <mutex>
+
+#include <fcntl.h>
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -11,38 +15,75 @@
 namespace {
 
 std::mutex recordingLock;
-QStringList *recording = nullptr;
+struct Recording {
+    QStringList paths;
+    QStringList events;
+    QRegularExpression held;
+    QRegularExpression until;
+    bool holding = false;
+};
+Recording *recording = nullptr;
+std::condition_variable released;
 
-void note(int descriptor)
+QString pathOf(int descriptor)
 {
-    const std::lock_guard<std::mutex> locked(recordingLock);
-    if (!recording)
-        return;
     char target[PATH_MAX];
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(descriptor);
     const ssize_t length = ::readlink(link.constData(), target, sizeof target);
-    recording->append(length < 0 ? QStringLiteral("?")
-                                 : QFile::decodeName(QByteArray(target, int(length))));
+    return length < 0 ? QStringLiteral("?") : QFile::decodeName(QByteArray(target, int(length)));
+}
+
+// The flush is passed on, made as slow as the fault asks, and noted once it has returned.
+int flushed(int descriptor, long call)
+{
+    const QString path = pathOf(descriptor);
+    {
+        std::unique_lock<std::mutex> locked(recordingLock);
+        released.wait_for(locked, std::chrono::seconds(10), [&] {
+            return !recording || !recording->holding || !recording->held.match(path).hasMatch();
+        });
+    }
+    const int result = int(::syscall(call, descriptor));
+    const std::lock_guard<std::mutex> locked(recordingLock);
+    if (recording) {
+        recording->paths.append(path);
+        recording->events.append(QStringLiteral("flushed ") + path);
+        if (recording->holding && recording->until.pattern().size() > 0
+            && recording->until.match(path).hasMatch()) {
+            recording->holding = false;
+            released.notify_all();
+        }
+    }
+    return result;
 }
 
 } // namespace
 
 extern "C" int fsync(int descriptor)
 {
-    note(descriptor);
-    return int(::syscall(SYS_fsync, descriptor));
+    return flushed(descriptor, SYS_fsync);
 }
 
 extern "C" int fdatasync(int descriptor)
 {
-    note(descriptor);
-    return int(::syscall(SYS_fdatasync, descriptor));
+    return flushed(descriptor, SYS_fdatasync);
+}
+
+extern "C" int rename(const char *from, const char *to)
+{
+    {
+        const std::lock_guard<std::mutex> locked(recordingLock);
+        if (recording)
+            recording->events.append(QStringLiteral("renamed %1 to %2")
+                                         .arg(QFile::decodeName(from), QFile::decodeName(to)));
+    }
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
 
 FlushRecorder::FlushRecorder()
 {
     const std::lock_guard<std::mutex> locked(recordingLock);
-    recording = new QStringList;
+    recording = new Recording;
 }
 
 FlushRecorder::~FlushRecorder()
@@ -50,10 +91,32 @@ FlushRecorder::~FlushRecorder()
     const std::lock_guard<std::mutex> locked(recordingLock);
     delete recording;
     recording = nullptr;
+    released.notify_all();
 }
 
 QStringList FlushRecorder::paths() const
 {
     const std::lock_guard<std::mutex> locked(recordingLock);
-    return *recording;
+    return recording->paths;
+}
+
+QStringList FlushRecorder::events() const
+{
+    const std::lock_guard<std::mutex> locked(recordingLock);
+    return recording->events;
+}
+
+void FlushRecorder::hold(const QRegularExpression &held, const QRegularExpression &until)
+{
+    const std::lock_guard<std::mutex> locked(recordingLock);
+    recording->held = held;
+    recording->until = until;
+    recording->holding = true;
+}
+
+void FlushRecorder::release()
+{
+    const std::lock_guard<std::mutex> locked(recordingLock);
+    recording->holding = false;
+    released.notify_all();
 }

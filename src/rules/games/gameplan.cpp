@@ -132,7 +132,7 @@ GamePlan::between(const Sheets &sheets, const QList<Game> &before, const QList<G
             const PlayerTotals *now = is.find(player->name);
             const PlayerTotals &oldTotals = old ? *old : noTotals();
             const PlayerTotals &newTotals = now ? *now : noTotals();
-            Row row{kind, sheet.rowOf(player->name), {}, {}};
+            RowWrite row{kind, sheet.rowOf(player->name), {}, {}};
             if (row.row == 0) {
                 // Nothing to take back from a row that is gone; a row to make for new values.
                 if (!newTotals.played.at(slotOf(kind)))
@@ -152,7 +152,7 @@ GamePlan::between(const Sheets &sheets, const QList<Game> &before, const QList<G
                     qint64(cellvalue::roundedValue(sheet.text(row.row, column))) + difference;
                 if (total < 0 || total > MostInACell)
                     return GameRefusal{player->name, kind, column, total};
-                row.cells << Cell{column, QString::number(total)};
+                row.cells << RowWrite::Cell{column, QString::number(total)};
             }
             if (!row.newName.isEmpty() || !row.cells.isEmpty())
                 plan.rows_ << row;
@@ -164,19 +164,11 @@ GamePlan::between(const Sheets &sheets, const QList<Game> &before, const QList<G
 bool GamePlan::touches(SheetKind sheet) const
 {
     return std::any_of(rows_.cbegin(), rows_.cend(),
-                       [sheet](const Row &row) { return row.sheet == sheet; });
+                       [sheet](const RowWrite &row) { return row.sheet == sheet; });
 }
 
 void GamePlan::apply(const std::function<Grid &(SheetKind)> &grid, int inningsPerGame) const
 {
-    for (const Row &row : rows_) {
-        Grid &sheet = grid(row.sheet);
-        if (!row.newName.isEmpty())
-            sheet.setText(row.row, Grid::NameColumn, row.newName);
-        for (const Cell &cell : row.cells)
-            sheet.setText(row.row, cell.column, cell.text);
-        // The row's recalculation, as after Add To Field on its first count column.
-        const int edited = row.cells.isEmpty() ? Grid::NameColumn + 1 : row.cells.first().column;
-        sheetProfile(row.sheet).recalc(sheet, row.row, edited, inningsPerGame);
-    }
+    for (const RowWrite &row : rows_)
+        writeRow(grid(row.sheet), row, inningsPerGame);
 }

@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "notice.h"
+#include "rowwrite.h"
 #include "sheetkind.h"
 
 #include <QList>
@@ -47,17 +48,7 @@ public:
     void apply(const std::function<Grid &(SheetKind)> &grid, int inningsPerGame) const;
 
 private:
-    struct Cell {
-        int column;
-        QString text;
-    };
-    struct Row {
-        SheetKind sheet;
-        int row;
-        QString newName; // written into a row that was empty; empty for a row he had
-        QList<Cell> cells;
-    };
-    QList<Row> rows_;
+    QList<RowWrite> rows_;
 };
 
 // The row of the player on the sheet (rows 1 to 25), or 0 when no row has his name.

@@ -2,6 +2,7 @@
 
 #include "grid.h"
 #include "inningschoice.h"
+#include "seasonfile.h"
 #include "sheetprofile.h"
 #include "teamfile.h"
 #include "workbook.h"
@@ -110,7 +111,9 @@ QByteArray write(const RecoveredWorkbook &workbook)
                            {QStringLiteral("teamFile"), workbook.state.teamFile},
                            {QStringLiteral("teamFolder"), workbook.teamFolder},
                            {QStringLiteral("inningsPerGame"), workbook.state.inningsPerGame},
-                           {QStringLiteral("sheets"), sheets}};
+                           {QStringLiteral("sheets"), sheets},
+                           {QStringLiteral("games"), seasonfile::gamesToJson(workbook.state.games)},
+                           {QStringLiteral("details"), workbook.state.teamDetails}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -140,6 +143,18 @@ std::optional<RecoveredWorkbook> read(const QByteArray &bytes)
         == InningsChoices.end())
         return std::nullopt;
     copy.teamFolder = root.value(QStringLiteral("teamFolder")).toString();
+    // Copies written before games were logged hold none.
+    if (const QJsonValue games = root.value(QStringLiteral("games")); !games.isUndefined()) {
+        auto read = seasonfile::gamesFromJson(games);
+        if (std::holds_alternative<QString>(read))
+            return std::nullopt;
+        copy.state.games = std::move(std::get<QList<Game>>(read));
+    }
+    if (const QJsonValue details = root.value(QStringLiteral("details")); !details.isUndefined()) {
+        if (!details.isObject())
+            return std::nullopt;
+        copy.state.teamDetails = details.toObject();
+    }
     return copy;
 }
 
@@ -165,6 +180,8 @@ void apply(Workbook &workbook, const RecoveredWorkbook &copy)
     workbook.setTeamFile(copy.state.teamFile);
     workbook.setTeamFolder(copy.teamFolder);
     workbook.setInningsPerGame(copy.state.inningsPerGame);
+    workbook.setGames(copy.state.games);
+    workbook.setTeamDetails(copy.state.teamDetails);
 }
 
 } // namespace recoverycopy

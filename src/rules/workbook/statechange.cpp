@@ -40,6 +40,7 @@ WorkbookState WorkbookState::of(const Workbook &workbook)
     state.teamFile = workbook.teamFile();
     state.inningsPerGame = workbook.inningsPerGame();
     state.games = workbook.games();
+    state.teamDetails = workbook.teamDetails();
     return state;
 }
 
@@ -71,6 +72,8 @@ StateChange StateChange::between(const WorkbookState &before, const WorkbookStat
         change.teamName_ = Pair<QString>{before.teamName, after.teamName};
     if (before.games != after.games)
         change.games_ = Pair<QList<Game>>{before.games, after.games};
+    if (before.teamDetails != after.teamDetails)
+        change.teamDetails_ = Pair<QJsonObject>{before.teamDetails, after.teamDetails};
     if (before.teamFile != after.teamFile)
         change.teamFile_ = Pair<QString>{before.teamFile, after.teamFile};
     const bool inningsCellsChanged =
@@ -84,14 +87,15 @@ StateChange StateChange::between(const WorkbookState &before, const WorkbookStat
 
 bool StateChange::isEmpty() const
 {
-    return !teamName_ && !teamFile_ && !games_ && (!innings_ || innings_->before == innings_->after)
+    return !teamName_ && !teamFile_ && !games_ && !teamDetails_
+           && (!innings_ || innings_->before == innings_->after)
            && std::all_of(sheets_.cbegin(), sheets_.cend(),
                           [](const Sheet &sheet) { return sheet.onlyCursorMoved(); });
 }
 
 bool StateChange::changesWork() const
 {
-    return teamName_ || games_ || (innings_ && innings_->before != innings_->after)
+    return teamName_ || games_ || teamDetails_ || (innings_ && innings_->before != innings_->after)
            || std::any_of(sheets_.cbegin(), sheets_.cend(), [](const Sheet &sheet) {
                   return !sheet.cells.isEmpty() || sheet.caption.before != sheet.caption.after;
               });
@@ -127,6 +131,8 @@ void StateChange::restore(Workbook &workbook, bool after) const
         workbook.setTeamFile(teamFile_->side(after));
     if (games_)
         workbook.setGames(games_->side(after));
+    if (teamDetails_)
+        workbook.setTeamDetails(teamDetails_->side(after));
     // Last: a pitching sheet made again reads the innings from the settings file.
     if (innings_)
         RestoreInnings(workbook, innings_->side(after));

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "sheetkind.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -14,9 +15,9 @@ class Workbook;
 
 // Everything an undo must put back, as it stood at one moment: for each sheet whether it has a
 // grid, its cells, current cell and caption; the team name; the innings per game; the logged
-// games. A sheet without a grid counts as a grid just made, so a sheet closed and one never
-// opened compare alike. The team file goes with the team name. Taking it is cheap: the cells
-// and the games are shared with the workbook until one of them changes.
+// games and the team's details. A sheet without a grid counts as a grid just made, so a sheet
+// closed and one never opened compare alike. The team file goes with the team name. Taking it is
+// cheap: the cells and the games are shared with the workbook until one of them changes.
 struct WorkbookState {
     struct Sheet {
         bool exists = false;
@@ -30,6 +31,7 @@ struct WorkbookState {
     QString teamFile;
     int inningsPerGame = 0;
     QList<Game> games;
+    QJsonObject teamDetails;
 
     static WorkbookState of(const Workbook &workbook);
 };
@@ -43,8 +45,8 @@ public:
     // Nothing but current cells moved: no step.
     bool isEmpty() const;
     // Whether it changed what a team file, its games or the settings hold: a cell, a caption,
-    // the team name, the innings, a game. A sheet closed with nothing in it, or opened, changes
-    // none of that.
+    // the team name, the innings, a game, the team's details. A sheet closed with nothing in it, or
+    // opened, changes none of that.
     bool changesWork() const;
     // The sheets whose grid, cells, caption or current cell changed, in AllSheetKinds order.
     QList<SheetKind> sheets() const;
@@ -84,4 +86,5 @@ private:
     // file: RestoreInnings).
     std::optional<Pair<int>> innings_;
     std::optional<Pair<QList<Game>>> games_;
+    std::optional<Pair<QJsonObject>> teamDetails_;
 };

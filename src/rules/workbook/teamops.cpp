@@ -2,6 +2,7 @@
 
 #include "grid.h"
 #include "history.h"
+#include "seasonpair.h"
 #include "sheetprofile.h"
 #include "teamfile.h"
 #include "teamversions.h"
@@ -67,6 +68,7 @@ void ClearAllSheets(Workbook &workbook)
         grid.setCurrentCell(Grid::FirstPlayerRow, Grid::NameColumn);
     }
     workbook.setGames({});
+    workbook.setTeamDetails({});
 }
 
 std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
@@ -86,10 +88,13 @@ TeamLoad tryLoadTeam(Workbook &workbook, const TeamFileName &file)
         }
     } battingHome{workbook};
 
-    // Nothing in the workbook changes until the whole file has been read and found sound.
+    // Nothing in the workbook changes until the whole file has been read and found sound. Its
+    // games come with it, read meanwhile, or none when they cannot be read.
+    SeasonReading reading(file);
     const teamfile::FileReadResult read = teamfile::readTeamFile(file.filePath());
     if (!read.ok())
         return {false, loadFailed(file, *read.refusal)};
+    SeasonLoad season = reading.take(read.bytes);
 
     // Every sheet is created and gets the team's caption, whether or not its section held
     // any players.
@@ -111,7 +116,10 @@ TeamLoad tryLoadTeam(Workbook &workbook, const TeamFileName &file)
             grid.setRowTexts(Grid::FirstPlayerRow + index, section.at(index));
         grid.setCurrentCell(Grid::FirstPlayerRow + int(section.size()) - 1, grid.lastColumn());
     }
-    return {true, read.cutShort ? std::optional<Notice>(cutShort(file)) : std::nullopt};
+    workbook.setGames(season.games);
+    workbook.setTeamDetails(season.details);
+    return {true, combined(read.cutShort ? std::optional<Notice>(cutShort(file)) : std::nullopt,
+                           season.notice)};
 }
 
 std::optional<Notice> saveTargetRefusal(const TeamFileName &file)
@@ -141,23 +149,41 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
             grid.setCurrentCell(Grid::LastPlayerRow, grid.lastColumn());
     }
     const QByteArray bytes = teamfile::writeTeamText(records);
+    const auto prepared =
+        SeasonSave::prepare(file, workbook.games(), workbook.teamDetails(), bytes);
+    if (const Notice *refused = std::get_if<Notice>(&prepared))
+        return *refused;
+    const SeasonSave &season = std::get<SeasonSave>(prepared);
 
-    // The file about to be replaced is kept among the team's earlier versions first.
-    const teamversions::Keeping kept =
-        teamversions::keepEarlierVersion(file, bytes, QDateTime::currentDateTime());
-    if (kept.old == teamversions::OldFile::Same) {
+    // The pair about to be replaced is kept among the team's earlier versions first: its copies
+    // are flushed while the new bytes are, and on the disk before they take the files' places.
+    teamversions::EarlierVersionKeeping keeping(file, bytes, QDateTime::currentDateTime(),
+                                                season.companion());
+    if (keeping.oldIsSame() && !season.writes()) {
         workbook.history().setClean();
-        return std::nullopt;
+        return season.notice();
     }
+    std::optional<WholeFileWrite> write;
+    if (!keeping.teamFileSame())
+        write.emplace(file.filePath(), bytes);
+    const teamversions::Keeping kept = keeping.finish();
 
-    // Written beside the old file and put in its place only when complete, so a failed save
-    // leaves the earlier file as it was; in place only where nothing unkept can be lost.
-    if (const std::optional<QString> reason = writeWholeFile(
-            file.filePath(), bytes,
-            kept.mayWriteInPlace() ? InPlaceWrite::WhenFolderIsLocked : InPlaceWrite::Never))
-        return saveFailed(file, *reason);
+    // Written beside the old files and put in their places only when complete, so a failed
+    // save leaves the earlier files as they were; in place only where nothing unkept can be
+    // lost. The games go first, their name on the disk before the team file takes its place:
+    // a save cut short between the two leaves the team file as it was and its games among the
+    // versions, where the next load finds them. The team file's new name reaches the disk in
+    // the background: the next save and the program's end wait for it.
+    const InPlaceWrite inPlace =
+        kept.mayWriteInPlace() ? InPlaceWrite::WhenFolderIsLocked : InPlaceWrite::Never;
+    if (std::optional<Notice> failed = season.write(inPlace))
+        return combined(season.notice(), failed);
+    if (write)
+        if (const std::optional<QString> reason =
+                write->putInPlace(inPlace, NameFlush::InTheBackground))
+            return combined(season.notice(), saveFailed(file, *reason));
     workbook.history().setClean();
     if (kept.old == teamversions::OldFile::NotKept)
-        return versionNotKept(file, kept.reason);
-    return std::nullopt;
+        return combined(season.notice(), versionNotKept(file, kept.reason));
+    return season.notice();
 }

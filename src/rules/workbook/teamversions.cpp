@@ -1,5 +1,7 @@
 #include "teamversions.h"
 
+#include "backgroundflusher.h"
+
 #include "sheetprofile.h"
 #include "teamfile.h"
 #include "teamfilename.h"
@@ -19,7 +21,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <tuple>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -121,10 +126,16 @@ bool isFree(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) != 0;
 }
 
-Listed freeVersion(const QString &folder, const QString &teamBaseName, const QString &stamp)
+// After every version kept in that second, so that the newest comes first in the list even
+// when the pruning has taken the older ones of its second: the newest is the last save's.
+Listed freeVersion(const QString &folder, const QString &teamBaseName, const QString &stamp,
+                   const QList<Listed> &kept = {})
 {
     const QDir dir(folder);
     Listed version{{}, stamp, 0};
+    for (const Listed &each : kept)
+        if (each.stamp == stamp)
+            version.sequence = std::max(version.sequence, each.sequence);
     do
         version.path = dir.filePath(nameOfVersion(teamBaseName, stamp, ++version.sequence));
     while (!isFree(version.path));
@@ -185,23 +196,59 @@ bool isReadable(const FileBytes &file)
     return teamfile::readTeamBytes(file).ok();
 }
 
-// The bytes of the newest version that is a readable team file.
-std::optional<QByteArray> newestReadable(const QList<Listed> &kept)
+// The newest version that is a readable team file, and its bytes.
+struct Readable {
+    QString path;
+    QByteArray bytes;
+};
+std::optional<Readable> newestReadable(const QList<Listed> &kept)
 {
     for (const Listed &version : kept)
         if (const FileBytes file = readRegularFile(version.path, teamfile::MaxFileSize);
             isReadable(file))
-            return file.bytes;
+            return Readable{version.path, file.bytes};
     return std::nullopt;
 }
 
-// Only regular files count among the versions kept; the oldest beyond them go.
-void removeBeyondKept(const QList<Listed> &kept)
+// The companion's name beside a version: the version's name with the companion's extension.
+QString companionOf(const QString &versionPath, const QString &extension)
+{
+    return versionPath.chopped(4) + extension; // without ".dat"
+}
+
+// Whether the version has beside it what the companion holds now (nothing, or its bytes).
+bool hasCompanion(const QString &versionPath, const teamversions::Companion &companion)
+{
+    if (companion.extension.isEmpty())
+        return true;
+    const QString beside = companionOf(versionPath, companion.extension);
+    if (!companion.present)
+        return isFree(beside);
+    const FileBytes file = readRegularFile(beside, companion.maxBytes);
+    return !file.failure && file.whole && file.bytes == *companion.present;
+}
+
+// Only regular files count among the versions kept; the oldest beyond them go, each before
+// its companion, and so does a companion whose version is gone (a save killed between the
+// two copies left it).
+void removeBeyondKept(const QList<Listed> &kept, const QString &folder, const QString &teamBaseName,
+                      const QString &companionExtension)
 {
     int regular = 0;
     for (const Listed &version : kept)
-        if (!whyNotRegularFile(version.path) && ++regular > teamversions::KeptPerTeam)
+        if (!whyNotRegularFile(version.path) && ++regular > teamversions::KeptPerTeam) {
             QFile::remove(version.path);
+            if (!companionExtension.isEmpty())
+                QFile::remove(companionOf(version.path, companionExtension));
+        }
+    if (companionExtension.isEmpty())
+        return;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        if (name.startsWith(teamBaseName + u' ') && name.endsWith(companionExtension)
+            && isFree(
+                dir.filePath(name.chopped(companionExtension.size()) + QStringLiteral(".dat"))))
+            QFile::remove(dir.filePath(name));
 }
 
 TeamVersion describe(const Listed &file, const QDateTime &savedAt,
@@ -223,32 +270,15 @@ TeamVersion describe(const Listed &file, const QDateTime &savedAt,
 
 namespace teamversions {
 
-QString folderOf(const TeamFileName &team)
-{
-    const QString names = baseNameFolder(team.baseName());
-    if (names.isEmpty())
-        return {};
-    return QDir(names).filePath(folderKey(team.folder()));
-}
+namespace {
 
-QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, int sequence)
+// Keeps the old bytes among the team's versions, as keepEarlierVersion says. The copy's
+// bytes, written here, are flushed and the copy named by the job left in copying, which the
+// background flusher runs.
+Keeping keepCopy(const TeamFileName &team, const QByteArray &oldBytes, const QByteArray &newBytes,
+                 const QDateTime &now, const Companion &companion,
+                 std::function<Keeping()> &copying)
 {
-    return nameOfVersion(teamBaseName, stampOf(savedAt), sequence);
-}
-
-Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
-                           const QDateTime &now)
-{
-    if (!QFileInfo::exists(team.filePath()))
-        return {OldFile::Missing, {}};
-    const FileBytes old = readRegularFile(team.filePath(), teamfile::MaxFileSize);
-    if (old.failure)
-        return {OldFile::NotKept, *old.failure};
-    if (!old.whole)
-        return {OldFile::NotKept, teamfile::tooLargeReason()};
-    if (old.bytes == newBytes)
-        return {OldFile::Same, {}};
-
     const QString folder = folderOf(team);
     if (folder.isEmpty())
         return {OldFile::NotKept,
@@ -264,24 +294,120 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
     // done now.
     //
     // The copy's bytes are flushed before it takes its name, so no copy is ever cut short, and
-    // before the new team file's are, so the new file never stands without the old one kept.
-    // Its name is not flushed on its own: until the team file's new name is on the disk (which
-    // the save flushes next), a copy lost to a power cut holds nothing the team file does not
-    // hold still; and a journalling file system writes the copy's name, made first, no later
-    // than the team file's. A save over a file flushes three times: the copy's bytes, the new
-    // file's bytes, the new file's name.
+    // before the new team file takes the old one's place (the save waits for this copy), so
+    // the new file never stands without the old one kept. Its name is not flushed on its own:
+    // until the team file's new name is on the disk (which the save leaves to the background
+    // flusher once the file is in place), a copy lost to a power cut holds nothing the team
+    // file does not hold still; and a journalling file system writes the copy's name, made
+    // first, no later than the team file's. A save over a file flushes three times: the copy's
+    // bytes (on the flusher, while the save flushes the next), the new file's bytes, and after
+    // the rename, in the background, the new file's name. A companion's copy is flushed on the
+    // flusher too, and takes its name first.
     QList<Listed> kept = listed(folder, team.baseName());
-    if (newestReadable(kept) != old.bytes) {
-        const Listed copy = freeVersion(folder, team.baseName(), stampOf(now));
-        if (const std::optional<QString> failed = writeWholeFile(
-                copy.path, old.bytes, InPlaceWrite::Never, NameFlush::LeftToTheSystem))
+    const auto keptAs = [newBytes, folder, base = team.baseName(),
+                         extension = companion.extension](const QList<Listed> &versions) {
+        removeBeyondKept(versions, folder, base, extension);
+        // The team file about to be written is the copy the save after next compares with.
+        knownTexts().add(newBytes);
+        return Keeping{OldFile::Kept, {}};
+    };
+    const std::optional<Readable> newest = newestReadable(kept);
+    if (newest && newest->bytes == oldBytes && hasCompanion(newest->path, companion))
+        return keptAs(kept);
+    const Listed copy = freeVersion(folder, team.baseName(), stampOf(now), kept);
+    kept.insert(std::upper_bound(kept.begin(), kept.end(), copy, newerFirst), copy);
+    const auto write =
+        std::make_shared<WholeFileWrite>(copy.path, oldBytes, BytesFlush::WhenPutInPlace);
+    std::shared_ptr<WholeFileWrite> beside;
+    if (companion.present)
+        beside = std::make_shared<WholeFileWrite>(companionOf(copy.path, companion.extension),
+                                                  *companion.present, BytesFlush::WhenPutInPlace);
+    copying = [write, beside, kept, keptAs]() -> Keeping {
+        if (beside)
+            if (const std::optional<QString> failed =
+                    beside->putInPlace(InPlaceWrite::Never, NameFlush::LeftToTheSystem))
+                return {OldFile::NotKept, *failed};
+        if (const std::optional<QString> failed =
+                write->putInPlace(InPlaceWrite::Never, NameFlush::LeftToTheSystem))
             return {OldFile::NotKept, *failed};
-        kept.insert(std::upper_bound(kept.begin(), kept.end(), copy, newerFirst), copy);
+        return keptAs(kept);
+    };
+    return {};
+}
+
+} // namespace
+
+QString folderOf(const TeamFileName &team)
+{
+    const QString names = baseNameFolder(team.baseName());
+    if (names.isEmpty())
+        return {};
+    return QDir(names).filePath(folderKey(team.folder()));
+}
+
+QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, int sequence)
+{
+    return nameOfVersion(teamBaseName, stampOf(savedAt), sequence);
+}
+
+Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
+                           const QDateTime &now, const Companion &companion)
+{
+    return EarlierVersionKeeping(team, newBytes, now, companion).finish();
+}
+
+EarlierVersionKeeping::EarlierVersionKeeping(const TeamFileName &team, const QByteArray &newBytes,
+                                             const QDateTime &now, const Companion &companion)
+{
+    if (!QFileInfo::exists(team.filePath())) {
+        known_ = Keeping{OldFile::Missing, {}};
+        return;
     }
-    removeBeyondKept(kept);
-    // The team file about to be written is the copy the save after next compares with.
-    knownTexts().add(newBytes);
-    return {OldFile::Kept, {}};
+    const FileBytes old = readRegularFile(team.filePath(), teamfile::MaxFileSize);
+    if (old.failure)
+        known_ = Keeping{OldFile::NotKept, *old.failure};
+    else if (!old.whole)
+        known_ = Keeping{OldFile::NotKept, teamfile::tooLargeReason()};
+    if (known_)
+        return;
+    teamFileSame_ = old.bytes == newBytes;
+    if (teamFileSame_ && !companion.changes()) {
+        known_ = Keeping{OldFile::Same, {}};
+        return;
+    }
+    std::function<Keeping()> copying;
+    known_ = keepCopy(team, old.bytes, newBytes, now, companion, copying);
+    if (!copying)
+        return;
+    known_.reset();
+    copying_ = std::make_shared<Keeping>();
+    backgroundflusher::start([result = copying_, copying] { *result = copying(); });
+}
+
+EarlierVersionKeeping::~EarlierVersionKeeping()
+{
+    if (copying_)
+        backgroundflusher::waitForAll();
+}
+
+Keeping EarlierVersionKeeping::finish()
+{
+    backgroundflusher::waitForAll();
+    Keeping kept = known_ ? *known_ : *std::exchange(copying_, nullptr);
+    kept.teamFileSame = teamFileSame_;
+    return kept;
+}
+
+QStringList keptVersions(const TeamFileName &team)
+{
+    const QString folder = folderOf(team);
+    QStringList versions;
+    if (folder.isEmpty())
+        return versions;
+    for (const Listed &version : listed(folder, team.baseName()))
+        if (!whyNotRegularFile(version.path))
+            versions << version.path;
+    return versions;
 }
 
 QList<TeamVersion> versionsOf(const TeamFileName &team)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class Workbook;
@@ -34,6 +35,10 @@ struct TeamVersion {
 // file name; a second copy in the same second gets "-2", "-3" ... before ".dat"). The newest
 // KeptPerTeam of each team file are kept.
 //
+// A file that travels with the team file, such as its games, is kept beside each version
+// under the version's name with an extension of its own ("tigers 2026-12-20T14-03-07.season"),
+// so that the two come back together; a version and its companion are one pair.
+//
 // Versions kept before they were told apart by folder lie in <data folder>/versions/<base
 // name>/ itself: the first team file of that base name whose versions are asked for, or that a
 // save replaces, takes them into its own folder.
@@ -47,6 +52,17 @@ QString folderOf(const TeamFileName &team);
 // The file name of a version kept at that time; sequence 1 is the first of its second.
 QString versionFileName(const QString &teamBaseName, const QDateTime &savedAt, int sequence = 1);
 
+// The companion of the team file as a save finds it and leaves it.
+struct Companion {
+    QString extension;                 // ".season"
+    qint64 maxBytes = 0;               // the largest the program reads
+    std::optional<QByteArray> present; // its bytes beside the team file now, if it is there
+    std::optional<QByteArray> next;    // what the save writes in its place, if anything
+
+    // The save replaces it with other bytes.
+    bool changes() const { return present && next != present; }
+};
+
 // What became of the file a save is about to replace.
 enum class OldFile {
     Missing, // nothing to keep
@@ -57,19 +73,55 @@ enum class OldFile {
 struct Keeping {
     OldFile old = OldFile::Missing;
     QString reason; // why it was not kept
+    // The team file already holds the new bytes; a version was kept for its companion.
+    bool teamFileSame = false;
 
     // The file may be written in place when its folder refuses a temporary file: nothing
     // can be lost that is not kept.
     bool mayWriteInPlace() const { return old == OldFile::Missing || old == OldFile::Kept; }
 };
 
-// Keeps the team file's present bytes as a version when the new bytes differ from them. No
-// copy is ever left half-written; one the same as the newest readable version is not made
-// twice. The new copy is written before the oldest beyond KeptPerTeam goes, so a save cut
-// short in between leaves one too many, never one too few. The new bytes are a team text as
-// writeTeamText makes it: one that reads back.
+// Keeps the team file's present bytes as a version, with its companion's beside it, when the
+// new bytes differ from them or the companion changes. No copy is ever left half-written; a
+// pair the same as the newest readable version and its companion is not made twice. The
+// companion's copy takes its name before the team file's, so that no version is listed without
+// it; the new pair is written before the oldest beyond KeptPerTeam goes, so a save cut short
+// in between leaves one too many, never one too few. A companion left without its version
+// goes with the pruning. The new bytes are a team text as writeTeamText makes it: one that
+// reads back.
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
-                           const QDateTime &now);
+                           const QDateTime &now, const Companion &companion = {});
+
+// keepEarlierVersion begun on the background flusher, so that the save writes and flushes the
+// new file's bytes while the copy's are flushed. The old file is read and compared at once;
+// the copy is made after every job the flusher was given before. Waited for when it goes.
+class EarlierVersionKeeping
+{
+public:
+    EarlierVersionKeeping(const TeamFileName &team, const QByteArray &newBytes,
+                          const QDateTime &now, const Companion &companion = {});
+    ~EarlierVersionKeeping();
+    EarlierVersionKeeping(const EarlierVersionKeeping &) = delete;
+    EarlierVersionKeeping &operator=(const EarlierVersionKeeping &) = delete;
+
+    // The file holds the new bytes already, and its companion too: nothing is kept and nothing
+    // need be written.
+    bool oldIsSame() const { return known_ && known_->old == OldFile::Same; }
+    // The team file holds the new bytes already, whatever its companion holds.
+    bool teamFileSame() const { return teamFileSame_; }
+    // Once the copy is on the disk, and every job given to the flusher before it has run: what
+    // became of the old file.
+    Keeping finish();
+
+private:
+    std::optional<Keeping> known_;     // decided without a copy
+    std::shared_ptr<Keeping> copying_; // the flusher's, until finish
+    bool teamFileSame_ = false;
+};
+
+// The versions kept of a team file that are regular files, whatever they hold, newest first;
+// each one's companion lies beside it.
+QStringList keptVersions(const TeamFileName &team);
 
 // The kept versions of a team file that can be read as team files, newest first, each with
 // what the next save changed; anything else in their folder (a damaged copy, a pipe, a link to

@@ -1,5 +1,7 @@
 #include "wholefile.h"
 
+#include "backgroundflusher.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -180,14 +182,20 @@ public:
     TemporaryFile &operator=(const TemporaryFile &) = delete;
 
     int descriptor() const { return file_.get(); }
-    int error() const { return error_; } // why it could not be made
+    bool isFlushed() const { return !file_.isOpen(); }
+    int error() const { return error_; } // why it could not be made; 0 when it was
 
-    // Once every byte is on disk, the file takes the target's place. The bytes and the size
-    // are flushed, not the file's times, which nothing reads back.
+    // The bytes and the size on the disk, not the file's times, which nothing reads back.
+    std::optional<QString> flush()
+    {
+        if (::fdatasync(file_.get()) != 0 || !file_.close())
+            return systemReason(errno);
+        return std::nullopt;
+    }
+    // Once every byte is on disk, the file takes the target's place.
     std::optional<QString> replace(const QByteArray &target)
     {
-        if (::fdatasync(file_.get()) != 0 || !file_.close()
-            || ::rename(path_.constData(), target.constData()) != 0)
+        if (::rename(path_.constData(), target.constData()) != 0)
             return systemReason(errno);
         placed_ = true;
         return std::nullopt;
@@ -244,41 +252,83 @@ void syncFolder(const QByteArray &folder)
         ::fsync(dir.get());
 }
 
+void flushName(const QByteArray &folder, NameFlush nameFlush)
+{
+    if (nameFlush == NameFlush::WithTheBytes)
+        syncFolder(folder);
+    if (nameFlush == NameFlush::InTheBackground)
+        backgroundflusher::start([folder] { syncFolder(folder); });
+}
+
 } // namespace
+
+struct WholeFileWrite::Written {
+    QByteArray native; // the file replaced, a link followed
+    QByteArray folder;
+    QByteArray bytes;
+    std::optional<QString> failure;
+    std::optional<TemporaryFile> temporary;
+};
+
+WholeFileWrite::WholeFileWrite(const QString &path, const QByteArray &bytes, BytesFlush bytesFlush)
+    : written_(std::make_unique<Written>())
+{
+    Written &written = *written_;
+    const QFileInfo target(linkTarget(path));
+    written.native = QFile::encodeName(target.filePath());
+    written.bytes = bytes;
+    struct stat existing;
+    const bool exists = ::stat(written.native.constData(), &existing) == 0;
+    if (exists)
+        if ((written.failure = refusalFor(existing.st_mode)))
+            return;
+    // A file the user may not write is not replaced, though its folder would allow it.
+    if (exists && ::access(written.native.constData(), W_OK) != 0) {
+        written.failure = systemReason(errno);
+        return;
+    }
+
+    written.folder = QFile::encodeName(target.absolutePath());
+    removeKilledWrites(written.folder);
+    TemporaryFile &temporary =
+        written.temporary.emplace(written.folder, QFile::encodeName(target.fileName()));
+    if (temporary.descriptor() < 0)
+        return; // whether it may be written in place is for putInPlace to say
+    // The file keeps who may read and write it; failing that, it has a new file's rights.
+    if (exists)
+        ::fchmod(temporary.descriptor(), existing.st_mode & 0777);
+    written.failure = writeAll(temporary.descriptor(), bytes);
+    if (!written.failure && bytesFlush == BytesFlush::AtOnce)
+        written.failure = temporary.flush();
+}
+
+WholeFileWrite::~WholeFileWrite() = default;
+
+std::optional<QString> WholeFileWrite::putInPlace(InPlaceWrite inPlace, NameFlush nameFlush)
+{
+    Written &written = *written_;
+    if (written.failure)
+        return written.failure;
+    TemporaryFile &temporary = *written.temporary;
+    if (temporary.error() != 0) { // it could not be made
+        const bool folderRefused = temporary.error() == EACCES || temporary.error() == EPERM;
+        if (folderRefused && inPlace == InPlaceWrite::WhenFolderIsLocked)
+            return writeInPlace(written.native, written.bytes);
+        return systemReason(temporary.error());
+    }
+    if (!temporary.isFlushed())
+        if (const std::optional<QString> failure = temporary.flush())
+            return failure;
+    if (const std::optional<QString> failure = temporary.replace(written.native))
+        return failure;
+    flushName(written.folder, nameFlush);
+    return std::nullopt;
+}
 
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes,
                                       InPlaceWrite inPlace, NameFlush nameFlush)
 {
-    const QFileInfo target(linkTarget(path));
-    const QByteArray native = QFile::encodeName(target.filePath());
-    struct stat existing;
-    const bool exists = ::stat(native.constData(), &existing) == 0;
-    if (exists)
-        if (const std::optional<QString> refusal = refusalFor(existing.st_mode))
-            return refusal;
-    // A file the user may not write is not replaced, though its folder would allow it.
-    if (exists && ::access(native.constData(), W_OK) != 0)
-        return systemReason(errno);
-
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    removeKilledWrites(folder);
-    TemporaryFile temporary(folder, QFile::encodeName(target.fileName()));
-    if (temporary.descriptor() < 0) {
-        const bool folderRefused = temporary.error() == EACCES || temporary.error() == EPERM;
-        if (folderRefused && inPlace == InPlaceWrite::WhenFolderIsLocked)
-            return writeInPlace(native, bytes);
-        return systemReason(temporary.error());
-    }
-    // The file keeps who may read and write it; failing that, it has a new file's rights.
-    if (exists)
-        ::fchmod(temporary.descriptor(), existing.st_mode & 0777);
-    if (const std::optional<QString> failure = writeAll(temporary.descriptor(), bytes))
-        return failure;
-    if (const std::optional<QString> failure = temporary.replace(native))
-        return failure;
-    if (nameFlush == NameFlush::WithTheBytes)
-        syncFolder(folder);
-    return std::nullopt;
+    return WholeFileWrite(path, bytes).putInPlace(inPlace, nameFlush);
 }
 
 std::optional<QString> whyNotRegularFile(const QString &path)
@@ -316,11 +366,22 @@ FileBytes readRegularFile(const QString &path, qint64 maxBytes)
     if (const std::optional<QString> refusal = refusalFor(status.st_mode))
         return failed(*refusal);
 
-    // One byte more than asked for tells whether the file holds more.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failed(file.errorString());
-    const bool whole = bytes.size() <= maxBytes;
-    bytes.truncate(maxBytes);
-    return {bytes, whole, std::nullopt};
+    // One byte more than asked for tells whether the file holds more. Read into room for what
+    // the file holds, so that a generous limit costs a small file nothing; should it have grown
+    // since, the room grows with it, up to the limit.
+    const qint64 wanted = maxBytes + 1;
+    QByteArray bytes(qsizetype(qMin(wanted, qint64(status.st_size) + 1)), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < wanted) {
+        if (got == bytes.size())
+            bytes.resize(qsizetype(qMin(wanted, 2 * got)));
+        const qint64 read = file.read(bytes.data() + got, bytes.size() - got);
+        if (read < 0)
+            return failed(file.errorString());
+        if (read == 0)
+            break;
+        got += read;
+    }
+    bytes.truncate(qsizetype(qMin(got, maxBytes)));
+    return {bytes, got <= maxBytes, std::nullopt};
 }

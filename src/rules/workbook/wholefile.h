@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // Whether a file may be written in place when its folder takes no temporary file beside it (a
@@ -13,8 +14,11 @@ enum class InPlaceWrite { Never, WhenFolderIsLocked };
 
 // Whether the file's new name is flushed to the disk with its bytes. A file whose loss after a
 // power cut costs nothing that another file does not still hold may leave its name to the
-// system's next flush, which comes with the next file flushed on that disk.
-enum class NameFlush { WithTheBytes, LeftToTheSystem };
+// system's next flush, which comes with the next file flushed on that disk. In the background,
+// the background flusher flushes the name once the file is in place: the write returns without
+// waiting for it, and whoever must know it on the disk waits for the flusher
+// (backgroundflusher::waitForAll; the program does before it ends).
+enum class NameFlush { WithTheBytes, InTheBackground, LeftToTheSystem };
 
 // Replaces a file as a whole: the bytes go to a temporary file beside it
 // (<name>.tallyhand-XXXXXX.tmp), which takes the file's place only when every byte is on disk.
@@ -26,6 +30,29 @@ enum class NameFlush { WithTheBytes, LeftToTheSystem };
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes,
                                       InPlaceWrite inPlace = InPlaceWrite::Never,
                                       NameFlush nameFlush = NameFlush::WithTheBytes);
+
+// writeWholeFile in steps, so that another file can be flushed while this one is: made, it
+// writes the bytes to the temporary file beside the file and, unless told to wait, flushes
+// them; put in place, the temporary file takes the file's place, its bytes flushed first if
+// they were not. Dropped before it is put in place, it leaves the file as it was. A failure of
+// the first step comes back from putInPlace.
+enum class BytesFlush { AtOnce, WhenPutInPlace };
+class WholeFileWrite
+{
+public:
+    WholeFileWrite(const QString &path, const QByteArray &bytes,
+                   BytesFlush bytesFlush = BytesFlush::AtOnce);
+    ~WholeFileWrite();
+    WholeFileWrite(const WholeFileWrite &) = delete;
+    WholeFileWrite &operator=(const WholeFileWrite &) = delete;
+
+    std::optional<QString> putInPlace(InPlaceWrite inPlace = InPlaceWrite::Never,
+                                      NameFlush nameFlush = NameFlush::WithTheBytes);
+
+private:
+    struct Written;
+    std::unique_ptr<Written> written_;
+};
 
 // What was read of a file: at most the bytes asked for, or why nothing was.
 struct FileBytes {

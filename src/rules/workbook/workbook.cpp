@@ -80,6 +80,14 @@ void Workbook::setGames(const QList<Game> &games)
     emit gamesChanged();
 }
 
+void Workbook::setTeamDetails(const QJsonObject &details)
+{
+    if (details == teamDetails_)
+        return;
+    teamDetails_ = details;
+    emit teamDetailsChanged();
+}
+
 void Workbook::setInningsPerGame(int innings)
 {
     if (innings == inningsPerGame_)

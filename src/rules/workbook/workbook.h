@@ -3,8 +3,8 @@
 #include "game.h"
 #include "sheetkind.h"
 
+#include <QJsonObject>
 #include <QList>
-
 #include <QObject>
 #include <QString>
 
@@ -62,6 +62,11 @@ public:
     const QList<Game> &games() const { return games_; }
     void setGames(const QList<Game> &games);
 
+    // The team's own details beyond the sheets and the games (players' numbers and positions,
+    // gender, the team's age group), kept in the game file as they are, whatever they hold.
+    const QJsonObject &teamDetails() const { return teamDetails_; }
+    void setTeamDetails(const QJsonObject &details);
+
     // Undo and redo: one history for the whole workbook.
     WorkbookHistory &history() { return *history_; }
 
@@ -72,6 +77,7 @@ signals:
     void captionChanged(SheetKind kind, const QString &caption);
     void inningsPerGameChanged(int innings);
     void gamesChanged();
+    void teamDetailsChanged();
 
 private:
     std::array<std::unique_ptr<Grid>, SheetKindCount> grids_;
@@ -81,6 +87,7 @@ private:
     QString teamFolder_;
     int inningsPerGame_;
     QList<Game> games_;
+    QJsonObject teamDetails_;
     bool inningsChoiceUnstored_ = false;
     std::array<bool, SheetKindCount> discarding_{};
     std::unique_ptr<WorkbookHistory> history_; // last: it watches the grids

@@ -8,15 +8,19 @@
 #include "reportdocument.h"
 #include "reporttables.h"
 #include "sheetprofile.h"
+#include "spreadsheetbook.h"
 #include "wholefile.h"
 #include "workbook.h"
 #include "workbookinput.h"
+#include "xlsxfile.h"
 
 #include <QBuffer>
 #include <QChart>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
+
+#include <variant>
 
 namespace reportexports {
 
@@ -55,7 +59,8 @@ QByteArray pngDataUri(QChart &chart)
     return "data:image/png;base64," + png.toBase64();
 }
 
-// Asks for the file, then writes what `contents` makes of it whole.
+// Asks for the file, then writes what `contents` makes of it whole: its bytes, or why they
+// could not be made.
 template<class Contents>
 void exportFile(Desktop &desktop, QWidget *parent, const FileDialogRequest &request,
                 Contents contents)
@@ -63,7 +68,11 @@ void exportFile(Desktop &desktop, QWidget *parent, const FileDialogRequest &requ
     const std::optional<QString> path = desktop.saveFileName(parent, request);
     if (!path)
         return;
-    if (const std::optional<QString> reason = writeWholeFile(*path, contents()))
+    const std::variant<QByteArray, QString> made = contents();
+    const QString *failure = std::get_if<QString>(&made);
+    const std::optional<QString> reason =
+        failure ? *failure : writeWholeFile(*path, std::get<QByteArray>(made));
+    if (reason)
         tell(desktop, parent,
              {ExportText::failed(*path, *reason), shortCaption(), NoticeIcon::Warning});
 }
@@ -110,6 +119,19 @@ void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook,
                 .folder = {},
                 .defaultSuffix = QStringLiteral("csv")},
                [&] { return season::sheetCsv(kind, season::seasonInput(workbook).rows(kind)); });
+}
+
+void exportSpreadsheet(Desktop &desktop, QWidget *parent, const Workbook &workbook, SheetKind front)
+{
+    exportFile(desktop, parent,
+               {.title = ExportText::tr("Export Sheet as Spreadsheet"),
+                .filter = ExportText::tr("Excel workbook | *.xlsx"),
+                .folder = {},
+                .defaultSuffix = QStringLiteral("xlsx")},
+               [&] {
+                   return xlsxfile::xlsxBytes(
+                       spreadsheet::teamBook(season::seasonInput(workbook), front));
+               });
 }
 
 void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook,

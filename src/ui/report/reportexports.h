@@ -11,7 +11,8 @@ class Desktop;
 class QWidget;
 class Workbook;
 
-// The report's ways out of the program: a sheet as CSV, the report as PDF or HTML, and the
+// The report's ways out of the program: a sheet as CSV, the team as a spreadsheet, the report
+// as PDF or HTML, and the
 // report on the printer. A file is asked for through the desktop (which asks before an
 // existing file is replaced) and written whole; a failure is told, naming the file.
 namespace reportexports {
@@ -19,6 +20,9 @@ namespace reportexports {
 // The report's Games tab shows the logged games of the player `chosen` names (playerKey()),
 // or the team's for none: the Games tab's choice, from the report's window.
 void exportSheetCsv(Desktop &desktop, QWidget *parent, const Workbook &workbook, SheetKind kind);
+// The four sheets and the report's tables as one .xlsx workbook, the sheet `front` in front.
+void exportSpreadsheet(Desktop &desktop, QWidget *parent, const Workbook &workbook,
+                       SheetKind front);
 void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook,
                      const QString &chosen = QString());
 void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workbook,

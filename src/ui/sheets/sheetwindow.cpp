@@ -6,8 +6,10 @@
 #include "gridview.h"
 #include "history.h"
 #include "historyitems.h"
+#include "importcommand.h"
 #include "keyfilter.h"
 #include "pageprinter.h"
+#include "reportexports.h"
 #include "restoreversion.h"
 #include "sheethost.h"
 #include "stepnames.h"
@@ -199,7 +201,7 @@ QAction *SheetWindow::addFileCommand(const QString &name, const QString &caption
                                      const QKeySequence &shortcut, std::function<void()> command)
 {
     QAction *item = addCommand(fileMenu_, name, caption, shortcut, std::move(command));
-    fileMenu_->insertAction(action(QStringLiteral("restoreversion")), item);
+    fileMenu_->insertAction(action(QStringLiteral("importstats")), item);
     return item;
 }
 
@@ -229,6 +231,13 @@ void SheetWindow::buildFileMenu()
                [this] { saveTeam(); });
     addCommand(file, names.print, profile_.printItemCaption, QKeySequence(Qt::CTRL | Qt::Key_P),
                [this] { printSheet(); });
+    addCommand(file, QStringLiteral("importstats"), tr("&Import Stats..."), {}, [this] {
+        // Told once the sheet is back in front of those the import made.
+        const std::optional<Notice> notice = importStats(desktop(), this, workbook(), kind());
+        comeBackToFront();
+        if (notice)
+            tell(*notice);
+    });
     addCommand(file, QStringLiteral("restoreversion"), tr("&Restore Earlier Version..."), {},
                [this] { restoreEarlierVersion(host_, this, kind()); });
     addCommand(file, names.exit, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
@@ -271,6 +280,8 @@ void SheetWindow::buildReportMenu()
                QKeySequence(Qt::CTRL | Qt::Key_R), [this] { host_.showSeasonReport(kind()); });
     addCommand(reportMenu_, QStringLiteral("exportcsv"), tr("Export Sheet as &CSV..."), {},
                [this] { host_.exportSheetCsv(kind()); });
+    addCommand(reportMenu_, QStringLiteral("exportxlsx"), tr("Export Sheet as &Spreadsheet..."), {},
+               [this] { reportexports::exportSpreadsheet(desktop(), this, workbook(), kind()); });
     addCommand(reportMenu_, QStringLiteral("exportpdf"), tr("Export Report as &PDF..."), {},
                [this] { host_.exportReportPdf(); });
     addCommand(reportMenu_, QStringLiteral("exporthtml"), tr("Export Report as &HTML..."), {},

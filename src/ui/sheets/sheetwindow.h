@@ -76,7 +76,8 @@ protected:
                             const QKeySequence &shortcut, std::function<void()> command);
     // One undo step around a change; undoing it shows this sheet.
     void recordStep(const QString &name, const std::function<void()> &change);
-    // A File menu item of the sheet's own, placed before Restore Earlier Version and Exit.
+    // A File menu item of the sheet's own, placed before Import Stats, Restore Earlier Version
+    // and Exit.
     QAction *addFileCommand(const QString &name, const QString &caption,
                             const QKeySequence &shortcut, std::function<void()> command);
     // SortGrid over rows first to last, with the hourglass.

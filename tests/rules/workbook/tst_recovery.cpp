@@ -1,3 +1,4 @@
+#include "../games/seasontesting.h"
 #include "grid.h"
 #include "history.h"
 #include "recoverycopy.h"
@@ -45,6 +46,8 @@ void fillHard(Workbook &book)
     book.setTeamFile(QStringLiteral("/home/coach/2026/tigers.dat"));
     book.setTeamFolder(QStringLiteral("/home/coach/2026"));
     book.setInningsPerGame(7);
+    book.setGames(seasontesting::seasonOf(12));
+    book.setTeamDetails(seasontesting::details());
 }
 
 void write(Workbook &book, int row, const QString &text)
@@ -123,6 +126,29 @@ private slots:
         recoverycopy::apply(restored, *read);
         QCOMPARE(everything(restored), everything(book));
         QCOMPARE(restored.teamFolder(), book.teamFolder());
+        QCOMPARE(restored.games(), book.games());
+        QCOMPARE(restored.teamDetails(), book.teamDetails());
+    }
+
+    // A copy written before games were logged holds none of them and no details: it reads,
+    // and brings the workbook back without any.
+    void aCopyWithoutGamesReadsWithNone()
+    {
+        const QByteArray bytes = copyWith([](QJsonObject &root) {
+            root.remove(QStringLiteral("games"));
+            root.remove(QStringLiteral("details"));
+        });
+        const std::optional<RecoveredWorkbook> read = recoverycopy::read(bytes);
+        QVERIFY(read);
+        Workbook restored;
+        restored.setGames(seasontesting::seasonOf(2));
+        restored.setTeamDetails(seasontesting::details());
+        recoverycopy::apply(restored, *read);
+        QVERIFY(restored.games().isEmpty());
+        QVERIFY(restored.teamDetails().isEmpty());
+        Workbook book;
+        fillHard(book);
+        QCOMPARE(everything(restored), everything(book));
     }
 
     void whatIsNoCopyIsNotRead_data()
@@ -162,6 +188,17 @@ private slots:
         });
         QTest::newRow("a number for a text") << copyWith(
             [](QJsonObject &root) { spoilFirstRow(root, [](QJsonArray &row) { row[1] = 10; }); });
+        QTest::newRow("a game beyond what a game holds") << copyWith([](QJsonObject &root) {
+            QJsonArray games = root.value(QStringLiteral("games")).toArray();
+            QJsonObject game = games.first().toObject();
+            game[QStringLiteral("runsFor")] = 1000;
+            games[0] = game;
+            root[QStringLiteral("games")] = games;
+        });
+        QTest::newRow("games that are no list") << copyWith(
+            [](QJsonObject &root) { root[QStringLiteral("games")] = QStringLiteral("none"); });
+        QTest::newRow("details that are no object")
+            << copyWith([](QJsonObject &root) { root[QStringLiteral("details")] = QJsonArray{1}; });
         QTest::newRow("the cursor off the grid") << copyWith([](QJsonObject &root) {
             QJsonObject sheet;
             firstSheet(root, sheet);

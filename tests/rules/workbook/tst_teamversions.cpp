@@ -1,3 +1,4 @@
+#include "backgroundflusher.h"
 #include "faulttesting.h"
 #include "flushrecorder.h"
 #include "grid.h"
@@ -193,20 +194,33 @@ private slots:
 
     // What a save must find on the disk after a power cut: the old file kept whole and the
     // new one whole and in its place; its copy's name is left to the flush of the new file's.
+    // The flushes may overlap, never the order: the copy's bytes and the new file's on the disk
+    // before the new file takes the old one's place, the folder's flush after it, the coach not
+    // waiting for that one. The faults hold one flush back (a slow disk) until another has
+    // returned, or until the save has.
     void aSaveFlushesOnlyWhatItMustKeep_data()
     {
         QTest::addColumn<QString>("before"); // none, another team, the same team
+        QTest::addColumn<QString>("held");   // the flush a slow disk holds back
         QTest::addColumn<QStringList>("flushed");
+        const QStringList overAFile{"the copy's bytes flushed", "the team file's bytes flushed",
+                                    "the team file's folder flushed"};
         QTest::newRow("a new file")
-            << "none" << QStringList{"the team file's bytes", "the team file's folder"};
-        QTest::newRow("over a file")
+            << "none" << QString()
+            << QStringList{"the team file's bytes flushed", "the team file's folder flushed"};
+        QTest::newRow("over a file") << "another team" << QString() << overAFile;
+        QTest::newRow("over a file, the copy's flush until the new file's")
             << "another team"
-            << QStringList{"the copy's bytes", "the team file's bytes", "the team file's folder"};
-        QTest::newRow("the same bytes again") << "the same team" << QStringList();
+            << "the copy's bytes" << overAFile;
+        QTest::newRow("over a file, the folder's flush until the save returns")
+            << "another team"
+            << "the team file's folder" << overAFile;
+        QTest::newRow("the same bytes again") << "the same team" << QString() << QStringList();
     }
     void aSaveFlushesOnlyWhatItMustKeep()
     {
         QFETCH(QString, before);
+        QFETCH(QString, held);
         QFETCH(QStringList, flushed);
         const TeamFileName file = teamFile(QStringLiteral("tigers"));
         Workbook book;
@@ -215,31 +229,82 @@ private slots:
             QVERIFY(writeFile(file.filePath(), teamOf({"Old"})));
         if (before == u"the same team")
             QCOMPARE(SaveTeam(book, file), std::nullopt);
+        backgroundflusher::waitForAll(); // that save's folder flushed too, before the recording
         QVERIFY(QDir().mkpath(versionsFolder(QStringLiteral("tigers"))));
         const QString teamFolder = QFileInfo(file.folder()).canonicalFilePath();
         const QString copies =
             QFileInfo(versionsFolder(QStringLiteral("tigers"))).canonicalFilePath();
-        const auto part = [&](const QString &path) {
-            if (path == teamFolder)
-                return QStringLiteral("the team file's folder");
-            if (path == copies)
-                return QStringLiteral("the copies' folder");
-            if (path.startsWith(teamFolder + QStringLiteral("/tigers.dat.tallyhand-")))
-                return QStringLiteral("the team file's bytes");
-            if (path.startsWith(copies + QStringLiteral("/tigers ")))
-                return QStringLiteral("the copy's bytes");
-            return path;
+        const QString teamPath = teamFolder + QStringLiteral("/tigers.dat");
+        const QString teamBytes = QRegularExpression::escape(teamPath + ".tallyhand-") + ".*";
+        const QString copyBytes =
+            QRegularExpression::escape(copies + "/tigers ") + ".*\\.tallyhand-.*";
+        const auto event = [](const QString &pattern) {
+            return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+        };
+        const auto path = [](const QString &text) { return QRegularExpression::escape(text); };
+        const QList<std::pair<QString, QRegularExpression>> parts{
+            {"the team file's bytes flushed", event("flushed " + teamBytes)},
+            {"the team file named", event("renamed " + teamBytes + " to " + path(teamPath))},
+            {"the team file's folder flushed", event("flushed " + path(teamFolder))},
+            {"the copy's bytes flushed", event("flushed " + copyBytes)},
+            {"the copy named",
+             event("renamed " + copyBytes + " to " + path(copies) + "/tigers [^/]*\\.dat")},
+        };
+        // Each event by the part it was for; those for nothing here are left out.
+        const auto named = [&](const QStringList &events) {
+            QStringList found;
+            for (const QString &happened : events)
+                for (const auto &[part, pattern] : parts)
+                    if (pattern.match(happened).hasMatch())
+                        found << part;
+            return found;
         };
 
-        QStringList parts;
+        QStringList atReturn;
+        QStringList events;
         {
-            const FlushRecorder flushes;
+            FlushRecorder flushes;
+            if (held == u"the copy's bytes")
+                flushes.hold(event(copyBytes), event(teamBytes));
+            if (held == u"the team file's folder")
+                flushes.hold(event(path(teamFolder)));
             QCOMPARE(SaveTeam(book, file), std::nullopt);
-            for (const QString &path : flushes.paths())
-                parts << part(path);
+            atReturn = named(flushes.events());
+            flushes.release();
+            backgroundflusher::waitForAll();
+            events = named(flushes.events());
         }
 
-        QCOMPARE(parts, flushed);
+        QStringList flushes = events.filter(QStringLiteral(" flushed"));
+        flushes.sort();
+        QStringList expected = flushed;
+        expected.sort();
+        QCOMPARE(flushes, expected);
+        const auto before_ = [&](const QString &earlier, const QString &later) {
+            return events.indexOf(earlier) >= 0 && events.indexOf(earlier) < events.indexOf(later);
+        };
+        if (!flushed.isEmpty()) {
+            QVERIFY2(before_("the team file's bytes flushed", "the team file named"),
+                     qPrintable(events.join(", ")));
+            QVERIFY2(before_("the team file named", "the team file's folder flushed"),
+                     qPrintable(events.join(", ")));
+        }
+        if (flushed.contains("the copy's bytes flushed")) {
+            QVERIFY2(before_("the copy's bytes flushed", "the copy named"),
+                     qPrintable(events.join(", ")));
+            QVERIFY2(before_("the copy named", "the team file named"),
+                     qPrintable(events.join(", ")));
+        }
+        // Held back until the new file's bytes were flushed: the two went on side by side.
+        if (held == u"the copy's bytes")
+            QVERIFY2(before_("the team file's bytes flushed", "the copy's bytes flushed"),
+                     qPrintable(events.join(", ")));
+        // Held back until the save returned: the coach did not wait for it.
+        if (held == u"the team file's folder") {
+            QVERIFY2(atReturn.contains("the team file named"), qPrintable(atReturn.join(", ")));
+            QVERIFY2(!atReturn.contains("the team file's folder flushed"),
+                     qPrintable(atReturn.join(", ")));
+        }
         Workbook loaded;
         QCOMPARE(LoadTeam(loaded, file), std::nullopt);
         QCOMPARE(loaded.grid(SheetKind::Pitching).text(7, 3),
@@ -291,6 +356,25 @@ private slots:
             QCOMPARE(versions.at(index).firstNames, teams[2 - index]);
             QCOMPARE(versions.at(index).savedAt, Noon);
         }
+    }
+
+    // More saves in one second than are kept: the pruning takes that second's first names,
+    // and the next copy is still named after all the others, so that it comes first.
+    void aCopyAfterThePruningOfItsSecondComesFirst()
+    {
+        const TeamFileName file = teamFile(QStringLiteral("jays"));
+        QVERIFY(writeFile(file.filePath(), teamOf({QStringLiteral("Player 0")})));
+        constexpr int Saves = teamversions::KeptPerTeam + 3;
+        for (int save = 1; save <= Saves; ++save) {
+            const QByteArray next = teamOf({QStringLiteral("Player %1").arg(save)});
+            teamversions::keepEarlierVersion(file, next, Noon);
+            QVERIFY(writeFile(file.filePath(), next));
+        }
+        const QList<TeamVersion> versions = teamversions::versionsOf(file);
+        QCOMPARE(versions.size(), teamversions::KeptPerTeam);
+        for (int index = 0; index < versions.size(); ++index)
+            QCOMPARE(versions.at(index).firstNames,
+                     QStringList{QStringLiteral("Player %1").arg(Saves - 1 - index)});
     }
 
     void theNewestThirtyAreKept()

@@ -131,6 +131,7 @@ void SeasonReportTest::reportMenuOnEverySheet()
     QCOMPARE(items,
              (QStringList{
                  "seasonreport=Season &Report=Ctrl+R", "exportcsv=Export Sheet as &CSV...=",
+                 "exportxlsx=Export Sheet as &Spreadsheet...=",
                  "exportpdf=Export Report as &PDF...=", "exporthtml=Export Report as &HTML...="}));
 }
 

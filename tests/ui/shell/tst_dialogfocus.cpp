@@ -65,6 +65,14 @@ void writeEmptyFile(MainWindow &, const QString &folder)
     QVERIFY(testfiles::writeFile(inFolder(folder, "empty.dat"), {}));
 }
 
+void writeSeasonFile(MainWindow &, const QString &folder)
+{
+    QVERIFY(testfiles::writeFile(inFolder(folder, "season.csv"), "Name,AB,H\r\nAnn,3,1\r\n"));
+    // Counts for every sheet: the import makes the three sheets not open yet.
+    QVERIFY(testfiles::writeFile(inFolder(folder, "everysheet.csv"),
+                                 "Name,AB,PO,IP,SB\r\nAnn,3,1,2,1\r\n"));
+}
+
 // Two saves of the team with different cells: the first file is kept as an earlier version.
 void keepAnEarlierVersion(MainWindow &window, const QString &folder)
 {
@@ -110,6 +118,17 @@ const std::vector<DialogFlow> &dialogFlows()
          {{Accept, messageBox}}, {8, 2}},
         {"export the sheet as CSV", SheetKind::Pitching, {4, 5}, "exportcsv",
          {{FileName, fileDialog, "era.csv"}}, {4, 5}},
+        {"import stats through the preview", SheetKind::Batting, {4, 3}, "importstats",
+         {{FileName, fileDialog, "season.csv"}, {Accept, "ImportStatsDialog"}}, {4, 3},
+         writeSeasonFile},
+        {"import stats onto sheets not made yet", SheetKind::Batting, {6, 4}, "importstats",
+         {{FileName, fileDialog, "everysheet.csv"}, {Accept, "ImportStatsDialog"}}, {6, 4},
+         writeSeasonFile},
+        {"import stats of a file that cannot be imported, told", SheetKind::Fielding, {2, 2},
+         "importstats", {{FileName, fileDialog, "empty.dat"}, {Accept, messageBox}}, {2, 2},
+         writeEmptyFile},
+        {"export as a spreadsheet", SheetKind::Pitching, {5, 2}, "exportxlsx",
+         {{FileName, fileDialog, "team.xlsx"}}, {5, 2}},
         {"export the report as HTML", SheetKind::Stolen, {3, 3}, "exporthtml",
          {{FileName, fileDialog, "season.html"}}, {3, 3}},
         {"about", SheetKind::Fielding, {9, 4}, "about",

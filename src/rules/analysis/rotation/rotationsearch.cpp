@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace rotation {
 
@@ -33,6 +34,7 @@ RotationProblem withoutRules(const RotationProblem &problem, const QList<Rotatio
 // exists, then each put back that the plan can do with. A rule is named only when a plan was
 // found without it; a search without it that finds none within its limit names nothing.
 constexpr quint64 ConflictSearchNodes = 300'000;
+constexpr quint64 QuickSearchNodes = 200'000;
 
 class ConflictFinder
 {
@@ -175,7 +177,25 @@ RotationAnswer planRotation(const RotationProblem &problem, RotationControl *con
         answer.conflictText = conflictText(problem, answer.conflict);
         return answer;
     }
-    const SearchOutcome outcome = searchPlans(problem, SearchGoal::Fairest, control);
+    // A fair plan found soon, preferred players first, lets the search in batting order skip
+    // every plan less fair; that search then wins the tie.
+    const SearchOutcome quick = searchPlans(problem, SearchGoal::Quick, control, QuickSearchNodes);
+    std::optional<RotationScore> floor;
+    if (quick.found)
+        floor = quick.score;
+    // A quick search to its end without a plan has shown that none keeps the rules.
+    SearchOutcome outcome = quick;
+    if (quick.found || !quick.complete) {
+        outcome = searchPlans(problem, SearchGoal::Fairest, control, 0, floor, quick.complete);
+        outcome.nodes += quick.nodes;
+    }
+    if (!outcome.found && quick.found) {
+        outcome.found = true;
+        outcome.plan = quick.plan;
+        outcome.score = quick.score;
+        if (isFairer(quick.score, outcome.bound))
+            outcome.bound = quick.score;
+    }
     answer.nodes = outcome.nodes;
     if (outcome.found) {
         answer.status = outcome.complete ? RotationAnswer::Proven : RotationAnswer::NotProven;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace rotation {
 
@@ -270,11 +271,14 @@ private:
 class Search
 {
 public:
-    Search(const Model &model, SearchGoal goal, RotationControl *control, quint64 nodeLimit)
+    Search(const Model &model, SearchGoal goal, RotationControl *control, quint64 nodeLimit,
+           const std::optional<RotationScore> &floor, bool floorIsBest)
         : model_(model)
         , goal_(goal)
         , control_(control)
         , nodeLimit_(nodeLimit)
+        , floor_(floor)
+        , floorIsBest_(floor && floorIsBest)
     {
         for (auto &row : cell_)
             row.fill(NobodyThere);
@@ -313,7 +317,7 @@ private:
         placed_ = 0;
         if (!startInning(frames_[inning]) || !restCanBeFilled(0))
             return;
-        if (goal_ == SearchGoal::Fairest) {
+        if (goal_ != SearchGoal::AnyPlan) {
             if (inning == 0 && !nodeBound(rootBound_))
                 return;
             if (!isPromising())
@@ -334,8 +338,21 @@ private:
         PlayerMask candidates = locked != NobodyThere
                                     ? bit(locked)
                                     : model_.everyone & ~placed_ & ~frame.mustSit & ~frame.reserved;
+        // A quick plan tries first the players who prefer the position; the fairest plan
+        // tries them in batting order, so that its first plan of a score wins the tie.
+        PlayerMask later = 0;
+        if (goal_ == SearchGoal::Quick) {
+            for (PlayerMask rest = candidates; rest; rest &= rest - 1)
+                if (!(model_.preferred[lowestPlayer(rest)] >> slot & 1u))
+                    later |= rest & -rest;
+            candidates &= ~later;
+        }
         PlayerMask tried = 0;
-        while (candidates) {
+        while (candidates || later) {
+            if (!candidates) {
+                candidates = later;
+                later = 0;
+            }
             const int player = lowestPlayer(candidates);
             candidates &= candidates - 1;
             if (!canPlay(player, slot) || mirrorsTried(player, tried))
@@ -358,7 +375,7 @@ private:
             changes_ = changesBefore;
             placed_ &= ~bit(player);
             cell_[inning][slot] = NobodyThere;
-            if (stopped_ && goal_ == SearchGoal::AnyPlan)
+            if (stopped_ && goal_ != SearchGoal::Fairest)
                 return;
         }
     }
@@ -493,6 +510,8 @@ private:
                 frame.mustSit |= notYetSat;
             else if (notYetSat)
                 frame.mustPlay |= model_.everyone & ~notYetSat;
+            if (!firstRoundFits(notYetSat))
+                return false;
         }
         for (int player = 0; player < model_.players; ++player) {
             const PlayerState &state = state_[player];
@@ -512,7 +531,8 @@ private:
             frame.fewest[player] = std::int8_t(fewest);
             frame.most[player] = std::int8_t(most);
         }
-        const int widest = haveBest_ ? best_.spread : model_.innings;
+        const RotationScore *target = aim();
+        const int widest = target ? target->spread : model_.innings;
         int lowMin = 0;
         int lowMax = 0;
         if (!spreadWindow(frame, widest, lowMin, lowMax))
@@ -541,6 +561,30 @@ private:
             || std::popcount(frame.mustSit) > model_.sitters)
             return false;
         return everySlotCanBeFilled(left);
+    }
+
+    // Until the last of those yet to sit has sat, every inning's bench is first sits only, so
+    // the innings before it need as many players yet to sit as they have places on the bench;
+    // a player locked in the field sits at the earliest after his lock.
+    bool firstRoundFits(PlayerMask notYetSat) const
+    {
+        std::array<int, MaxInnings + 1> freeBy{}; // yet to sit who can sit by this inning
+        int lastFirstSit = inning_;
+        for (PlayerMask rest = notYetSat; rest; rest &= rest - 1) {
+            const int player = lowestPlayer(rest);
+            int earliest = inning_;
+            while (earliest < model_.innings && model_.lockedSlot[earliest][player] != NobodyThere)
+                ++earliest;
+            lastFirstSit = std::max(lastFirstSit, earliest);
+            ++freeBy[earliest];
+        }
+        int free = 0;
+        for (int inning = inning_; inning < std::min(lastFirstSit, model_.innings); ++inning) {
+            free += freeBy[inning];
+            if (free < model_.sitters * (inning - inning_ + 1))
+                return false;
+        }
+        return true;
     }
 
     // Whether every player's innings in the field can end within [low, low + spread] for some
@@ -757,7 +801,22 @@ private:
         RotationScore bound;
         if (!nodeBound(bound))
             return false;
-        return !haveBest_ || isFairer(bound, best_);
+        return reaches(bound);
+    }
+
+    // The score a plan must beat: the best so far; before it, the floor, which it must reach.
+    const RotationScore *aim() const
+    {
+        if (haveBest_)
+            return &best_;
+        return floor_ ? &*floor_ : nullptr;
+    }
+
+    bool reaches(const RotationScore &bound) const
+    {
+        if (haveBest_)
+            return isFairer(bound, best_);
+        return !floor_ || !isFairer(*floor_, bound);
     }
 
     // A node the search leaves unexplored when stopped: its bound joins the answer's.
@@ -766,7 +825,7 @@ private:
         if (goal_ == SearchGoal::AnyPlan)
             return;
         RotationScore bound;
-        if (!nodeBound(bound) || (haveBest_ && !isFairer(bound, best_)))
+        if (!nodeBound(bound) || !reaches(bound))
             return;
         if (!haveUnexplored_ || isFairer(bound, unexplored_))
             unexplored_ = bound;
@@ -782,7 +841,7 @@ private:
             fewest = std::min<int>(fewest, state_[player].field);
         }
         const RotationScore score{most - fewest, preferred_, changes_};
-        if (haveBest_ && !isFairer(score, best_))
+        if (!reaches(score))
             return;
         best_ = score;
         haveBest_ = true;
@@ -793,7 +852,8 @@ private:
         if (control_)
             control_->addPlanFound();
         // Nothing can be fairer than the root's bound, and later plans lose the tie.
-        if (goal_ == SearchGoal::AnyPlan || score == rootBound_)
+        if (goal_ == SearchGoal::AnyPlan || score == rootBound_
+            || (floorIsBest_ && score == *floor_))
             finished_ = stopped_ = true;
     }
 
@@ -818,6 +878,8 @@ private:
     const SearchGoal goal_;
     RotationControl *const control_;
     const quint64 nodeLimit_;
+    const std::optional<RotationScore> floor_;
+    const bool floorIsBest_;
 
     int inning_ = 0;
     PlayerMask placed_ = 0;
@@ -844,10 +906,11 @@ private:
 } // namespace
 
 SearchOutcome searchPlans(const RotationProblem &problem, SearchGoal goal, RotationControl *control,
-                          quint64 nodeLimit)
+                          quint64 nodeLimit, const std::optional<RotationScore> &floor,
+                          bool floorIsBest)
 {
     const Model model(problem);
-    return Search(model, goal, control, nodeLimit).run();
+    return Search(model, goal, control, nodeLimit, floor, floorIsBest).run();
 }
 
 } // namespace rotation

@@ -4,12 +4,15 @@
 #include "rotationproblem.h"
 #include "rotationsearch.h"
 
+#include <optional>
+
 // The exact search behind planRotation: a branch and bound over the plan's cells.
 namespace rotation {
 
 enum class SearchGoal {
     Fairest, // the fairest plan, its ties won
     AnyPlan, // the first plan that keeps every rule: whether there is one
+    Quick,   // a fair plan soon: preferred players first, ties not won
 };
 
 struct SearchOutcome {
@@ -22,8 +25,12 @@ struct SearchOutcome {
 };
 
 // The problem must be one rotationProblemError() accepts. A search stops, not complete, when
-// cancelled or after nodeLimit partial plans (0: no limit).
+// cancelled or after nodeLimit partial plans (0: no limit). With a floor, the search skips
+// every plan less fair than it: a plan of that score must exist; floorIsBest says none is
+// fairer, so the first plan of that score ends the search.
 SearchOutcome searchPlans(const RotationProblem &problem, SearchGoal goal, RotationControl *control,
-                          quint64 nodeLimit = 0);
+                          quint64 nodeLimit = 0,
+                          const std::optional<RotationScore> &floor = std::nullopt,
+                          bool floorIsBest = false);
 
 } // namespace rotation

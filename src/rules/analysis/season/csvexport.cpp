@@ -22,10 +22,18 @@ bool needsQuotes(const QString &text)
 
 // What a spreadsheet takes for the start of a formula (Excel's "+", "-" and "@" as well as
 // "="), and the tab and carriage return that some of them skip before looking.
-bool startsLikeAFormula(const QString &text)
+bool startsLikeAFormula(QStringView text)
 {
     static const QString starts = QStringLiteral("=+-@\t\r");
     return !text.isEmpty() && starts.contains(text.front());
+}
+
+// A formula's start, or apostrophes before one: what gets the guard.
+bool needsGuard(QStringView text)
+{
+    while (text.startsWith(u'\''))
+        text = text.sliced(1);
+    return startsLikeAFormula(text);
 }
 
 bool isDigit(QChar c)
@@ -46,7 +54,13 @@ QString spreadsheetText(const QString &text)
 {
     // The apostrophe is the usual guard: a spreadsheet keeps the cell as text and runs
     // nothing, where a name such as "=HYPERLINK(...)" would otherwise become a live formula.
-    return startsLikeAFormula(text) ? u'\'' + text : text;
+    return needsGuard(text) ? u'\'' + text : text;
+}
+
+QString fromSpreadsheetText(const QString &cell)
+{
+    return cell.startsWith(u'\'') && needsGuard(QStringView(cell).sliced(1)) ? cell.sliced(1)
+                                                                             : cell;
 }
 
 bool isPlainNumber(const QString &text)

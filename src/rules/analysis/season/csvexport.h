@@ -14,8 +14,13 @@ namespace season {
 QString csvField(const QString &text);
 
 // A text cell as a spreadsheet must show it: one that begins with "=", "+", "-", "@", a tab
-// or a carriage return gets a leading apostrophe, so that it is never read as a formula.
+// or a carriage return gets a leading apostrophe, so that it is never read as a formula; so
+// does one that begins with apostrophes before such a character, so that the apostrophe can
+// always be taken off again.
 QString spreadsheetText(const QString &text);
+
+// The text a cell of spreadsheetText() came from.
+QString fromSpreadsheetText(const QString &cell);
 
 // A plain decimal number ("-5", "+3.5", ".25"), which a spreadsheet reads as a number.
 bool isPlainNumber(const QString &text);

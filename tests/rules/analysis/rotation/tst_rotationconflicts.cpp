@@ -82,6 +82,7 @@ private slots:
     void lockAgainstARule();
     void twoLocksOnOnePlace();
     void fewerPlayersThanFielders();
+    void lockedCatcherKeepsTheBenchFromGoingRound();
 };
 
 void RotationConflictsTest::elevenPlayersCannotAllPlaySixOfSix()
@@ -167,6 +168,29 @@ void RotationConflictsTest::fewerPlayersThanFielders()
     QCOMPARE(answer.conflict, (QList<RotationRule>{{RotationRule::Fielders, -1}}));
     QCOMPARE(answer.conflictText,
              QString("Only 9 players are present for the team's 10 fielders."));
+}
+
+// Fifteen players and ten fielders put fifteen on the bench in the first three innings, but
+// the catcher locked to those innings cannot sit in them: one of the other fourteen sits twice
+// before everyone has sat. The answer comes at once, and without the rules it names a plan
+// keeps the rest.
+void RotationConflictsTest::lockedCatcherKeepsTheBenchFromGoingRound()
+{
+    const RotationProblem problem = rotationteams::youthTeam(15, 7, 10, 4, 1);
+    QCOMPARE(problem.locks.at(1).lastInning, 2);
+    QCOMPARE((problem.players.size() - problem.fielders) * 3, problem.players.size());
+    const RotationAnswer answer = planRotation(problem);
+    QCOMPARE(answer.status, RotationAnswer::Infeasible);
+    QVERIFY(!answer.conflict.isEmpty());
+    const RotationProblem relaxed = withoutNamed(problem, answer.conflict);
+    const RotationAnswer plan = firstPlan(relaxed);
+    QVERIFY(plan.status == RotationAnswer::Proven || plan.status == RotationAnswer::NotProven);
+    QVERIFY(rotationmodel::brokenRule(relaxed, plan.plan).isEmpty());
+    RotationProblem roundless = problem;
+    roundless.rules.benchGoesRound = false;
+    const RotationAnswer without = firstPlan(roundless);
+    QVERIFY(!without.plan.isEmpty());
+    QVERIFY(rotationmodel::brokenRule(roundless, without.plan).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(RotationConflictsTest)

@@ -133,7 +133,7 @@ void RotationSearchTest::stoppedSearchGivesAPlanThatKeepsTheRules()
 
 void RotationSearchTest::cancelledAtOnceAnswersUndecided()
 {
-    const RotationProblem problem = rotationteams::youthTeam(15, 7, 10, 4, 1);
+    const RotationProblem problem = rotationteams::youthTeam(12, 6, 9, 4, 1);
     RotationControl control;
     control.cancel();
     const RotationAnswer answer = planRotation(problem, &control);

@@ -254,6 +254,9 @@ void CsvExportTest::formulaStartsBecomeText_data()
     QTest::newRow("count that is text") << 2 << "-5abc" << QByteArray("'-5abc");
     QTest::newRow("formula in a count") << 3 << "=1+1" << QByteArray("'=1+1");
     QTest::newRow("a lone minus") << 4 << "-" << QByteArray("'-");
+    // A guard's apostrophe written by hand is guarded too, so that taking one off is exact.
+    QTest::newRow("apostrophe before a formula") << 1 << "'=1+1" << QByteArray("''=1+1");
+    QTest::newRow("apostrophe before a name") << 1 << "'Babe' Ruth" << QByteArray("'Babe' Ruth");
 }
 
 void CsvExportTest::formulaStartsBecomeText()

@@ -1,84 +1,16 @@
 #include "csvexport.h"
+#include "flatspreadsheet.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
-#include <QXmlStreamReader>
 
 using namespace season;
+using flatspreadsheet::SheetCell;
 
 namespace {
-
-// One cell of a spreadsheet as LibreOffice saved it.
-struct SheetCell {
-    QString type;    // office:value-type: "string", "float" ...; empty for an empty cell
-    QString value;   // office:value of a number
-    QString formula; // table:formula; empty when the cell holds no formula
-    QString text;    // what the cell shows
-};
-
-// The shown text of a <text:p>, its blanks, tabs and line breaks included.
-QString paragraphText(QXmlStreamReader &xml)
-{
-    QString text;
-    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"p") {
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.name() == u"s")
-            text += QString(qMax(1, xml.attributes().value(QLatin1String("text:c")).toInt()), u' ');
-        else if (xml.isStartElement() && xml.name() == u"tab")
-            text += u'\t';
-        else if (xml.isStartElement() && xml.name() == u"line-break")
-            text += u'\n';
-        if (xml.atEnd())
-            break;
-    }
-    return text;
-}
-
-// The first sheet of a flat OpenDocument spreadsheet (.fods), row by row; repeated cells are
-// written out, repeated rows (the empty ones at the end) are not.
-QList<QList<SheetCell>> readFlatSpreadsheet(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QList<QList<SheetCell>> rows;
-    int repeated = 1;
-    SheetCell cell;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == u"table")
-            break;
-        if (!xml.isStartElement() && !xml.isEndElement())
-            continue;
-        const auto name = xml.name();
-        if (xml.isStartElement() && name == u"table-row") {
-            rows.append(QList<SheetCell>());
-        } else if (xml.isStartElement() && name == u"table-cell") {
-            const QXmlStreamAttributes attributes = xml.attributes();
-            cell = SheetCell{attributes.value(QLatin1String("office:value-type")).toString(),
-                             attributes.value(QLatin1String("office:value")).toString(),
-                             attributes.value(QLatin1String("table:formula")).toString(),
-                             {}};
-            repeated =
-                qMax(1, attributes.value(QLatin1String("table:number-columns-repeated")).toInt());
-        } else if (xml.isStartElement() && name == u"p") {
-            if (!cell.text.isEmpty())
-                cell.text += u'\n';
-            cell.text += paragraphText(xml);
-        } else if (xml.isEndElement() && name == u"table-cell" && !rows.isEmpty()) {
-            for (int i = 0; i < repeated && rows.last().size() < 64; ++i)
-                rows.last().append(cell);
-        }
-    }
-    return rows;
-}
 
 // A name and the at bats typed beside it, and what the coach sees of them in Calc. Calc
 // keeps the apostrophe of a CSV field in sight (typed into a cell it would hide it), so a
@@ -135,22 +67,15 @@ void CsvSpreadsheetTest::calcShowsNamesAsTextAndCountsAsNumbers()
     csv.write(sheetCsv(SheetKind::Batting, rows));
     csv.close();
 
-    QProcess calc;
-    calc.setProcessChannelMode(QProcess::MergedChannels);
-    // A profile of its own, so that it neither meets a running LibreOffice nor leaves one.
-    calc.start(soffice,
-               {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                QStringLiteral("-env:UserInstallation=")
-                    + QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString(),
-                QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("--convert-to"),
-                QStringLiteral("fods"), QStringLiteral("--outdir"), folder.path(), csvPath});
-    QVERIFY2(calc.waitForFinished(240000), "LibreOffice did not finish within four minutes");
-    const QByteArray output = calc.readAll();
-    QVERIFY2(calc.exitStatus() == QProcess::NormalExit && calc.exitCode() == 0, output.constData());
+    const QString failure = flatspreadsheet::convertWithCalc(
+        soffice, folder.path(), csvPath, QStringLiteral("fods"), QStringLiteral("CSV:44,34,76,1"));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
-    const QList<QList<SheetCell>> sheet =
-        readFlatSpreadsheet(folder.filePath(QStringLiteral("batting.fods")));
-    QVERIFY2(sheet.size() > Rows.size(), output.constData());
+    const QList<flatspreadsheet::Table> tables =
+        flatspreadsheet::readFlatSpreadsheet(folder.filePath(QStringLiteral("batting.fods")));
+    QVERIFY(!tables.isEmpty());
+    const QList<QList<SheetCell>> &sheet = tables.first().rows;
+    QVERIFY(sheet.size() > Rows.size());
     QCOMPARE(sheet.at(0).value(0).text, QStringLiteral("Name"));
     for (qsizetype i = 0; i < Rows.size(); ++i) {
         const Row &row = Rows.at(i);
