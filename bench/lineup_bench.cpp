@@ -6,17 +6,23 @@
 //   Local/25         the local search for 25 batters, on all cores
 //   Order/9, /25     one order's expected runs per game | what a simulation would need to tell
 //                    two orders 0.01 runs a game apart with 95 % confidence
+//   Choose/9of12     the best nine of twelve and their order, proven, on all cores | every one
+//                    of the 220 sets searched for its best order (BruteForceChoice/9of12)
+//   Choose/9of15     the same of fifteen with a time limit of 30 s: proven, or the best found
+//                    and the most any lineup could score | the 5,005 sets each searched
 //
 // A summary of the figures against their targets follows Google Benchmark's own output.
 
 #include "benchmarkarguments.h"
 #include "gamesimulator.h"
+#include "lineupchoice.h"
 #include "lineupmodel.h"
 #include "lineupsearch.h"
 #include "lineupteams.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -133,6 +139,64 @@ void simulatedGames(benchmark::State &state, int batters)
     state.counters["seconds_needed"] = 2 * perOrder * seconds / sample.games;
 }
 
+// The best `batters` of the team's first `candidates` players: the branch and bound, stopped at
+// the time limit if it comes first.
+void choose(benchmark::State &state, int candidates, int batters, int seconds)
+{
+    lineup::LineupRules rules;
+    rules.batters = batters;
+    lineup::LineupSearchResult result;
+    for (auto _ : state) {
+        lineup::LineupSearchControl control;
+        control.setDeadline(QDeadlineTimer(qint64(seconds) * 1000));
+        result = lineup::findLineup(team(candidates), Innings, rules, &control);
+        keep(result);
+    }
+    state.counters["proven"] = result.proven ? 1 : 0;
+    state.counters["best_runs"] = result.best.runsPerGame;
+    state.counters["bound"] = result.bound;
+    state.counters["lineups"] = double(result.lineups);
+    state.counters["orders"] = double(result.ordersEvaluated);
+}
+
+// Every set of `batters` of the first `candidates` players searched for its best order by the
+// exhaustive search on all cores: the plain way to the same answer.
+void bruteForceChoice(benchmark::State &state, int candidates, int batters)
+{
+    const lineup::LineupModel &players = team(candidates);
+    double best = 0;
+    QList<int> bestRows;
+    for (auto _ : state) {
+        std::vector<bool> in(std::size_t(candidates), false);
+        std::fill(in.begin(), in.begin() + batters, true);
+        best = 0;
+        do {
+            QList<lineup::BatterProbabilities> chances;
+            QList<int> rows;
+            for (int candidate = 0; candidate < candidates; ++candidate)
+                if (in[std::size_t(candidate)]) {
+                    chances << players.probabilities(candidate);
+                    rows << players.row(candidate);
+                }
+            const lineup::LineupSearchResult set =
+                lineup::exhaustiveSearch(lineup::LineupModel(chances, rows), Innings);
+            // A tie (closer than 1e-12) goes to the rows read from the leadoff, as in the search.
+            const double gain = set.best.runsPerGame - best;
+            if (gain > 1e-12 || (gain > -1e-12 && set.best.rows < bestRows)) {
+                best = set.best.runsPerGame;
+                bestRows = set.best.rows;
+            }
+        } while (std::prev_permutation(in.begin(), in.end()));
+        benchmark::DoNotOptimize(best);
+    }
+    state.counters["best_runs"] = best;
+    lineup::LineupRules rules;
+    rules.batters = batters;
+    const lineup::LineupSearchResult chosen = lineup::findLineup(players, Innings, rules);
+    if (chosen.proven && chosen.best.rows != bestRows)
+        state.SkipWithError("the branch and bound and every set searched disagree");
+}
+
 // ---------------------------------------------------------------------------------------------
 // The summary: medians when repeated, a single run as it is.
 
@@ -211,6 +275,10 @@ void printSummary(const FigureReporter &reporter)
          "Simulation/9", "seconds_needed", 20e-6},
         {"one order's value, 25 batters, vs a simulation telling 0.01 runs apart", "Order/25",
          "Simulation/25", "seconds_needed", 0},
+        {"best 9 of 12 chosen and proven, all cores, vs every set searched", "Choose/9of12",
+         "BruteForceChoice/9of12", "", 5.0},
+        {"best 9 of 15 chosen (30 s limit), all cores, vs every set searched", "Choose/9of15",
+         "BruteForceChoice/9of15", "", 30.0},
     };
     std::printf("\n| figure | measured | baseline | baseline/measured | target | met? |\n");
     std::printf("|---|---:|---:|---:|---:|---|\n");
@@ -237,6 +305,13 @@ void printSummary(const FigureReporter &reporter)
                     shown(measured->seconds).c_str(), base > 0 ? shown(base).c_str() : "-", ratio,
                     target.c_str(), met);
     }
+    for (const char *name : {"Choose/9of12", "Choose/9of15"})
+        if (const Figure *chosen = reporter.find(name); chosen && chosen->error.empty())
+            std::printf("\n%s: %s, best %.4f runs a game, bound %.4f; %.0f of %.0f lineups "
+                        "valued\n",
+                        name, chosen->counters.at("proven") > 0 ? "proven" : "not proven",
+                        chosen->counters.at("best_runs"), chosen->counters.at("bound"),
+                        chosen->counters.at("orders"), chosen->counters.at("lineups"));
     if (const Figure *simulation = reporter.find("Simulation/9");
         simulation && simulation->error.empty())
         std::printf("\nSimulation/9: %.0f games (variance of runs a game %.2f) for 0.01 runs at "
@@ -268,6 +343,17 @@ void registerBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->UseRealTime();
+    const auto once = [](benchmark::internal::Benchmark *registered) {
+        return registered->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    };
+    once(RegisterBenchmark("Choose/9of12", [](benchmark::State &s) { choose(s, 12, 9, 30); }));
+    once(RegisterBenchmark("BruteForceChoice/9of12",
+                           [](benchmark::State &s) { bruteForceChoice(s, 12, 9); }));
+    once(RegisterBenchmark("Choose/9of15", [](benchmark::State &s) { choose(s, 15, 9, 30); }));
+    // Some minutes: once only, however many repetitions the others run.
+    once(RegisterBenchmark("BruteForceChoice/9of15", [](benchmark::State &s) {
+             bruteForceChoice(s, 15, 9);
+         })->Repetitions(1));
     for (int batters : {9, 25}) {
         RegisterBenchmark(("Order/" + std::to_string(batters)).c_str(), [batters](
                                                                             benchmark::State &s) {

@@ -131,10 +131,6 @@
         <translation>Jugadores que batean (al menos dos):</translation>
     </message>
     <message>
-        <source>%L1 orders a second</source>
-        <translation>%L1 órdenes por segundo</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Best order&lt;/b&gt;: %1 runs a game of %2 innings&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Mejor orden&lt;/b&gt;: %1 carreras por juego de %2 entradas&lt;/p&gt;</translation>
     </message>
@@ -181,6 +177,120 @@
     <message>
         <source>Search progress</source>
         <translation>Avance de la búsqueda</translation>
+    </message>
+    <message>
+        <source>woman</source>
+        <translation>mujer</translation>
+    </message>
+    <message>
+        <source>man</source>
+        <translation>hombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n played</source>
+        <translation>
+            <numerusform>%n jugado</numerusform>
+            <numerusform>%n jugados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Must bat</source>
+        <translation>Siempre batea</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Bats whoever else does</source>
+        <translation>Batea, sean quienes sean los demás</translation>
+    </message>
+    <message>
+        <source>Spot of %1</source>
+        <translation>Turno de %1</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose the best %1 of the checked players</source>
+        <translation>&amp;Elegir los mejores %1 de los jugadores marcados</translation>
+    </message>
+    <message>
+        <source>No &amp;more than %1 batters of one gender in a row</source>
+        <translation>No &amp;más de %1 bateadores del mismo género seguidos</translation>
+    </message>
+    <message>
+        <source>At m&amp;ost %1 of one gender among the batters</source>
+        <translation>C&amp;omo máximo %1 del mismo género entre los bateadores</translation>
+    </message>
+    <message>
+        <source>Coed rules</source>
+        <translation>Reglas mixtas</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>sin indicar</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Games in the &amp;season:</source>
+        <translation>&amp;Juegos de la temporada:</translation>
+    </message>
+    <message>
+        <source>&amp;Time limit:</source>
+        <translation>&amp;Tiempo máximo:</translation>
+    </message>
+    <message>
+        <source>A coed rule needs the gender of every checked player.</source>
+        <translation>Una regla mixta necesita el género de cada jugador marcado.</translation>
+    </message>
+    <message>
+        <source>No player&apos;s gender is known, so the coed rules are off.</source>
+        <translation>No se conoce el género de ningún jugador, así que las reglas mixtas están desactivadas.</translation>
+    </message>
+    <message>
+        <source>%1 orders a second</source>
+        <translation>%1 órdenes por segundo</translation>
+    </message>
+    <message>
+        <source>time limit reached</source>
+        <translation>tiempo máximo alcanzado</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;On the bench&lt;/b&gt;: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;En la banca&lt;/b&gt;: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Number your own order in the bo column to see what the best one is worth against it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Numere su propio orden en la columna OB para ver cuánto vale el mejor frente a él.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Worth&lt;/b&gt;: %1 runs a game more than your bo order</source>
+        <translation>&lt;p&gt;&lt;b&gt;Valor&lt;/b&gt;: %1 carreras por juego más que su orden OB</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Worth&lt;/b&gt;: %1 runs a game less than your bo order</source>
+        <translation>&lt;p&gt;&lt;b&gt;Valor&lt;/b&gt;: %1 carreras por juego menos que su orden OB</translation>
+    </message>
+    <message>
+        <source>; type the games in your season to see it over the games left.&lt;/p&gt;</source>
+        <translation>; escriba los juegos de su temporada para verlo en los juegos que quedan.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>; no games are left of the season.&lt;/p&gt;</source>
+        <translation>; no quedan juegos de la temporada.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %1 runs over the %n games left.&lt;/p&gt;</source>
+        <translation>
+            <numerusform>, unas %1 carreras en el %n juego que queda.&lt;/p&gt;</numerusform>
+            <numerusform>, unas %1 carreras en los %n juegos que quedan.&lt;/p&gt;</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -748,6 +858,46 @@
     <message>
         <source>best found, not proven</source>
         <translation>El mejor encontrado, sin comprobar</translation>
+    </message>
+    <message>
+        <source>Fewer players are checked than are to bat.</source>
+        <translation>Hay menos jugadores marcados que bateadores pedidos.</translation>
+    </message>
+    <message>
+        <source>Tallyhand chooses at most %1 batters from the players checked.</source>
+        <translation>Tallyhand elige como máximo %1 bateadores de entre los jugadores marcados.</translation>
+    </message>
+    <message>
+        <source>Two players are locked to the same spot in the order.</source>
+        <translation>Dos jugadores están fijados en el mismo turno del orden.</translation>
+    </message>
+    <message>
+        <source>A player is locked to a spot beyond the last batter.</source>
+        <translation>Un jugador está fijado en un turno más allá del último bateador.</translation>
+    </message>
+    <message>
+        <source>More players must bat than there are spots in the order.</source>
+        <translation>Hay más jugadores que deben batear que turnos en el orden.</translation>
+    </message>
+    <message>
+        <source>The coed rule needs the gender of every checked player.</source>
+        <translation>La regla mixta necesita el género de cada jugador marcado.</translation>
+    </message>
+    <message>
+        <source>No lineup of the checked players keeps the rules.</source>
+        <translation>Ninguna alineación de los jugadores marcados cumple las reglas.</translation>
+    </message>
+    <message>
+        <source>best of all %1 lineups, proven</source>
+        <translation>La mejor de las %1 alineaciones posibles, comprobada</translation>
+    </message>
+    <message>
+        <source>best of all %1 lineups, proven: %2 of them valued, the others ruled out by what their best batters could add</source>
+        <translation>La mejor de las %1 alineaciones posibles, comprobada: %2 de ellas valoradas, las demás descartadas por lo que podrían aportar sus mejores bateadores</translation>
+    </message>
+    <message>
+        <source>best found, not proven: no lineup scores more than %1 runs a game</source>
+        <translation>La mejor encontrada, sin comprobar: ninguna alineación anota más de %1 carreras por juego</translation>
     </message>
 </context>
 <context>

@@ -121,10 +121,21 @@ private slots:
         proven.ordersEvaluated = 362880;
         QTest::newRow("proven") << lineup::lineupSearchVerdict(proven);
         QTest::newRow("found") << lineup::lineupSearchVerdict(lineup::LineupSearchResult{});
+        lineup::LineupSearchResult chosen = proven;
+        chosen.lineups = 79833600;
+        QTest::newRow("chosen, proven") << lineup::lineupSearchVerdict(chosen);
+        chosen.ordersEvaluated = chosen.lineups;
+        QTest::newRow("chosen, every lineup valued") << lineup::lineupSearchVerdict(chosen);
+        lineup::LineupSearchResult bounded;
+        bounded.bound = 4.25;
+        QTest::newRow("found, bounded") << lineup::lineupSearchVerdict(bounded);
         for (const lineup::LineupProblem problem :
              {lineup::LineupProblem::NoBatters, lineup::LineupProblem::TooManyBatters,
               lineup::LineupProblem::TooManyToTryEveryOrder, lineup::LineupProblem::NoOuts,
-              lineup::LineupProblem::FewOuts}) {
+              lineup::LineupProblem::FewOuts, lineup::LineupProblem::FewerCandidatesThanBatters,
+              lineup::LineupProblem::TooManyToChoose, lineup::LineupProblem::SpotLockedTwice,
+              lineup::LineupProblem::SpotBeyondTheOrder, lineup::LineupProblem::TooManyMustBat,
+              lineup::LineupProblem::GenderUnknown, lineup::LineupProblem::NoLineupKeepsTheRules}) {
             lineup::LineupSearchResult refused;
             refused.problem = problem;
             QTest::addRow("refused %d", int(problem)) << lineup::lineupSearchVerdict(refused);
@@ -135,6 +146,29 @@ private slots:
         QFETCH(QString, opening);
         QVERIFY(!opening.isEmpty());
         QVERIFY2(opening.at(0).isUpper(), qPrintable(opening));
+    }
+
+    // The counts of orders and lineups with the thousands separators of a Spanish locale, the
+    // runs a game with a point as everywhere else.
+    void bestOrderCountsInSpanish()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        const auto back = qScopeGuard([&] { QLocale::setDefault(before); });
+        lineup::LineupSearchResult proven;
+        proven.proven = true;
+        proven.ordersEvaluated = 362880;
+        QCOMPARE(lineup::lineupSearchVerdict(proven),
+                 QString::fromUtf8("El mejor de los 362.880 órdenes posibles, comprobado"));
+        // Four figures stand alone in Spanish; from five, every thousand is marked.
+        QCOMPARE(lineup::countText(5040), QStringLiteral("5040"));
+        QCOMPARE(lineup::countText(12345), QStringLiteral("12.345"));
+        QCOMPARE(lineup::countText(2722023), QStringLiteral("2.722.023"));
+        lineup::LineupSearchResult bounded;
+        bounded.bound = 4.25;
+        QCOMPARE(lineup::lineupSearchVerdict(bounded),
+                 QString::fromUtf8("La mejor encontrada, sin comprobar: ninguna alineación anota "
+                                   "más de 4.250 carreras por juego"));
     }
 
     // Qt's standard buttons and the command line's own texts follow the program's language.

@@ -1,17 +1,24 @@
 #include "batting/battingsheet.h"
 #include "batting/bestorderdialog.h"
+#include "game.h"
 #include "grid.h"
 #include "history.h"
 #include "shownmainwindow.h"
 #include "testregistry.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +59,13 @@ private slots:
     void changeAfterFindMakesTheAnswerStale();
     void changeDuringTheSearchOutlastsIt();
     void cancelEndsTheSearch();
+    void countsWithThousandsSeparators();
+    void choosesTheBestOfTheChecked();
+    void spotsAndPlayersWhoMustBat();
+    void coedRulesNeedGenders();
+    void coedRuleKeptInTheAnswer();
+    void worthOverTheGamesLeft();
+    void timeLimitGivesTheBound();
 
 private:
     ShownMainWindow shown;
@@ -69,6 +83,51 @@ private:
         for (int row = 1; row <= 11; ++row)
             putPlayer(*batting, row, QStringLiteral("Player %1").arg(row), 3 + row % 3, 1,
                       row % 5 == 0 ? 1 : 0, 2, 15 + row - row % 3 - (row % 5 == 0 ? 1 : 0));
+    }
+    // Players of one strength, with a few as given: row r a steady hitter unless listed.
+    void fillSteady(int players)
+    {
+        for (int row = 1; row <= players; ++row)
+            putPlayer(*batting, row, QStringLiteral("Player %1").arg(row), 8 + row % 4, 2,
+                      row % 3 == 0 ? 1 : 0, 4, 26);
+    }
+    static QString answerOf(BestOrderDialog &dialog)
+    {
+        return dialog.findChild<QTextBrowser *>(QStringLiteral("result"))->toPlainText();
+    }
+    // A check box or spin box of the dialog, as the coach works it: a click, or the number
+    // typed over what it shows and Enter.
+    static void click(BestOrderDialog &dialog, const char *name)
+    {
+        auto *box = dialog.findChild<QCheckBox *>(QLatin1String(name));
+        QVERIFY(box && box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    }
+    static void type(BestOrderDialog &dialog, const char *name, int number)
+    {
+        auto *spin = dialog.findChild<QSpinBox *>(QLatin1String(name));
+        QVERIFY(spin && spin->isEnabled());
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, QString::number(number));
+        QTest::keyClick(spin, Qt::Key_Tab);
+    }
+    // Toggles a player's Must bat box with the keyboard, from its cell.
+    static void toggleMustBat(BestOrderDialog &dialog, int row)
+    {
+        auto *players = dialog.findChild<QTableWidget *>(QStringLiteral("players"));
+        players->setFocus();
+        players->setCurrentCell(int(dialog.offeredRows().indexOf(row)), 1);
+        QTest::keyClick(players, Qt::Key_Space);
+    }
+    static void pickSpot(BestOrderDialog &dialog, int row, int spot)
+    {
+        auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("spot%1").arg(row));
+        QVERIFY(combo);
+        combo->setFocus();
+        for (int step = 0; step < spot; ++step)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), QString::number(spot));
     }
     static bool waitForAnswer(BestOrderDialog &dialog)
     {
@@ -262,6 +321,208 @@ void BestOrderTest::cancelEndsTheSearch()
     QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("find"))->isEnabled());
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("speed"))->text(),
              QStringLiteral("cancelled"));
+}
+
+// Counts as the coach's locale writes them, with thousands separators; English here.
+void BestOrderTest::countsWithThousandsSeparators()
+{
+    fillEleven();
+    BestOrderDialog &dialog = openDialog();
+    QCOMPARE(dialog.checkedRows().size(), 9);
+    dialog.find();
+    QVERIFY(waitForAnswer(dialog));
+    QVERIFY2(answerOf(dialog).startsWith(QStringLiteral("best of all 362,880 orders, proven")),
+             qPrintable(answerOf(dialog)));
+}
+
+// Twelve checked, nine to bat: the three who never hit sit on the bench, and Apply numbers
+// the nine and empties the bo cells of the three, in one step.
+void BestOrderTest::choosesTheBestOfTheChecked()
+{
+    fillSteady(12);
+    for (const int row : {2, 7, 11})
+        putPlayer(*batting, row, QStringLiteral("Hitless %1").arg(row), 0, 0, 0, 0, 40);
+    for (int row = 1; row <= 12; ++row)
+        batting->setText(row, BattingOrderColumn, QString::number(row));
+    BestOrderDialog &dialog = openDialog();
+    QCOMPARE(dialog.checkedRows().size(), 12);
+    click(dialog, "choose");
+    type(dialog, "chooseNumber", 9);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(waitForAnswer(dialog));
+
+    QList<int> best = dialog.bestRows();
+    QCOMPARE(best.size(), 9);
+    std::sort(best.begin(), best.end());
+    QCOMPARE(best, (QList<int>{1, 3, 4, 5, 6, 8, 9, 10, 12}));
+    const QString answer = answerOf(dialog);
+    QVERIFY2(answer.startsWith(QStringLiteral("best of all 79,833,600 lineups, proven")),
+             qPrintable(answer));
+    QVERIFY2(answer.contains(QStringLiteral("On the bench: Hitless 2, Hitless 7, Hitless 11")),
+             qPrintable(answer));
+
+    dialog.findChild<QPushButton *>(QStringLiteral("apply"))->click();
+    for (int place = 0; place < 9; ++place)
+        QCOMPARE(batting->text(dialog.bestRows().at(place), BattingOrderColumn),
+                 QString::number(place + 1));
+    for (const int row : {2, 7, 11})
+        QCOMPARE(batting->text(row, BattingOrderColumn), QString());
+    shown.window->workbook().history().undo();
+    for (int row = 1; row <= 12; ++row)
+        QCOMPARE(batting->text(row, BattingOrderColumn), QString::number(row));
+}
+
+// A weak hitter locked to the ninth spot bats ninth, one who must bat bats though the choice
+// would bench him; a spot or Must bat checks the player.
+void BestOrderTest::spotsAndPlayersWhoMustBat()
+{
+    fillSteady(11);
+    putPlayer(*batting, 4, QStringLiteral("Pitcher"), 1, 0, 0, 0, 30);
+    putPlayer(*batting, 6, QStringLiteral("Rookie"), 1, 0, 0, 1, 30);
+    putPlayer(*batting, 9, QStringLiteral("Slow"), 2, 0, 0, 0, 35);
+    BestOrderDialog &dialog = openDialog();
+    for (const int row : dialog.offeredRows())
+        dialog.setChecked(row, row != 4 && row != 6);
+    pickSpot(dialog, 4, 9);
+    toggleMustBat(dialog, 6);
+    QVERIFY(dialog.checkedRows().contains(4));
+    QVERIFY(dialog.checkedRows().contains(6));
+    click(dialog, "choose");
+    type(dialog, "chooseNumber", 9);
+    dialog.find();
+    QVERIFY(waitForAnswer(dialog));
+    const QList<int> best = dialog.bestRows();
+    QCOMPARE(best.size(), 9);
+    QCOMPARE(best.last(), 4);
+    QVERIFY(best.contains(6));
+    QVERIFY(!best.contains(9)); // the weakest of the rest sits
+
+    // Two on one spot: the search says so and writes nothing.
+    pickSpot(dialog, 6, 9);
+    dialog.find();
+    QVERIFY(waitForAnswer(dialog));
+    QCOMPARE(answerOf(dialog),
+             QStringLiteral("Two players are locked to the same spot in the order."));
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("apply"))->isEnabled());
+}
+
+// Without a gender the coed rules are off and the dialog says why; with genders they can be
+// set, and a checked player without one is named as the reason there is no answer.
+void BestOrderTest::coedRulesNeedGenders()
+{
+    fillSteady(10);
+    BestOrderDialog &dialog = openDialog();
+    const auto *note = dialog.findChild<QLabel *>(QStringLiteral("coedNote"));
+    for (const char *name : {"inARow", "oneGender"})
+        QVERIFY(!dialog.findChild<QCheckBox *>(QLatin1String(name))->isEnabled());
+    QCOMPARE(note->text(),
+             QStringLiteral("No player's gender is known, so the coed rules are off."));
+
+    PlayerGenders genders;
+    for (int row = 1; row <= 9; ++row)
+        genders.insert(QStringLiteral("Player %1").arg(row),
+                       row % 2 ? lineup::Gender::Female : lineup::Gender::Male);
+    dialog.setGenders(genders);
+    for (const char *name : {"inARow", "oneGender"})
+        QVERIFY(dialog.findChild<QCheckBox *>(QLatin1String(name))->isEnabled());
+    QCOMPARE(dialog.findChild<QTableWidget *>(QStringLiteral("players"))->item(0, 3)->text(),
+             QStringLiteral("woman"));
+    for (const int row : dialog.offeredRows())
+        dialog.setChecked(row, true); // Player 10 has no gender
+    click(dialog, "inARow");
+    dialog.find();
+    QVERIFY(waitForAnswer(dialog));
+    QCOMPARE(answerOf(dialog),
+             QStringLiteral("The coed rule needs the gender of every checked player."));
+}
+
+// Ten of twelve, five women and seven men, alternating: every order in the answer does, round
+// the order, as counted here.
+void BestOrderTest::coedRuleKeptInTheAnswer()
+{
+    fillSteady(12);
+    PlayerGenders genders;
+    for (int row = 1; row <= 12; ++row)
+        genders.insert(QStringLiteral("Player %1").arg(row),
+                       row <= 5 ? lineup::Gender::Female : lineup::Gender::Male);
+    BestOrderDialog &dialog = openDialog();
+    dialog.setGenders(genders);
+    for (const int row : dialog.offeredRows())
+        dialog.setChecked(row, true);
+    click(dialog, "choose");
+    type(dialog, "chooseNumber", 10);
+    click(dialog, "inARow");
+    type(dialog, "inARowNumber", 1);
+    dialog.find();
+    QVERIFY(waitForAnswer(dialog));
+    const QList<int> best = dialog.bestRows();
+    QCOMPARE(best.size(), 10);
+    for (int place = 0; place < 10; ++place) {
+        const bool woman = best[place] <= 5;
+        const bool nextWoman = best[(place + 1) % 10] <= 5;
+        QVERIFY2(woman != nextWoman, qPrintable(QString::number(place)));
+    }
+    QVERIFY(answerOf(dialog).contains(QStringLiteral("proven")));
+}
+
+// The best order against the coach's own a game and over the games left: the season's games
+// typed, those in the game log played.
+void BestOrderTest::worthOverTheGamesLeft()
+{
+    fillEleven();
+    for (int row = 3; row <= 11; ++row)
+        batting->setText(row, BattingOrderColumn, QString::number(12 - row)); // 9 down to 1
+    shown.window->workbook().setGames(QList<Game>(3));
+    BestOrderDialog &dialog = openDialog();
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("gamesPlayed"))->text(),
+             QStringLiteral("3 played"));
+    dialog.find();
+    QVERIFY(waitForAnswer(dialog));
+    QVERIFY(answerOf(dialog).contains(
+        QStringLiteral("type the games in your season to see it over the games left")));
+    type(dialog, "seasonGames", 10);
+    const QString answer = answerOf(dialog);
+    const auto figure = [&](const QString &pattern) {
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(answer);
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    };
+    const double best = figure(QStringLiteral("Best order: ([0-9.]+) runs"));
+    const double yours = figure(QStringLiteral("Your bo order: ([0-9.]+) runs"));
+    const double gain = figure(QStringLiteral("Worth: ([0-9.]+) runs a game more"));
+    const double overSeason = figure(QStringLiteral("about ([0-9.]+) runs over the 7 games left"));
+    QVERIFY2(best > 0 && yours > 0 && gain >= 0 && overSeason >= 0, qPrintable(answer));
+    QVERIFY(std::abs(gain - (best - yours)) <= 0.0011);
+    QVERIFY(std::abs(overSeason - 7 * gain) <= 0.05 + 7 * 0.0006);
+    // Games typed as played already: none left.
+    type(dialog, "seasonGames", 3);
+    QVERIFY(answerOf(dialog).contains(QStringLiteral("no games are left of the season")));
+}
+
+// Nine of twenty with a second to look: the best found, not proven, and the most any lineup
+// could score, which is at least what the best found scores.
+void BestOrderTest::timeLimitGivesTheBound()
+{
+    fillSteady(20);
+    BestOrderDialog &dialog = openDialog();
+    for (const int row : dialog.offeredRows())
+        dialog.setChecked(row, true);
+    click(dialog, "choose");
+    type(dialog, "timeLimit", 1);
+    dialog.find();
+    QVERIFY(waitForAnswer(dialog));
+    const QString answer = answerOf(dialog);
+    const QRegularExpressionMatch bound =
+        QRegularExpression(QStringLiteral("^best found, not proven: no lineup scores more than "
+                                          "([0-9.]+) runs a game"))
+            .match(answer);
+    QVERIFY2(bound.hasMatch(), qPrintable(answer));
+    const QRegularExpressionMatch best =
+        QRegularExpression(QStringLiteral("Best order: ([0-9.]+) runs")).match(answer);
+    QVERIFY(best.hasMatch());
+    QVERIFY(bound.captured(1).toDouble() >= best.captured(1).toDouble());
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("speed"))->text(),
+             QStringLiteral("time limit reached"));
+    QCOMPARE(dialog.bestRows().size(), 9);
 }
 
 TALLYHAND_TEST(BestOrderTest)

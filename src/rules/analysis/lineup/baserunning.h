@@ -88,4 +88,13 @@ constexpr BaseAdvance advance(int bases, Outcome outcome)
     }
 }
 
+// Advances[bases][outcome], worked out once.
+inline constexpr auto Advances = [] {
+    std::array<std::array<BaseAdvance, OutcomeCount>, BaseStates> table{};
+    for (int bases = 0; bases < BaseStates; ++bases)
+        for (int outcome = 0; outcome < OutcomeCount; ++outcome)
+            table[bases][outcome] = advance(bases, Outcome(outcome));
+    return table;
+}();
+
 } // namespace lineup

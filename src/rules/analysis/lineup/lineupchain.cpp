@@ -1,20 +1,12 @@
 #include "lineupchain.h"
 
+#include "basesystem.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace lineup {
 
 namespace {
-
-// advances[bases][outcome], worked out once.
-constexpr auto Advances = [] {
-    std::array<std::array<BaseAdvance, OutcomeCount>, BaseStates> table{};
-    for (int bases = 0; bases < BaseStates; ++bases)
-        for (int outcome = 0; outcome < OutcomeCount; ++outcome)
-            table[bases][outcome] = advance(bases, Outcome(outcome));
-    return table;
-}();
 
 // The moves of a plate appearance other than an out, grouped: a batter's chance of `outcome`
 // carries every base state of one set to the base state `to`. Many moves share a set (a single
@@ -89,8 +81,6 @@ BatterStep BatterStep::of(const BatterProbabilities &probabilities)
 
 namespace {
 
-using Bases = std::array<double, BaseStates>;
-
 // The chances of the base states after the batter's plate appearance, from the chances before
 // it, for the outcomes other than an out. The hot loop of every search: plain arrays, and
 // loops over the fixed tables that the compiler unrolls into straight-line code.
@@ -128,7 +118,7 @@ inline double dot(const Bases &a, const Bases &b)
 // visits = arrivals + visits carried one batter on, a linear system over the batters times
 // the base states. Carried once round the order from position 0 it comes back to position 0
 // through one 8 by 8 matrix, so the system is the carry forward plus that matrix's system,
-// solved by Gaussian elimination with partial pivoting, factored once for every solve.
+// solved by elimination (BaseSystem), factored once for every solve.
 class BetweenOuts
 {
 public:
@@ -147,9 +137,9 @@ public:
                 round = next;
             }
             for (int to = 0; to < BaseStates; ++to)
-                lu_[to][bases] = (to == bases ? 1.0 : 0.0) - round[to];
+                system_.coefficients[to][bases] = (to == bases ? 1.0 : 0.0) - round[to];
         }
-        factor();
+        system_.factor();
     }
 
     // visits[p]: the expected times the batter at position p comes up with each base state,
@@ -172,7 +162,8 @@ public:
             for (int bases = 0; bases < BaseStates; ++bases)
                 flow[bases] = next[bases] + arrivals[place + 1][bases];
         }
-        Bases round = solveRound(flow);
+        // The state that, carried round and added to flow, gives itself.
+        Bases round = system_.solve(flow);
         for (int place = 0;; ++place) {
 #pragma GCC unroll 8
             for (int bases = 0; bases < BaseStates; ++bases)
@@ -186,44 +177,9 @@ public:
     }
 
 private:
-    void factor()
-    {
-        for (int column = 0; column < BaseStates; ++column) {
-            int pivot = column;
-            for (int row = column + 1; row < BaseStates; ++row)
-                if (std::abs(lu_[row][column]) > std::abs(lu_[pivot][column]))
-                    pivot = row;
-            std::swap(lu_[column], lu_[pivot]);
-            pivots_[column] = pivot;
-            for (int row = column + 1; row < BaseStates; ++row) {
-                const double multiplier = lu_[row][column] / lu_[column][column];
-                lu_[row][column] = multiplier;
-                for (int rest = column + 1; rest < BaseStates; ++rest)
-                    lu_[row][rest] -= multiplier * lu_[column][rest];
-            }
-        }
-    }
-
-    // x with (I - R)^T x = b: the state that, carried round and added to b, gives itself.
-    Bases solveRound(Bases b) const
-    {
-        for (int column = 0; column < BaseStates; ++column) {
-            std::swap(b[column], b[pivots_[column]]);
-            for (int row = column + 1; row < BaseStates; ++row)
-                b[row] -= lu_[row][column] * b[column];
-        }
-        for (int row = BaseStates - 1; row >= 0; --row) {
-            for (int column = row + 1; column < BaseStates; ++column)
-                b[row] -= lu_[row][column] * b[column];
-            b[row] /= lu_[row][row];
-        }
-        return b;
-    }
-
     const BatterStep *const *order_;
     int batters_;
-    double lu_[BaseStates][BaseStates] = {};
-    int pivots_[BaseStates] = {};
+    BaseSystem system_; // (I - R)^T x = b
 };
 
 } // namespace

@@ -13,6 +13,8 @@ inline constexpr int MaxBatters = 25;
 // Up to this many batters every order is valued and the best is proven; beyond it a local
 // search gives the best it finds.
 inline constexpr int MaxExhaustiveBatters = 10;
+// The most batters chosen from more players (softball's extra hitters: 10 to 12 bat).
+inline constexpr int MaxChosenBatters = 12;
 
 // One batter's plate appearance as the chain uses it: the chance of each outcome, of an out,
 // and the runs he is expected to drive in from each base state.

@@ -3,7 +3,6 @@
 #include "rankedteam.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 #include <random>
 
@@ -73,21 +72,6 @@ struct Restart {
     quint64 evaluated = 0;
     bool cancelled = false;
 };
-
-// Each batter's runs in a half-inning in which he bats every time; without end for one who
-// never makes an out.
-std::array<double, MaxBatters> ownStrength(const RankedTeam &team)
-{
-    std::array<double, MaxBatters> strength{};
-    for (int rank = 0; rank < team.size(); ++rank) {
-        const BatterStep *alone = team.step(rank);
-        HalfInning inning;
-        if (alone->out > 0)
-            halfInnings(&alone, 1, &inning);
-        strength[rank] = alone->out > 0 ? inning.runs : std::numeric_limits<double>::infinity();
-    }
-    return strength;
-}
 
 RankOrder startingOrder(const RankedTeam &team, const Restart &restart)
 {
@@ -193,7 +177,7 @@ LineupSearchResult localSearch(const LineupModel &model, int innings, LineupSear
     workInParallel(restarts, threads,
                    [&](Restart &restart) { improve(team, innings, restart, control); });
 
-    return mergedResult(team, restarts, false);
+    return mergedResult(team, restarts, false, control);
 }
 
 } // namespace lineup

@@ -27,6 +27,27 @@ QString lineupProblemText(LineupProblem problem)
                                            "The team makes so few outs that its innings would "
                                            "last more than %1 plate appearances on average.")
             .arg(MaxPlateAppearancesPerInning);
+    case LineupProblem::FewerCandidatesThanBatters:
+        return QCoreApplication::translate("Lineup", "Fewer players are checked than are to bat.");
+    case LineupProblem::TooManyToChoose:
+        return QCoreApplication::translate(
+                   "Lineup", "Tallyhand chooses at most %1 batters from the players checked.")
+            .arg(MaxChosenBatters);
+    case LineupProblem::SpotLockedTwice:
+        return QCoreApplication::translate("Lineup",
+                                           "Two players are locked to the same spot in the order.");
+    case LineupProblem::SpotBeyondTheOrder:
+        return QCoreApplication::translate("Lineup",
+                                           "A player is locked to a spot beyond the last batter.");
+    case LineupProblem::TooManyMustBat:
+        return QCoreApplication::translate(
+            "Lineup", "More players must bat than there are spots in the order.");
+    case LineupProblem::GenderUnknown:
+        return QCoreApplication::translate(
+            "Lineup", "The coed rule needs the gender of every checked player.");
+    case LineupProblem::NoLineupKeepsTheRules:
+        return QCoreApplication::translate("Lineup",
+                                           "No lineup of the checked players keeps the rules.");
     }
     return {};
 }

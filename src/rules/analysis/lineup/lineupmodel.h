@@ -21,6 +21,14 @@ enum class LineupProblem {
     // Outs so rare that an inning would last more than MaxPlateAppearancesPerInning plate
     // appearances on average: no team plays such innings, and the answer would mean nothing.
     FewOuts,
+    // The rules of a search that chooses the batters (lineupchoice.h).
+    FewerCandidatesThanBatters,
+    TooManyToChoose, // more than MaxChosenBatters chosen from more players
+    SpotLockedTwice,
+    SpotBeyondTheOrder,
+    TooManyMustBat,
+    GenderUnknown, // a coed rule, and a player whose gender is not known
+    NoLineupKeepsTheRules,
 };
 
 // The most plate appearances a half-inning may last on average, in the long run (three outs

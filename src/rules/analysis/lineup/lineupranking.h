@@ -45,6 +45,7 @@ public:
     void merge(const OrderRanking &other);
 
     const std::vector<RankedCandidate> &kept() const { return kept_; }
+    int batters() const { return batters_; }
 
 private:
     double key(double runs) const

@@ -1,10 +1,13 @@
 #include "lineupsearch.h"
 
+#include "lineupcount.h"
 #include "rankedteam.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace lineup {
@@ -14,14 +17,6 @@ namespace {
 // The cycles are shared out by their first batters: rank 0 always first, then each choice of
 // the next PrefixLength - 1, the rest taking every order behind them.
 constexpr int PrefixLength = 3;
-
-quint64 factorial(int n)
-{
-    quint64 product = 1;
-    for (int factor = 2; factor <= n; ++factor)
-        product *= factor;
-    return product;
-}
 
 LineupProblem everyOrderProblem(const LineupModel &model)
 {
@@ -109,7 +104,7 @@ LineupSearchResult exhaustiveSearch(const LineupModel &model, int innings,
     workInParallel(units, threads,
                    [&](CycleUnit &unit) { valueCycles(team, innings, unit, control); });
 
-    return mergedResult(team, units, true);
+    return mergedResult(team, units, true, control);
 }
 
 LineupSearchResult bruteForceSearch(const LineupModel &model, int innings,
@@ -132,17 +127,49 @@ LineupSearchResult bruteForceSearch(const LineupModel &model, int innings,
         worst.offer(runs, order.data());
         cancelled = !progress.add(1);
     } while (!cancelled && std::next_permutation(order.begin(), order.begin() + team.size()));
-    return team.result(best, worst, true, cancelled, progress.counted());
+    return team.result(best, worst, true, cancelled, progress.counted(), control);
 }
 
 QString lineupSearchVerdict(const LineupSearchResult &result)
 {
     if (result.problem != LineupProblem::None)
         return lineupProblemText(result.problem);
-    if (result.proven)
+    if (result.proven && result.lineups == 0)
         return QCoreApplication::translate("Lineup", "best of all %1 orders, proven")
-            .arg(result.ordersEvaluated);
+            .arg(countText(result.ordersEvaluated));
+    if (result.proven && result.ordersEvaluated >= result.lineups)
+        return QCoreApplication::translate("Lineup", "best of all %1 lineups, proven")
+            .arg(countText(result.lineups));
+    if (result.proven)
+        return QCoreApplication::translate(
+                   "Lineup", "best of all %1 lineups, proven: %2 of them valued, the others "
+                             "ruled out by what their best batters could add")
+            .arg(countText(result.lineups), countText(result.ordersEvaluated));
+    if (!std::isnan(result.bound))
+        return QCoreApplication::translate(
+                   "Lineup", "best found, not proven: no lineup scores more than %1 runs a game")
+            .arg(QString::number(result.bound, 'f', 3));
     return QCoreApplication::translate("Lineup", "best found, not proven");
+}
+
+QString countText(quint64 count)
+{
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    // Grouped by thousands, as the locale would; Qt 6.4 leaves out the first separator of a
+    // locale that groups only from five digits ("2722.023" in Spanish), so it is done here.
+    const QString digits = QString::number(count);
+    const bool fromFive = !locale.toString(1234).contains(locale.groupSeparator());
+    if (digits.size() < (fromFive ? 5 : 4))
+        return digits;
+    QString grouped;
+    for (qsizetype index = 0; index < digits.size(); ++index) {
+        if (index > 0 && (digits.size() - index) % 3 == 0)
+            grouped += locale.groupSeparator();
+        grouped += digits.at(index);
+    }
+    return grouped;
 }
 
 } // namespace lineup

@@ -1,6 +1,7 @@
 #include "rankedteam.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace lineup {
@@ -34,6 +35,19 @@ void RankedTeam::runsForEveryStart(const RankOrder &cycle, int innings, double *
     gameRunsForEveryStart(halves.data(), size_, innings, values);
 }
 
+std::array<double, MaxBatters> ownStrength(const RankedTeam &team)
+{
+    std::array<double, MaxBatters> strength{};
+    for (int rank = 0; rank < team.size(); ++rank) {
+        const BatterStep *alone = team.step(rank);
+        HalfInning inning;
+        if (alone->out > 0)
+            halfInnings(&alone, 1, &inning);
+        strength[rank] = alone->out > 0 ? inning.runs : std::numeric_limits<double>::infinity();
+    }
+    return strength;
+}
+
 RankOrder rotated(const RankOrder &cycle, int first, int batters)
 {
     RankOrder order{};
@@ -64,11 +78,11 @@ int offerEveryStart(const RankOrder &cycle, const double *values, int batters, O
     return leading;
 }
 
-RankedOrder RankedTeam::rankedOrder(const RankedCandidate &candidate) const
+RankedOrder RankedTeam::rankedOrder(const RankedCandidate &candidate, int batters) const
 {
     RankedOrder ranked;
     ranked.runsPerGame = candidate.runs;
-    for (int place = 0; place < size_; ++place) {
+    for (int place = 0; place < batters; ++place) {
         const int batter = batterOfRank_[candidate.order[place]];
         ranked.batters.append(batter);
         ranked.rows.append(model_.row(batter));
@@ -77,18 +91,20 @@ RankedOrder RankedTeam::rankedOrder(const RankedCandidate &candidate) const
 }
 
 LineupSearchResult RankedTeam::result(const OrderRanking &best, const OrderRanking &worst,
-                                      bool proven, bool cancelled, quint64 evaluated) const
+                                      bool proven, bool stopped, quint64 evaluated,
+                                      const LineupSearchControl *control) const
 {
     LineupSearchResult result;
-    result.proven = proven && !cancelled;
-    result.cancelled = cancelled;
+    result.proven = proven && !stopped;
+    result.cancelled = stopped && (!control || control->isCancelled());
+    result.timedOut = stopped && !result.cancelled;
     result.ordersEvaluated = evaluated;
     for (const RankedCandidate &candidate : best.kept())
-        result.bestFive.append(rankedOrder(candidate));
+        result.bestFive.append(rankedOrder(candidate, best.batters()));
     if (!result.bestFive.isEmpty())
         result.best = result.bestFive.first();
     if (!worst.kept().empty())
-        result.worst = rankedOrder(worst.kept().front());
+        result.worst = rankedOrder(worst.kept().front(), worst.batters());
     return result;
 }
 

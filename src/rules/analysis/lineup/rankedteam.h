@@ -20,17 +20,20 @@ public:
 
     int size() const { return size_; }
     const BatterStep *step(int rank) const { return steps_[rank]; }
+    // The model's batter of a rank.
+    int batter(int rank) const { return batterOfRank_[rank]; }
+    const LineupModel &model() const { return model_; }
     // The order's value, its half-innings worked out each on its own.
     double runsPerGame(const std::int8_t *order, int innings) const;
     // values[s]: the value of the order that starts at place s of the cyclic order `cycle`
     // and goes round; each half-inning worked out once for all of them.
     void runsForEveryStart(const RankOrder &cycle, int innings, double *values) const;
 
+    // The result from what the rankings kept; a search that stopped early says why.
     LineupSearchResult result(const OrderRanking &best, const OrderRanking &worst, bool proven,
-                              bool cancelled, quint64 evaluated) const;
-
-private:
-    RankedOrder rankedOrder(const RankedCandidate &candidate) const;
+                              bool stopped, quint64 evaluated,
+                              const LineupSearchControl *control) const;
+    RankedOrder rankedOrder(const RankedCandidate &candidate, int batters) const;
 
     const LineupModel &model_;
     int size_ = 0;
@@ -45,6 +48,10 @@ inline LineupSearchResult refused(LineupProblem problem)
     return result;
 }
 
+// Each batter's runs in a half-inning in which he bats every time, by rank; without end for
+// one who never makes an out.
+std::array<double, MaxBatters> ownStrength(const RankedTeam &team);
+
 // The order that starts at place `first` of the cycle and goes round.
 RankOrder rotated(const RankOrder &cycle, int first, int batters);
 
@@ -55,7 +62,8 @@ int offerEveryStart(const RankOrder &cycle, const double *values, int batters, O
 
 // The result from units of work that each kept their own best and worst orders.
 template<typename Unit>
-LineupSearchResult mergedResult(const RankedTeam &team, const std::vector<Unit> &units, bool proven)
+LineupSearchResult mergedResult(const RankedTeam &team, const std::vector<Unit> &units, bool proven,
+                                const LineupSearchControl *control)
 {
     OrderRanking best(team.size(), BestOrdersKept);
     OrderRanking worst(team.size(), 1, RankDirection::LowestFirst);
@@ -67,7 +75,7 @@ LineupSearchResult mergedResult(const RankedTeam &team, const std::vector<Unit> 
         evaluated += unit.evaluated;
         cancelled = cancelled || unit.cancelled;
     }
-    return team.result(best, worst, proven, cancelled, evaluated);
+    return team.result(best, worst, proven, cancelled, evaluated, control);
 }
 
 // Every unit of work through work(unit): on this thread alone for one thread, else on a pool
@@ -86,7 +94,8 @@ void workInParallel(std::vector<Unit> &units, int threads, Work work)
     QtConcurrent::blockingMap(&pool, units, work);
 }
 
-// Counts orders for the progress a few at a time, so that threads seldom meet on the counter.
+// Counts orders for the progress a few at a time, so that threads seldom meet on the counter:
+// those done with (valued, each for itself) and those valued only to bound others.
 class ProgressCounter
 {
 public:
@@ -94,28 +103,39 @@ public:
         : control_(control)
     {}
     ~ProgressCounter() { flush(); }
+    ProgressCounter(const ProgressCounter &) = delete;
+    ProgressCounter &operator=(const ProgressCounter &) = delete;
 
     // Whether the search should go on.
-    bool add(quint64 orders)
+    bool add(quint64 orders) { return add(orders, orders); }
+    bool add(quint64 done, quint64 valued)
     {
-        pending_ += orders;
-        total_ += orders;
-        if (pending_ >= 256)
+        pendingDone_ += done;
+        pendingValued_ += valued;
+        total_ += done;
+        valued_ += valued;
+        if (pendingValued_ >= 256 || pendingDone_ >= 256)
             flush();
-        return !(control_ && control_->isCancelled());
+        return !(control_ && control_->shouldStop());
     }
     void flush()
     {
-        if (control_ && pending_ > 0)
-            control_->addEvaluated(pending_);
-        pending_ = 0;
+        if (control_ && pendingDone_ > 0)
+            control_->addEvaluated(pendingDone_);
+        if (control_ && pendingValued_ > 0)
+            control_->addValued(pendingValued_);
+        pendingDone_ = 0;
+        pendingValued_ = 0;
     }
     quint64 counted() const { return total_; }
+    quint64 valued() const { return valued_; }
 
 private:
     LineupSearchControl *control_;
-    quint64 pending_ = 0;
+    quint64 pendingDone_ = 0;
+    quint64 pendingValued_ = 0;
     quint64 total_ = 0;
+    quint64 valued_ = 0;
 };
 
 } // namespace lineup

@@ -6,33 +6,50 @@
 #include "desktop.h"
 #include "grid.h"
 #include "history.h"
+#include "lineupchoice.h"
 #include "lineupmodel.h"
 #include "seasonstats.h"
 #include "workbook.h"
 #include "workbookinput.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace {
 
 constexpr int DefaultBatters = 9;
 constexpr int LeastBatters = 2;
+constexpr int DefaultTimeLimit = 30; // seconds
 
-enum PlayerColumn { PlayerName, PlateAppearances, Average, OnBase, Slugging };
+enum PlayerColumn {
+    PlayerName,
+    MustBat,
+    Spot,
+    GenderColumn,
+    PlateAppearances,
+    Average,
+    OnBase,
+    Slugging,
+    PlayerColumns
+};
 
 // A count as the model takes it: pasted numbers beyond its range are held at its end.
 int modelCount(qint64 count)
@@ -58,14 +75,73 @@ QString choiceChangedText()
         "again.");
 }
 
+QString genderText(lineup::Gender gender)
+{
+    switch (gender) {
+    case lineup::Gender::Female: return BestOrderDialog::tr("woman");
+    case lineup::Gender::Male: return BestOrderDialog::tr("man");
+    case lineup::Gender::Unknown: break;
+    }
+    return {};
+}
+
+// A check box whose text a spin box cuts in two where the translation puts "%1": the box
+// takes the words before it, a label those after.
+struct NumberInText {
+    QCheckBox *box;
+    QSpinBox *number;
+    QLabel *rest;
+
+    NumberInText(const QString &text, const QString &name, int least, int most, int value)
+        : box(new QCheckBox(text.section(QStringLiteral("%1"), 0, 0).trimmed()))
+        , number(new QSpinBox)
+        , rest(new QLabel(text.section(QStringLiteral("%1"), 1).trimmed()))
+    {
+        box->setObjectName(name);
+        number->setObjectName(name + QStringLiteral("Number"));
+        number->setRange(least, most);
+        number->setValue(value);
+        number->setAccessibleName(box->text().remove(u'&') + u' ' + rest->text());
+        number->setEnabled(false);
+        QObject::connect(box, &QCheckBox::toggled, number, &QWidget::setEnabled);
+    }
+    QHBoxLayout *line() const
+    {
+        auto *layout = new QHBoxLayout;
+        layout->addWidget(box);
+        layout->addWidget(number);
+        layout->addWidget(rest);
+        layout->addStretch();
+        return layout;
+    }
+};
+
 } // namespace
 
-// What one search works on: the model of the checked players and the worker's controls.
+// What one search works on: the model of the checked players, the rules, the worker's controls.
 struct BestOrderDialog::Search {
     lineup::LineupModel model;
+    QList<int> candidates; // the checked rows, the model's batters
+    QList<lineup::BatterCounts> team;
+    lineup::LineupRules rules;
     int innings = 0;
     lineup::LineupSearchControl control;
     QElapsedTimer clock;
+
+    // The value of an order of sheet rows, their counts shrunk toward the whole sheet as the
+    // search's are; NaN when the order cannot be valued.
+    double valueOf(const QList<int> &rows) const
+    {
+        QList<lineup::BatterCounts> batters;
+        for (const int row : rows)
+            for (const lineup::BatterCounts &counts : team)
+                if (counts.row == row)
+                    batters.append(counts);
+        const lineup::LineupModel lineup(batters, team);
+        QList<int> order(lineup.size());
+        std::iota(order.begin(), order.end(), 0);
+        return lineup.runsPerGame(order, innings);
+    }
 };
 
 BestOrderDialog::BestOrderDialog(Workbook &workbook, Desktop &desktop, QWidget *parent)
@@ -74,6 +150,9 @@ BestOrderDialog::BestOrderDialog(Workbook &workbook, Desktop &desktop, QWidget *
     , desktop_(desktop)
     , players_(new QTableWidget)
     , inningsChoice_(new QComboBox)
+    , seasonGames_(new QSpinBox)
+    , gamesPlayed_(new QLabel)
+    , timeLimit_(new QSpinBox)
     , note_(new QLabel)
     , progress_(new QProgressBar)
     , speed_(new QLabel)
@@ -85,12 +164,14 @@ BestOrderDialog::BestOrderDialog(Workbook &workbook, Desktop &desktop, QWidget *
     setObjectName(QStringLiteral("BestOrderDialog"));
     setWindowTitle(tr("Best Batting Order"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(640, 680);
+    resize(1000, 740);
     buildPlayerTable();
-    buildCommands();
+    buildCommands(buildChoice());
     checkDefaults();
+    setGenders(playerGenders(workbook_));
 
     connect(&watcher_, &QFutureWatcher<lineup::LineupSearchResult>::finished, this, [this] {
+        searching_ = false;
         progressTimer_.stop();
         answer_ = watcher_.result();
         showResult();
@@ -109,12 +190,11 @@ BestOrderDialog::BestOrderDialog(Workbook &workbook, Desktop &desktop, QWidget *
         if (kind == SheetKind::Batting)
             markStale(sheetChangedText());
     });
-    connect(players_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (item->column() == PlayerName)
-            markStale(choiceChangedText());
+    connect(&workbook_, &Workbook::gamesChanged, this, [this] {
+        showGamesPlayed();
+        if (answer_)
+            showResult();
     });
-    connect(inningsChoice_, &QComboBox::currentIndexChanged, this,
-            [this] { markStale(choiceChangedText()); });
     updateButtons();
 }
 
@@ -130,8 +210,9 @@ void BestOrderDialog::buildPlayerTable()
         season::sheetStats<season::BattingLine>(season::seasonInput(workbook_).batting);
     players_->setObjectName(QStringLiteral("players"));
     players_->setAccessibleName(tr("Players to bat"));
-    players_->setColumnCount(5);
-    players_->setHorizontalHeaderLabels({tr("Player"), tr("PA"), tr("AVG"), tr("OBP"), tr("SLG")});
+    players_->setColumnCount(PlayerColumns);
+    players_->setHorizontalHeaderLabels({tr("Player"), tr("Must bat"), tr("Spot"), tr("Gender"),
+                                         tr("PA"), tr("AVG"), tr("OBP"), tr("SLG")});
     players_->setRowCount(int(batting.players.size()));
     players_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     players_->verticalHeader()->hide();
@@ -144,6 +225,24 @@ void BestOrderDialog::buildPlayerTable()
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         name->setCheckState(Qt::Unchecked);
         players_->setItem(index, PlayerName, name);
+        auto *must = new QTableWidgetItem;
+        must->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        must->setCheckState(Qt::Unchecked);
+        must->setToolTip(tr("Bats whoever else does"));
+        players_->setItem(index, MustBat, must);
+        auto *spot = new QComboBox;
+        spot->setObjectName(QStringLiteral("spot%1").arg(line.row));
+        spot->setAccessibleName(tr("Spot of %1").arg(season::playerLabel(line.row, line.name)));
+        spot->addItem(QString(), -1);
+        for (int place = 1; place <= int(batting.players.size()); ++place)
+            spot->addItem(QString::number(place), place - 1);
+        players_->setCellWidget(index, Spot, spot);
+        connect(spot, &QComboBox::currentIndexChanged, this, [this, row = line.row, spot] {
+            if (spot->currentData().toInt() >= 0)
+                setChecked(row, true);
+            markStale(choiceChangedText());
+        });
+        players_->setItem(index, GenderColumn, new QTableWidgetItem);
         const QStringList figures = {
             QString::number(line.plateAppearances()), season::fixedText(line.average(), 3),
             season::fixedText(line.onBase(), 3), season::fixedText(line.slugging(), 3)};
@@ -153,16 +252,95 @@ void BestOrderDialog::buildPlayerTable()
             players_->setItem(index, column, item);
         }
     }
-    connect(players_, &QTableWidget::itemChanged, this, [this] { updateButtons(); });
+    // A player who must bat or has a spot is checked; one unchecked neither must nor has one.
+    connect(players_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (arranging_)
+            return;
+        const QScopedValueRollback arranging(arranging_, true);
+        const int index = item->row();
+        if (item->column() == MustBat && item->checkState() == Qt::Checked)
+            players_->item(index, PlayerName)->setCheckState(Qt::Checked);
+        if (item->column() == PlayerName && item->checkState() == Qt::Unchecked) {
+            players_->item(index, MustBat)->setCheckState(Qt::Unchecked);
+            static_cast<QComboBox *>(players_->cellWidget(index, Spot))->setCurrentIndex(0);
+        }
+        if (item->column() == PlayerName || item->column() == MustBat)
+            markStale(choiceChangedText());
+        updateChoice();
+        updateButtons();
+    });
 }
 
-void BestOrderDialog::buildCommands()
+QLayout *BestOrderDialog::buildChoice()
+{
+    const NumberInText choose(tr("C&hoose the best %1 of the checked players"),
+                              QStringLiteral("choose"), LeastBatters, lineup::MaxChosenBatters,
+                              DefaultBatters);
+    choose_ = choose.box;
+    batters_ = choose.number;
+    chooseRest_ = choose.rest;
+    const NumberInText inARow(tr("No &more than %1 batters of one gender in a row"),
+                              QStringLiteral("inARow"), 1, 5, 2);
+    inARow_ = inARow.box;
+    mostInARow_ = inARow.number;
+    inARowRest_ = inARow.rest;
+    const NumberInText oneGender(tr("At m&ost %1 of one gender among the batters"),
+                                 QStringLiteral("oneGender"), 1, lineup::MaxBatters, 5);
+    oneGender_ = oneGender.box;
+    mostOfOneGender_ = oneGender.number;
+    oneGenderRest_ = oneGender.rest;
+    coedNote_ = new QLabel;
+    coedNote_->setObjectName(QStringLiteral("coedNote"));
+    coedNote_->setWordWrap(true);
+
+    for (QCheckBox *box : {choose_, inARow_, oneGender_})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            markStale(choiceChangedText());
+            updateChoice();
+            updateButtons();
+        });
+    for (QSpinBox *number : {batters_, mostInARow_, mostOfOneGender_})
+        connect(number, &QSpinBox::valueChanged, this, [this] {
+            markStale(choiceChangedText());
+            updateChoice();
+        });
+
+    auto *coed = new QGroupBox(tr("Coed rules"));
+    coed->setObjectName(QStringLiteral("coed"));
+    auto *coedLines = new QVBoxLayout(coed);
+    coedLines->addLayout(inARow.line());
+    coedLines->addLayout(oneGender.line());
+    coedLines->addWidget(coedNote_);
+
+    auto *layout = new QVBoxLayout;
+    layout->addLayout(choose.line());
+    layout->addWidget(coed);
+    return layout;
+}
+
+void BestOrderDialog::buildCommands(QLayout *choice)
 {
     for (const int innings : {6, 7, 9})
         inningsChoice_->addItem(tr("%1 innings").arg(innings), innings);
     inningsChoice_->setObjectName(QStringLiteral("innings"));
     inningsChoice_->setCurrentIndex(
         std::max(0, inningsChoice_->findData(workbook_.inningsPerGame())));
+    connect(inningsChoice_, &QComboBox::currentIndexChanged, this,
+            [this] { markStale(choiceChangedText()); });
+
+    seasonGames_->setObjectName(QStringLiteral("seasonGames"));
+    seasonGames_->setRange(0, 999);
+    seasonGames_->setSpecialValueText(tr("not given"));
+    gamesPlayed_->setObjectName(QStringLiteral("gamesPlayed"));
+    showGamesPlayed();
+    connect(seasonGames_, &QSpinBox::valueChanged, this, [this] {
+        if (answer_)
+            showResult();
+    });
+    timeLimit_->setObjectName(QStringLiteral("timeLimit"));
+    timeLimit_->setRange(1, 3600);
+    timeLimit_->setValue(DefaultTimeLimit);
+    timeLimit_->setSuffix(tr(" s"));
 
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
@@ -191,8 +369,17 @@ void BestOrderDialog::buildCommands()
     connect(cancelButton_, &QPushButton::clicked, this, &BestOrderDialog::cancelSearch);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *gameLength = new QFormLayout;
-    gameLength->addRow(tr("&Game length:"), inningsChoice_);
+    auto *season = new QHBoxLayout;
+    season->addWidget(seasonGames_);
+    season->addWidget(gamesPlayed_);
+    season->addStretch();
+    auto *seasonLabel = new QLabel(tr("Games in the &season:"));
+    seasonLabel->setBuddy(seasonGames_);
+    auto *settings = new QFormLayout;
+    settings->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    settings->addRow(tr("&Game length:"), inningsChoice_);
+    settings->addRow(seasonLabel, season);
+    settings->addRow(tr("&Time limit:"), timeLimit_);
     auto *running = new QHBoxLayout;
     running->addWidget(progress_, 1);
     running->addWidget(speed_);
@@ -203,13 +390,21 @@ void BestOrderDialog::buildCommands()
     buttons->addStretch();
     buttons->addWidget(closeButton);
 
+    // The players on the left, what the search keeps and counts on the right.
+    auto *around = new QVBoxLayout;
+    around->addLayout(choice);
+    around->addLayout(settings);
+    around->addWidget(note_);
+    around->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(players_, 1);
+    top->addLayout(around);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Players to bat (at least two):")));
-    layout->addWidget(players_, 2);
-    layout->addLayout(gameLength);
-    layout->addWidget(note_);
+    layout->addLayout(top, 3);
     layout->addLayout(running);
-    layout->addWidget(result_, 3);
+    layout->addWidget(result_, 2);
     layout->addLayout(buttons);
 }
 
@@ -257,9 +452,39 @@ int BestOrderDialog::innings() const
     return inningsChoice_->currentData().toInt();
 }
 
+void BestOrderDialog::setGenders(const PlayerGenders &genders)
+{
+    genders_ = genders;
+    const Grid &batting = workbook_.grid(SheetKind::Batting);
+    bool anyKnown = false;
+    for (int index = 0; index < rows_.size(); ++index) {
+        const lineup::Gender gender =
+            genders_.value(batting.text(rows_.at(index), batting::Name).trimmed());
+        players_->item(index, GenderColumn)->setText(genderText(gender));
+        anyKnown = anyKnown || gender != lineup::Gender::Unknown;
+    }
+    for (QWidget *control :
+         {static_cast<QWidget *>(inARow_), static_cast<QWidget *>(oneGender_),
+          static_cast<QWidget *>(inARowRest_), static_cast<QWidget *>(oneGenderRest_)})
+        control->setEnabled(anyKnown);
+    if (!anyKnown) {
+        inARow_->setChecked(false);
+        oneGender_->setChecked(false);
+    }
+    coedNote_->setText(anyKnown ? tr("A coed rule needs the gender of every checked player.")
+                                : tr("No player's gender is known, so the coed rules are off."));
+    markStale(choiceChangedText());
+}
+
+// The games in the game log, those of the season already played.
+void BestOrderDialog::showGamesPlayed()
+{
+    gamesPlayed_->setText(tr("%n played", nullptr, int(workbook_.games().size())));
+}
+
 bool BestOrderDialog::isSearching() const
 {
-    return watcher_.isRunning();
+    return searching_;
 }
 
 void BestOrderDialog::updateButtons()
@@ -273,6 +498,38 @@ void BestOrderDialog::updateButtons()
                              && !answer_->best.rows.isEmpty());
 }
 
+// Choosing takes more players checked than two.
+void BestOrderDialog::updateChoice()
+{
+    const int checked = int(checkedRows().size());
+    choose_->setEnabled(checked > LeastBatters);
+    chooseRest_->setEnabled(checked > LeastBatters);
+}
+
+int BestOrderDialog::lockedSpot(int index) const
+{
+    return static_cast<QComboBox *>(players_->cellWidget(index, Spot))->currentData().toInt();
+}
+
+lineup::LineupRules BestOrderDialog::rules(const QList<int> &candidates) const
+{
+    const Grid &batting = workbook_.grid(SheetKind::Batting);
+    lineup::LineupRules rules;
+    if (choose_->isChecked() && choose_->isEnabled())
+        rules.batters = batters_->value();
+    for (const int row : candidates) {
+        const int index = int(rows_.indexOf(row));
+        rules.lockedPlace << lockedSpot(index);
+        rules.mustBat << (players_->item(index, MustBat)->checkState() == Qt::Checked);
+        rules.genders << genders_.value(batting.text(row, batting::Name).trimmed());
+    }
+    if (inARow_->isChecked() && inARow_->isEnabled())
+        rules.coed.mostInARow = mostInARow_->value();
+    if (oneGender_->isChecked() && oneGender_->isEnabled())
+        rules.coed.mostOfOneGender = mostOfOneGender_->value();
+    return rules;
+}
+
 void BestOrderDialog::find()
 {
     const QList<int> checked = checkedRows();
@@ -280,30 +537,34 @@ void BestOrderDialog::find()
         return;
     const season::SheetStats<season::BattingLine> batting =
         season::sheetStats<season::BattingLine>(season::seasonInput(workbook_).batting);
-    // The checked players bat; the whole sheet gives the team rates their counts are joined by.
+    // The checked players may bat; the whole sheet gives the team rates their counts are
+    // joined by.
+    auto search = std::make_unique<Search>();
     QList<lineup::BatterCounts> counts;
-    QList<lineup::BatterCounts> team;
     for (const season::BattingLine &line : batting.players) {
-        team.append({line.row, modelCount(line.atBats), modelCount(line.singles),
-                     modelCount(line.doubles), modelCount(line.triples), modelCount(line.homeRuns),
-                     modelCount(line.walks)});
+        search->team.append({line.row, modelCount(line.atBats), modelCount(line.singles),
+                             modelCount(line.doubles), modelCount(line.triples),
+                             modelCount(line.homeRuns), modelCount(line.walks)});
         if (checked.contains(line.row))
-            counts.append(team.last());
+            counts.append(search->team.last());
     }
-
-    search_ = std::make_unique<Search>();
-    search_->model = lineup::LineupModel(counts, team);
-    search_->innings = innings();
-    searchedRows_ = search_->model.rows();
+    search->model = lineup::LineupModel(counts, search->team);
+    search->candidates = search->model.rows();
+    search->rules = rules(search->candidates);
+    search->innings = innings();
+    search->control.setDeadline(QDeadlineTimer(qint64(timeLimit_->value()) * 1000));
+    search_ = std::move(search);
     answer_.reset();
     staleReason_.clear();
     result_->clear();
     progress_->setValue(0);
     speed_->clear();
     search_->clock.start();
-    Search *search = search_.get();
-    watcher_.setFuture(QtConcurrent::run([search] {
-        return lineup::searchLineup(search->model, search->innings, &search->control);
+    Search *running = search_.get();
+    searching_ = true;
+    watcher_.setFuture(QtConcurrent::run([running] {
+        return lineup::findLineup(running->model, running->innings, running->rules,
+                                  &running->control);
     }));
     progressTimer_.start();
     updateButtons();
@@ -325,8 +586,9 @@ void BestOrderDialog::showProgress()
         progress_->setValue(int(qMin<quint64>(1000, evaluated * 1000 / total)));
     const double seconds = static_cast<double>(search_->clock.elapsed()) / 1000.0;
     if (seconds > 0)
-        speed_->setText(
-            tr("%L1 orders a second").arg(qRound64(static_cast<double>(evaluated) / seconds)));
+        speed_->setText(tr("%1 orders a second")
+                            .arg(lineup::countText(quint64(
+                                static_cast<double>(search_->control.valued()) / seconds))));
 }
 
 QList<int> BestOrderDialog::bestRows() const
@@ -357,68 +619,116 @@ void BestOrderDialog::showResult()
         result_->setHtml(lineup::lineupProblemText(answer.problem).toHtmlEscaped());
         return;
     }
-    progress_->setValue(answer.cancelled ? progress_->value() : 1000);
+    const bool stopped = answer.cancelled || answer.timedOut;
+    progress_->setValue(stopped ? progress_->value() : 1000);
     if (answer.cancelled)
         speed_->setText(tr("cancelled"));
-    const lineup::LineupModel &model = search_->model;
-    const int games = search_->innings;
+    else if (answer.timedOut)
+        speed_->setText(tr("time limit reached"));
+    const Grid &batting = workbook_.grid(SheetKind::Batting);
     QString html;
     if (isStale())
         html += QStringLiteral("<p><i>%1</i></p>").arg(staleReason_.toHtmlEscaped());
     html += QStringLiteral("<p><b>%1</b></p>").arg(lineup::lineupSearchVerdict(answer));
-    html += tr("<p><b>Best order</b>: %1 runs a game of %2 innings</p>")
-                .arg(runsText(answer.best.runsPerGame))
-                .arg(games)
-            + orderText(answer.best.rows);
-
-    // The coach's own order, when the bo column orders every checked player.
-    const Grid &batting = workbook_.grid(SheetKind::Batting);
-    QList<std::pair<double, int>> byNumber;
-    for (const int row : searchedRows_)
-        byNumber.append({cellvalue::roundedValue(batting.text(row, batting::BattingOrder)), row});
-    std::sort(byNumber.begin(), byNumber.end());
-    bool ordered = !byNumber.isEmpty() && byNumber.first().first > 0;
-    for (int index = 1; index < byNumber.size(); ++index)
-        ordered = ordered && byNumber.at(index).first != byNumber.at(index - 1).first;
-    if (ordered) {
-        QList<int> order;
-        for (const auto &[number, row] : byNumber)
-            order << model.batterOfRow(row);
-        html += tr("<p><b>Your bo order</b>: %1 runs a game</p>")
-                    .arg(runsText(model.runsPerGame(order, games)));
+    if (answer.best.rows.isEmpty()) {
+        result_->setHtml(html);
+        return;
     }
-
-    // The computer batting order of the same players, worked out on a copy of their rows.
-    Grid scratch(batting.columns());
-    for (int index = 0; index < searchedRows_.size(); ++index) {
-        QStringList texts = batting.rowTexts(searchedRows_.at(index));
-        texts[0] = QString::number(index);
-        scratch.setRowTexts(Grid::FirstPlayerRow + index, texts);
-    }
-    ComputerBattingOrder(scratch);
-    QList<int> computer;
-    QList<int> computerRows;
-    for (int place = 0; place < searchedRows_.size(); ++place) {
-        const int index = scratch.text(Grid::FirstPlayerRow + place, batting::Name).toInt();
-        computer << index;
-        computerRows << searchedRows_.at(index);
-    }
-    html += tr("<p><b>Computer Batting Order</b>: %1 runs a game</p>")
-                .arg(runsText(model.runsPerGame(computer, games)))
-            + orderText(computerRows);
-    html += tr("<p><b>Worst order</b>: %1 runs a game</p>").arg(runsText(answer.worst.runsPerGame));
+    // The best, the Computer Batting Order of the same players and the worst, side by side,
+    // their headings on a row of their own so that the lists start level.
+    const QString cell = QStringLiteral("<td valign=\"top\" width=\"33%\">%1</td>");
+    const auto [computerHeading, computerOrder] = computerOrderText(answer);
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><tr>");
+    html += cell.arg(tr("<p><b>Best order</b>: %1 runs a game of %2 innings</p>")
+                         .arg(runsText(answer.best.runsPerGame))
+                         .arg(search_->innings));
+    html += cell.arg(computerHeading);
+    html += cell.arg(
+        tr("<p><b>Worst order</b>: %1 runs a game</p>").arg(runsText(answer.worst.runsPerGame)));
+    html += QStringLiteral("</tr><tr>") + cell.arg(orderText(answer.best.rows))
+            + cell.arg(computerOrder) + cell.arg(orderText(answer.worst.rows));
+    html += QStringLiteral("</tr></table>");
+    QStringList bench;
+    for (const int row : search_->candidates)
+        if (!answer.best.rows.contains(row))
+            bench << season::playerLabel(row, batting.text(row, batting::Name)).toHtmlEscaped();
+    if (!bench.isEmpty())
+        html += tr("<p><b>On the bench</b>: %1</p>").arg(bench.join(QStringLiteral(", ")));
+    html += worthText(answer);
 
     html += tr("<p><b>The best five</b></p>") + QStringLiteral("<table cellpadding=\"2\">");
-    const Grid &names = batting;
     for (const lineup::RankedOrder &order : answer.bestFive) {
         QStringList shortNames;
         for (const int row : order.rows)
-            shortNames << season::playerLabel(row, names.text(row, batting::Name)).toHtmlEscaped();
+            shortNames
+                << season::playerLabel(row, batting.text(row, batting::Name)).toHtmlEscaped();
         html += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td></tr>")
                     .arg(runsText(order.runsPerGame), shortNames.join(QStringLiteral(", ")));
     }
     html += QStringLiteral("</table>");
     result_->setHtml(html);
+}
+
+// The coach's own order, the players numbered in the bo column, against the best: a game and
+// over the games left of the season.
+QString BestOrderDialog::worthText(const lineup::LineupSearchResult &answer) const
+{
+    const Grid &batting = workbook_.grid(SheetKind::Batting);
+    QList<std::pair<double, int>> byNumber;
+    for (const int row : rows_)
+        if (const double number = cellvalue::roundedValue(batting.text(row, batting::BattingOrder));
+            number > 0)
+            byNumber.append({number, row});
+    std::sort(byNumber.begin(), byNumber.end());
+    bool ordered = !byNumber.isEmpty();
+    for (int index = 1; index < byNumber.size(); ++index)
+        ordered = ordered && byNumber.at(index).first != byNumber.at(index - 1).first;
+    QList<int> own;
+    for (const auto &[number, row] : byNumber)
+        own << row;
+    const double yours = ordered ? search_->valueOf(own) : std::nan("");
+    if (std::isnan(yours))
+        return tr("<p>Number your own order in the bo column to see what the best one is worth "
+                  "against it.</p>");
+
+    const double gain = answer.best.runsPerGame - yours;
+    QString html = tr("<p><b>Your bo order</b>: %1 runs a game</p>").arg(runsText(yours));
+    html += (gain >= 0 ? tr("<p><b>Worth</b>: %1 runs a game more than your bo order")
+                       : tr("<p><b>Worth</b>: %1 runs a game less than your bo order"))
+                .arg(runsText(std::abs(gain)));
+    const int played = int(workbook_.games().size());
+    const int season = seasonGames_->value();
+    if (season == 0)
+        html += tr("; type the games in your season to see it over the games left.</p>");
+    else if (season <= played)
+        html += tr("; no games are left of the season.</p>");
+    else
+        html += tr(", about %1 runs over the %n games left.</p>", nullptr, season - played)
+                    .arg(QString::number(std::abs(gain) * (season - played), 'f', 1));
+    return html;
+}
+
+// The Computer Batting Order of the best order's players, worked out on a copy of their rows:
+// its heading with its runs a game, and the order.
+std::pair<QString, QString>
+BestOrderDialog::computerOrderText(const lineup::LineupSearchResult &answer) const
+{
+    const Grid &batting = workbook_.grid(SheetKind::Batting);
+    QList<int> players = answer.best.rows;
+    std::sort(players.begin(), players.end());
+    Grid scratch(batting.columns());
+    for (int index = 0; index < players.size(); ++index) {
+        QStringList texts = batting.rowTexts(players.at(index));
+        texts[0] = QString::number(index);
+        scratch.setRowTexts(Grid::FirstPlayerRow + index, texts);
+    }
+    ComputerBattingOrder(scratch);
+    QList<int> computer;
+    for (int place = 0; place < players.size(); ++place)
+        computer << players.at(scratch.text(Grid::FirstPlayerRow + place, batting::Name).toInt());
+    return {tr("<p><b>Computer Batting Order</b>: %1 runs a game</p>")
+                .arg(runsText(search_->valueOf(computer))),
+            orderText(computer)};
 }
 
 void BestOrderDialog::markStale(const QString &reason)
@@ -433,8 +743,8 @@ void BestOrderDialog::markStale(const QString &reason)
     updateButtons();
 }
 
-// Writes 1 to N into the bo column of the best order's rows and empties it in the others, each
-// cell as typing it would, its row recalculated.
+// Writes 1 to N into the bo column of the best order's rows and empties it in the others, the
+// players left on the bench among them, each cell as typing it would, its row recalculated.
 void BestOrderDialog::apply()
 {
     if (isStale() && answer_) {

@@ -2,6 +2,7 @@
 #include "lineupmodel.h"
 #include "lineupsearch.h"
 #include "lineupteams.h"
+#include "ownchain.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTest>
@@ -335,55 +336,9 @@ void LineupTest::identicalBattersAgreeWithTheirOwnChain_data()
 void LineupTest::identicalBattersAgreeWithTheirOwnChain()
 {
     // Batters who are all alike make every inning alike: the 24 base-out states of one batter,
-    // built here with the runner rules written out again and solved by plain elimination.
+    // solved on their own (ownchain.h).
     QFETCH(Chances, batter);
-    const auto after = [](int bases, int outcome) -> std::pair<int, int> {
-        const bool first = bases & 1, second = bases & 2, third = bases & 4;
-        switch (outcome) {
-        case 0: return {1 | (first ? 2 : 0), second + third};
-        case 1: return {2 | (first ? 4 : 0), second + third};
-        case 2: return {4, first + second + third};
-        case 3: return {0, first + second + third + 1};
-        case 4:
-            if (first && second && third)
-                return {7, 1};
-            if (first && second)
-                return {7, 0};
-            if (first)
-                return {3 | bases, 0};
-            return {bases | 1, 0};
-        default: return {bases, 0};
-        }
-    };
-    // runs(state) = sum over outcomes of chance * (runs scored + runs(next state)).
-    constexpr int States = 24;
-    std::array<std::array<long double, States + 1>, States> system{};
-    for (int outs = 0; outs < 3; ++outs)
-        for (int bases = 0; bases < 8; ++bases) {
-            auto &row = system[outs * 8 + bases];
-            row[outs * 8 + bases] += 1;
-            for (int outcome = 0; outcome < 6; ++outcome) {
-                const auto [to, runs] = after(bases, outcome);
-                const int toOuts = outs + (outcome == 5 ? 1 : 0);
-                row[States] += batter[outcome] * runs;
-                if (toOuts < 3)
-                    row[toOuts * 8 + to] -= batter[outcome];
-            }
-        }
-    for (int column = 0; column < States; ++column) {
-        int pivot = column;
-        for (int row = column + 1; row < States; ++row)
-            if (std::abs(system[row][column]) > std::abs(system[pivot][column]))
-                pivot = row;
-        std::swap(system[column], system[pivot]);
-        for (int row = 0; row < States; ++row)
-            if (row != column) {
-                const long double factor = system[row][column] / system[column][column];
-                for (int rest = column; rest <= States; ++rest)
-                    system[row][rest] -= factor * system[column][rest];
-            }
-    }
-    const long double perInning = system[0][States] / system[0][0];
+    const long double perInning = ownchain::runsFromEveryState(batter)[0];
     for (int batters : {1, 4, 9}) {
         const LineupModel model = sameBatters(chances(batter), batters);
         QCOMPARE(model.problem(), LineupProblem::None);
