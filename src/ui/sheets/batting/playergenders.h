@@ -11,7 +11,7 @@ class Workbook;
 // of the best batting order need.
 using PlayerGenders = QHash<QString, lineup::Gender>;
 
-// The genders the team's details give its players. The team file has no place for them, and
-// the team's details do not hold them yet: every player's gender is unknown, and the dialog
-// keeps its coed rules off and says why.
+// The genders the team's details give its players (Game > Team Details...); a player the
+// details give none is unknown, and with no gender known the dialog keeps its coed rules off
+// and says why.
 PlayerGenders playerGenders(const Workbook &workbook);
