@@ -360,8 +360,11 @@ private:
             return refuse(translated(QT_TRANSLATE_NOOP("SeasonFile", "the player has no name")));
         line.name = *name;
         place_.player = line.name;
-        // Each name the line holds is looked at once: looking up every sheet and column would
-        // take as long as reading the file.
+        if (sheetsLookedUp(*object, line))
+            return line;
+        // Something in it is refused: each name the line holds is looked at in its order, as
+        // the message tells the first thing refused.
+        place_.sheet.reset();
         for (auto each = object->constBegin(); each != object->constEnd(); ++each) {
             const QString key = each.key();
             if (key == key::name)
@@ -374,6 +377,40 @@ private:
                 return std::nullopt;
         }
         return line;
+    }
+
+    // A line as it nearly always is: each sheet and each column looked up by its name, no text
+    // made of any name; true when that took all the line holds and refused nothing. Otherwise
+    // the line is read name by name, which tells what is refused.
+    bool sheetsLookedUp(const QJsonObject &object, GameLine &line)
+    {
+        qsizetype taken = 1; // the name
+        for (const SheetKind kind : AllSheetKinds) {
+            const QJsonValue values = object.value(sheetKey(kind));
+            if (values.isUndefined())
+                continue;
+            ++taken;
+            if (!values.isObject() || !columnsLookedUp(kind, values.toObject(), line))
+                return false;
+        }
+        return taken == object.size();
+    }
+
+    static bool columnsLookedUp(SheetKind kind, const QJsonObject &values, GameLine &line)
+    {
+        const GameColumnRange range = columnsOf(kind);
+        const auto &keys = columnKeys();
+        qsizetype taken = 0;
+        for (std::size_t column = range.first; column < range.end; ++column) {
+            const QJsonValue number = values.value(keys[column]);
+            if (number.isUndefined())
+                continue;
+            ++taken;
+            if (faultOf(number, 0, gameColumns()[column].maximum) != NumberFault::None)
+                return false;
+            line.values[column] = int(number.toDouble());
+        }
+        return taken == values.size();
     }
 
     bool valuesOf(SheetKind kind, const QJsonValue &value, GameLine &line)
