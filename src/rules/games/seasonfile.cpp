@@ -566,10 +566,12 @@ std::variant<Season, QString> read(const QByteArray &bytes)
     return readAsOneDocument(bytes);
 }
 
-// A long season read in parts at once, each game parsed on its own, each part on a thread of
+// A long season read in parts at once, each game read on its own, each part on a thread of
 // its own: parsing the whole file as one document, then reading every value out of it, takes
-// longer than the file takes to read. Only a file read whole is taken this way; anything
-// refused, or a text laid out otherwise, is read as one document, which tells what is wrong.
+// longer than the file takes to read; a game as this program writes it is read straight from
+// its text, faster than a JSON document is made of it. Only a file read whole is taken this way;
+// anything refused, or a text laid out otherwise, is read as one document, which tells what is
+// wrong.
 std::optional<Season> readInParts(const QByteArray &bytes, qsizetype gamesAPart)
 {
     const std::optional<GamesInText> text = gamesInText(bytes);
@@ -585,6 +587,13 @@ std::optional<Season> readInParts(const QByteArray &bytes, qsizetype gamesAPart)
         Reader reader;
         for (qsizetype index = from(part); index < from(part + 1); ++index) {
             const auto [first, end] = text->games.at(index);
+            // A game as this program writes it is read straight from its text; any other
+            // through its JSON document, which tells what is wrong with it.
+            if (std::optional<Game> plain =
+                    plainGameFromText(QByteArrayView(bytes.constData() + first, end - first))) {
+                games << std::move(*plain);
+                continue;
+            }
             QJsonParseError error;
             const QJsonDocument game = QJsonDocument::fromJson(
                 QByteArray::fromRawData(bytes.constData() + first, end - first), &error);

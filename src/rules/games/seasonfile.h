@@ -64,8 +64,9 @@ QByteArray write(const Season &season);
 // ("it is damaged ...", "game 3, line 2 (Lopez), pitching: \"outs\" is 400, ...").
 std::variant<Season, QString> read(const QByteArray &bytes);
 
-// How read() takes a long season: each game parsed on its own, some at once, on threads of their
-// own, and the text around them on its own; nothing when the text is not laid out for it, holds
+// How read() takes a long season: each game read on its own (straight from its text when it is
+// as this program writes it, plainGameFromText), some at once, on threads of their own, and
+// the text around them on its own; nothing when the text is not laid out for it, holds
 // fewer than two parts of gamesAPart games, or is refused anywhere. And the one way read()
 // takes all else, which also tells why a file is refused. For a text both take, they give the
 // same season (fuzz_season checks it).
