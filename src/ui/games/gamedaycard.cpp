@@ -152,10 +152,13 @@ private:
         drawText(painter_, {0, y, OrderWidth, row}, CardText::tr("Pitch limits today"), largest + 1,
                  Qt::AlignLeft, true);
         y += row;
-        for (const DugoutCard::PitchLimit &limit : card_.pitchLimits) {
-            const QString text = CardText::tr("%1: %2").arg(limit.name, limit.limit);
-            const double height = widthOf(text, size) <= OrderWidth ? row : 2 * row;
-            drawText(painter_, {0, y, OrderWidth, height}, text, size, Qt::AlignLeft);
+        QStringList limits;
+        for (const DugoutCard::PitchLimit &limit : card_.pitchLimits)
+            limits << CardText::tr("%1: %2").arg(limit.name, limit.limit);
+        const double limitSize = sizeToFit(limits, OrderWidth, size, dugoutcard::SmallestNameSize);
+        for (const QString &text : limits) {
+            const double height = widthOf(text, limitSize) <= OrderWidth ? row : 2 * row;
+            drawText(painter_, {0, y, OrderWidth, height}, text, limitSize, Qt::AlignLeft);
             y += height;
         }
     }

@@ -548,7 +548,8 @@ void GameDayWindow::showPlan()
     // What the plan breaks, in red where it is broken and named under the grid.
     breachList_->clear();
     for (const rotation::RotationBreach &breach : breaches_) {
-        auto *line = new QListWidgetItem(breach.text);
+        const QString &text = breach.text; // the rule, then where it is broken
+        auto *line = new QListWidgetItem(text);
         line->setForeground(BreachColor);
         breachList_->addItem(line);
         for (int inning = 0; inning < innings; ++inning) {
