@@ -236,7 +236,7 @@ QWidget *GameDayWindow::buildPlanBox()
     breachList_ = new QListWidget;
     breachList_->setObjectName(QStringLiteral("breaches"));
     breachList_->setAccessibleName(tr("Rules the plan breaks"));
-    breachList_->setMaximumHeight(90);
+    breachList_->setMaximumHeight(70);
     fieldTime_ = new QTableWidget;
     fieldTime_->setObjectName(QStringLiteral("fieldtime"));
     fieldTime_->setAccessibleName(tr("Innings of each player"));
@@ -253,7 +253,7 @@ QWidget *GameDayWindow::buildPlanBox()
     layout->addWidget(verdict_);
     layout->addWidget(
         labelFor(tr("The pl&an (Space on two players of one inning swaps them):"), grid_));
-    layout->addWidget(grid_, 3);
+    layout->addWidget(grid_, 5);
     layout->addWidget(breachList_);
     layout->addWidget(labelFor(tr("Each player's innin&gs:"), fieldTime_));
     layout->addWidget(fieldTime_, 2);

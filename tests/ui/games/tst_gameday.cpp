@@ -9,6 +9,7 @@
 #include "workbook.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -313,6 +314,28 @@ private slots:
         shown.openSheet(SheetKind::Batting).action(QStringLiteral("entergame"))->trigger();
         QCOMPARE(formNames, presentInBattingOrder());
         QCOMPARE(formOpponent, QString("Blue Jays"));
+
+        // Moved to another date before a count is typed, the form lists the whole team; moved
+        // back, the players present again.
+        QList<QStringList> namesByDate;
+        shown.desktop->modalHandler = [&](QDialog &dialog) {
+            auto &form = static_cast<GameForm &>(dialog);
+            auto *date = form.findChild<QDateEdit *>(QStringLiteral("gamedate"));
+            for (const QDate &day : {today.addDays(1), today}) {
+                date->setDate(day);
+                QStringList names;
+                for (const TypedLine &line : form.lines().lines())
+                    if (!line.name.isEmpty())
+                        names << line.name;
+                namesByDate << names;
+            }
+            return int(QDialog::Rejected);
+        };
+        shown.openSheet(SheetKind::Batting).action(QStringLiteral("entergame"))->trigger();
+        QCOMPARE(namesByDate.size(), 2);
+        QCOMPARE(namesByDate.at(0).size(), 11);
+        QVERIFY(namesByDate.at(0).contains("Kim Flores"));
+        QCOMPARE(namesByDate.at(1), presentInBattingOrder());
 
         window->close();
         QTRY_VERIFY(!shown.window->gameDay());
