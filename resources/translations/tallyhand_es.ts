@@ -1729,19 +1729,19 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <name>RuleTable</name>
     <message>
         <source>&quot;%1&quot; is not a column of a rules table.</source>
-        <translation>&quot;%1&quot; no es una columna de una tabla de reglas.</translation>
+        <translation>«%1» no es una columna de una tabla de reglas.</translation>
     </message>
     <message>
         <source>The column &quot;%1&quot; is there twice.</source>
-        <translation>La columna &quot;%1&quot; está dos veces.</translation>
+        <translation>La columna «%1» está dos veces.</translation>
     </message>
     <message>
         <source>The column &quot;%1&quot; is missing.</source>
-        <translation>Falta la columna &quot;%1&quot;.</translation>
+        <translation>Falta la columna «%1».</translation>
     </message>
     <message>
         <source>The column &quot;%1&quot; is missing: the rest columns go up one day at a time.</source>
-        <translation>Falta la columna &quot;%1&quot;: las columnas de descanso suben de un día en un día.</translation>
+        <translation>Falta la columna «%1»: las columnas de descanso suben de un día en un día.</translation>
     </message>
     <message>
         <source>The line holds %1 values, and the headings name %2 columns.</source>
@@ -1749,7 +1749,7 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an age group: the age groups are 7-8, 9-10, 11-12, 13-14, 15-16, 17-18 and 19-22.</source>
-        <translation>&quot;%1&quot; no es una categoría de edad: las categorías son 7-8, 9-10, 11-12, 13-14, 15-16, 17-18 y 19-22.</translation>
+        <translation>«%1» no es una categoría de edad: las categorías son 7-8, 9-10, 11-12, 13-14, 15-16, 17-18 y 19-22.</translation>
     </message>
     <message>
         <source>The age group %1 is given on line %2 already.</source>
@@ -1757,11 +1757,11 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3.</source>
-        <translation>&quot;%1&quot; no es un número entero de %2 a %3.</translation>
+        <translation>«%1» no es un número entero de %2 a %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a range of pitches such as 21-35 or 66+.</source>
-        <translation>&quot;%1&quot; no es un rango de lanzamientos como 21-35 o 66+.</translation>
+        <translation>«%1» no es un rango de lanzamientos como 21-35 o 66+.</translation>
     </message>
     <message>
         <source>The first range of rest should begin at 1.</source>
@@ -3132,7 +3132,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>the %1 section holds more than %2 players (line %3)</source>
-        <translation>la sección &quot;%1&quot; tiene más de %2 jugadores (línea %3)</translation>
+        <translation>la sección «%1» tiene más de %2 jugadores (línea %3)</translation>
     </message>
     <message>
         <source>line %1 holds a value longer than %2 characters (%3)</source>
