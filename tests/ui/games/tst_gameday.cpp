@@ -404,10 +404,41 @@ private slots:
         QVERIFY(namesMeasured >= 8);
     }
 
+    // Print Dugout Card goes through the print dialog to one page of text, no picture; on an
+    // upright page the card is turned a quarter, so that it is landscape still.
+    void dugoutCardPrintsTurnedOnAnUprightPage()
+    {
+        GameDayWindow *window = plannedWindow();
+        QVERIFY(window);
+        shown.desktop->printAnswers.enqueue(1);
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(shown.desktop->printedPages.size(), 1);
+        QCOMPARE(shown.desktop->printTitles, QStringList{"PRINT DUGOUT CARD"});
+        const FakeDesktop::PrintedPage &page = shown.desktop->printedPages.first();
+        QVERIFY(page.bitmapSizes.isEmpty());
+        for (const QString &name : presentInBattingOrder())
+            QVERIFY2(page.texts.contains(name), qPrintable(name));
+        QRect inked;
+        for (int y = 0; y < page.image.height(); ++y)
+            for (int x = 0; x < page.image.width(); ++x)
+                if (qGray(page.image.pixel(x, y)) < 128)
+                    inked |= QRect(x, y, 1, 1);
+        QVERIFY2(inked.height() > inked.width() && inked.width() > page.image.width() / 2,
+                 qPrintable(QString("ink over %1 by %2").arg(inked.width()).arg(inked.height())));
+    }
+
+    void cancelStopsTheSearch_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("the Cancel button") << false;
+        QTest::newRow("Esc") << true;
+    }
+
     // Fifteen players, seven innings and ten fielders under every rule is a long search;
-    // Cancel (Esc) stops it at once with what it has, and the window stays.
+    // Cancel, or Esc, stops it at once with what it has, and the window stays.
     void cancelStopsTheSearch()
     {
+        QFETCH(bool, byEscape);
         Grid &batting = book().grid(SheetKind::Batting);
         int row = 12;
         for (const char *name : {"Lee Park", "Mia Diaz", "Ned Cruz", "Oli Soto"})
@@ -427,7 +458,10 @@ private slots:
         QSignalSpy ended(window, &GameDayWindow::searchEnded);
         QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(window->isSearching());
-        QTest::keyClick(window, Qt::Key_Escape);
+        if (byEscape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(child<QPushButton>(*window, "cancel"), Qt::LeftButton);
         QVERIFY(ended.wait(20000));
         QVERIFY(window->isVisible());
         QVERIFY(!window->isSearching());
