@@ -35,6 +35,7 @@ const QString innings = QStringLiteral("innings");
 const QString note = QStringLiteral("note");
 const QString lines = QStringLiteral("lines");
 const QString name = QStringLiteral("name");
+const QString plans = QStringLiteral("plans");
 } // namespace key
 
 constexpr qsizetype KeysOfAFile = 6;
@@ -472,7 +473,8 @@ std::variant<seasonfile::Season, QString> seasonIn(const QJsonDocument &document
     const QJsonValue version = root.value(key::version);
     if (version.isUndefined())
         return translated(QT_TRANSLATE_NOOP("SeasonFile", "it has no format number"));
-    if (version != seasonfile::FormatVersion)
+    const bool withPlans = version == seasonfile::PlansFormatVersion;
+    if (version != seasonfile::FormatVersion && !withPlans)
         return translated(QT_TRANSLATE_NOOP("SeasonFile",
                                             "it is written in format %1, which this version "
                                             "of Tallyhand cannot read"))
@@ -505,9 +507,20 @@ std::variant<seasonfile::Season, QString> seasonIn(const QJsonDocument &document
     if (!games)
         return *reader.problem;
     season.games = gamesRead ? std::move(*gamesRead) : std::move(*games);
-    if (root.size() != KeysOfAFile) {
-        reader.refuseUnknown(root, {key::format, key::version, key::digest, key::previous,
-                                    key::details, key::games});
+    if (withPlans) {
+        if (!root.contains(key::plans))
+            return translated(QT_TRANSLATE_NOOP("SeasonFile", "\"%1\" is missing")).arg(key::plans);
+        auto plans = seasonfile::plansFromJson(root.value(key::plans));
+        if (const QString *problem = std::get_if<QString>(&plans))
+            return *problem;
+        season.plans = std::move(std::get<QList<GameDayPlan>>(plans));
+    }
+    if (root.size() != KeysOfAFile + (withPlans ? 1 : 0)) {
+        QStringList known{key::format,   key::version, key::digest,
+                          key::previous, key::details, key::games};
+        if (withPlans)
+            known << key::plans;
+        reader.refuseUnknown(root, known);
         return *reader.problem;
     }
     return season;
@@ -545,15 +558,17 @@ std::variant<QList<Game>, QString> gamesFromJson(const QJsonValue &games)
 
 QByteArray write(const Season &season)
 {
-    const QJsonObject root{{key::format, Format},
-                           {key::version, FormatVersion},
-                           {key::digest, QString::fromLatin1(season.teamFileDigest.toHex())},
-                           {key::previous, season.previousTeamFileDigest.isEmpty()
-                                               ? QJsonValue(QJsonValue::Null)
-                                               : QJsonValue(QString::fromLatin1(
-                                                   season.previousTeamFileDigest.toHex()))},
-                           {key::details, season.details},
-                           {key::games, gamesToJson(season.games)}};
+    QJsonObject root{{key::format, Format},
+                     {key::version, season.plans.isEmpty() ? FormatVersion : PlansFormatVersion},
+                     {key::digest, QString::fromLatin1(season.teamFileDigest.toHex())},
+                     {key::previous,
+                      season.previousTeamFileDigest.isEmpty()
+                          ? QJsonValue(QJsonValue::Null)
+                          : QJsonValue(QString::fromLatin1(season.previousTeamFileDigest.toHex()))},
+                     {key::details, season.details},
+                     {key::games, gamesToJson(season.games)}};
+    if (!season.plans.isEmpty())
+        root.insert(key::plans, plansToJson(season.plans));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -195,7 +195,7 @@ void SeasonFileTest::writesOnlyWhatWasTyped()
     game.innings = 7;
     game.lines << lineOf("Lopez", {{"batting.ab", 0}, {"pitching.bb", 3}, {"pitching.outs", 4}});
     const QByteArray bytes =
-        seasonfile::write({{game}, {}, QByteArray(32, '\x01'), QByteArray(32, '\x02')});
+        seasonfile::write({{game}, {}, QByteArray(32, '\x01'), QByteArray(32, '\x02'), {}});
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     QCOMPARE(root.value("format").toString(), QString("tallyhand-season"));
     QCOMPARE(root.value("version").toInt(), 1);
@@ -213,9 +213,11 @@ void SeasonFileTest::writesOnlyWhatWasTyped()
 // and the same bytes when written again.
 void SeasonFileTest::aSeasonComesBackWhole()
 {
-    const seasonfile::Season season{seasontesting::seasonOf(60), seasontesting::details(),
+    const seasonfile::Season season{seasontesting::seasonOf(60),
+                                    seasontesting::details(),
                                     seasonfile::digestOf("the team file"),
-                                    seasonfile::digestOf("the one before")};
+                                    seasonfile::digestOf("the one before"),
+                                    {}};
     const QByteArray bytes = seasonfile::write(season);
     const auto read = seasonfile::read(bytes);
     QVERIFY2(std::holds_alternative<seasonfile::Season>(read), qPrintable(reasonOf(read)));
@@ -228,7 +230,7 @@ void SeasonFileTest::aSeasonComesBackWhole()
 void SeasonFileTest::aLongSeasonIsReadWholeAndRefusedWhereItIs()
 {
     const seasonfile::Season season{
-        seasontesting::seasonOf(230), {}, seasonfile::digestOf("t"), {}};
+        seasontesting::seasonOf(230), {}, seasonfile::digestOf("t"), {}, {}};
     const QByteArray bytes = seasonfile::write(season);
     const auto read = seasonfile::read(bytes);
     QVERIFY2(std::holds_alternative<seasonfile::Season>(read), qPrintable(reasonOf(read)));
@@ -256,8 +258,11 @@ void SeasonFileTest::readInPartsAsOneDocumentReads_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("taken"); // a season, whole, through its parts
 
-    seasonfile::Season season{seasontesting::seasonOf(120), seasontesting::details(),
-                              seasonfile::digestOf("t"), seasonfile::digestOf("before")};
+    seasonfile::Season season{seasontesting::seasonOf(120),
+                              seasontesting::details(),
+                              seasonfile::digestOf("t"),
+                              seasonfile::digestOf("before"),
+                              {}};
     const QByteArray indented = seasonfile::write(season);
     const QJsonDocument document = QJsonDocument::fromJson(indented);
     QTest::newRow("as written") << indented << true;
@@ -364,8 +369,8 @@ void SeasonFileTest::refused_data()
     other["format"] = "tallyhand-recovery";
     QTest::newRow("another file of ours") << bytesOf(other) << "not a Tallyhand game file";
     QJsonObject later = documentedRoot();
-    later["version"] = 2;
-    QTest::newRow("a later format") << bytesOf(later) << "written in format 2, which";
+    later["version"] = 3;
+    QTest::newRow("a later format") << bytesOf(later) << "written in format 3, which";
     QJsonObject noVersion = documentedRoot();
     noVersion.remove("version");
     QTest::newRow("no format number") << bytesOf(noVersion) << "it has no format number";
