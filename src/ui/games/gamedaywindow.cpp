@@ -76,9 +76,14 @@ GameDayWindow::GameDayWindow(Workbook &workbook, Desktop &desktop, QWidget *pare
     layout->addLayout(buildCommands());
 
     date_->setDate(date);
+    shownDate_ = date;
     fillPlayers();
     showKeptPlan();
-    connect(date_, &QDateEdit::dateChanged, this, [this] {
+    connect(date_, &QDateEdit::dateChanged, this, [this](const QDate &changed) {
+        if (changed == shownDate_)
+            return;
+        shownDate_ = changed;
+        cancelSearch();
         fillPlayers();
         showKeptPlan();
     });
@@ -89,8 +94,12 @@ GameDayWindow::GameDayWindow(Workbook &workbook, Desktop &desktop, QWidget *pare
     connect(&watcher_, &QFutureWatcher<rotation::RotationAnswer>::finished, this, [this] {
         searching_ = false;
         progressTimer_.stop();
-        answer_ = watcher_.result();
-        showAnswer();
+        if (this->date() == searchedDate_) {
+            answer_ = watcher_.result();
+            problem_ = searchedProblem_;
+            showAnswer();
+        }
+        updateButtons();
         emit searchEnded();
     });
     connect(&progressTimer_, &QTimer::timeout, this, &GameDayWindow::showProgress);
@@ -448,7 +457,8 @@ void GameDayWindow::plan()
 {
     if (searching_)
         return;
-    problem_ = gameday::problemOf(workbook_, setup());
+    searchedProblem_ = gameday::problemOf(workbook_, setup());
+    searchedDate_ = date();
     control_ = std::make_unique<rotation::RotationControl>();
     answer_.reset();
     changedByHand_ = false;
@@ -457,8 +467,9 @@ void GameDayWindow::plan()
     progress_->setRange(0, 0);
     searched_->clear();
     rotation::RotationControl *control = control_.get();
-    watcher_.setFuture(QtConcurrent::run(
-        [problem = problem_, control] { return rotation::planRotation(problem, control); }));
+    watcher_.setFuture(QtConcurrent::run([problem = searchedProblem_, control] {
+        return rotation::planRotation(problem, control);
+    }));
     progressTimer_.start();
     updateButtons();
 }

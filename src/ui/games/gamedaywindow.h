@@ -103,8 +103,13 @@ private:
     Desktop &desktop_;
     QStringList offered_;
     QList<PlannedLock> locks_;
-    rotation::RotationProblem problem_;
+    rotation::RotationProblem problem_; // what plan_ is a plan of
     rotation::RotationPlan plan_;
+    // The search under way is of this problem, for this date: its answer is shown with it, and
+    // not at all once the date has changed.
+    rotation::RotationProblem searchedProblem_;
+    QDate searchedDate_;
+    QDate shownDate_; // Enter in the date field tells of a change to the same date
     QList<rotation::RotationBreach> breaches_;
     std::optional<rotation::RotationAnswer> answer_;
     bool changedByHand_ = false;

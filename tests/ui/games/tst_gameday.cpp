@@ -185,6 +185,29 @@ class GameDayTest : public QObject
         return window;
     }
 
+    // Fifteen players, seven innings and ten fielders under every rule: a search long enough
+    // to do something while it runs.
+    GameDayWindow *longSearchWindow()
+    {
+        Grid &batting = book().grid(SheetKind::Batting);
+        int row = 12;
+        for (const char *name : {"Lee Park", "Mia Diaz", "Ned Cruz", "Oli Soto"})
+            batting.setText(row++, Grid::NameColumn, name);
+        QJsonObject details = teamDetails(10, 4, 2);
+        QJsonObject rules = details["playingTime"].toObject();
+        rules["benchGoesRound"] = true;
+        rules["pitcherLeavesForGood"] = true;
+        details["playingTime"] = rules;
+        book().setTeamDetails(details);
+        GameDayWindow *window = openFromTheMenu();
+        if (!window || window->presentNames().size() != 15)
+            return nullptr;
+        QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
+        QTest::keyClick(child<QSpinBox>(*window, "innings"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(child<QSpinBox>(*window, "innings"), "7");
+        return window;
+    }
+
     QStringList presentInBattingOrder() const
     {
         // bo 1 Hal Vargas, bo 2 Ana Garcia, then the rest in row order, Kim Flores not there.
@@ -439,22 +462,8 @@ private slots:
     void cancelStopsTheSearch()
     {
         QFETCH(bool, byEscape);
-        Grid &batting = book().grid(SheetKind::Batting);
-        int row = 12;
-        for (const char *name : {"Lee Park", "Mia Diaz", "Ned Cruz", "Oli Soto"})
-            batting.setText(row++, Grid::NameColumn, name);
-        QJsonObject details = teamDetails(10, 4, 2);
-        QJsonObject rules = details["playingTime"].toObject();
-        rules["benchGoesRound"] = true;
-        rules["pitcherLeavesForGood"] = true;
-        details["playingTime"] = rules;
-        book().setTeamDetails(details);
-        GameDayWindow *window = openFromTheMenu();
+        GameDayWindow *window = longSearchWindow();
         QVERIFY(window);
-        QCOMPARE(window->presentNames().size(), 15);
-        QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
-        QTest::keyClick(child<QSpinBox>(*window, "innings"), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(child<QSpinBox>(*window, "innings"), "7");
         QSignalSpy ended(window, &GameDayWindow::searchEnded);
         QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
         QTRY_VERIFY(window->isSearching());
@@ -470,6 +479,46 @@ private slots:
                      || status == rotation::RotationAnswer::Undecided,
                  qPrintable(child<QLabel>(*window, "verdict")->text()));
         QVERIFY(child<QPushButton>(*window, "plan")->isEnabled());
+    }
+    // Enter in the date field tells of a change to the same date: the search goes on and its
+    // plan is shown with the players' names. A real change of date stops the search, and the
+    // plan it had is not shown for the other date.
+    void theDateDuringTheSearch()
+    {
+        GameDayWindow *window = longSearchWindow();
+        QVERIFY(window);
+        auto *plan = child<QTableWidget>(*window, "plan");
+        const auto namesInThePlan = [plan] {
+            QStringList names;
+            for (int row = 0; row < plan->rowCount(); ++row)
+                for (int column = 0; column < plan->columnCount(); ++column)
+                    if (const QTableWidgetItem *cell = plan->item(row, column);
+                        cell && !cell->text().isEmpty())
+                        names << cell->text();
+            return names;
+        };
+        QSignalSpy ended(window, &GameDayWindow::searchEnded);
+        QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(window->isSearching());
+        auto *date = child<QDateEdit>(*window, "date");
+        QTest::keyClick(date, Qt::Key_Return);
+        QVERIFY(window->isSearching());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(ended.wait(20000));
+        QVERIFY(window->answer().has_value());
+        const QStringList planned = namesInThePlan();
+        QVERIFY(!planned.isEmpty());
+        for (const QString &name : planned)
+            QVERIFY2(window->presentNames().contains(name), qPrintable(name));
+
+        ended.clear();
+        QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(window->isSearching());
+        date->setDate(date->date().addDays(1));
+        QVERIFY(ended.wait(20000));
+        QVERIFY(!window->isSearching());
+        QVERIFY(!window->answer().has_value());
+        QCOMPARE(namesInThePlan(), QStringList());
     }
 };
 
