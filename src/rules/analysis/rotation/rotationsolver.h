@@ -13,6 +13,11 @@ enum class SearchGoal {
     Fairest, // the fairest plan, its ties won
     AnyPlan, // the first plan that keeps every rule: whether there is one
     Quick,   // a fair plan soon: preferred players first, ties not won
+    // The smallest spread, then the most innings at preferred positions, the changes left
+    // aside: preferred players first, ties not won.
+    MostPreferred,
+    // The fairest score, preferred players first, ties not won.
+    FewestChanges,
 };
 
 struct SearchOutcome {

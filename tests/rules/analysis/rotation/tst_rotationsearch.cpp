@@ -29,6 +29,28 @@ bool keepsLocks(const RotationProblem &problem, const RotationPlan &plan)
     return true;
 }
 
+// Each player and the next alike, the second taking the first's positions and preferences;
+// a position nobody may play then goes to a pair.
+void makeTwins(RotationProblem &problem)
+{
+    const int players = int(problem.players.size());
+    for (int player = 1; player < players; player += 2) {
+        const RotationPlayer &first = problem.players.at(player - 1);
+        problem.players[player].mayPlay = first.mayPlay;
+        problem.players[player].prefers = first.prefers;
+        problem.players[player].mayPitchToday = first.mayPitchToday;
+    }
+    for (int position = 0; position < problem.fielders; ++position) {
+        bool anyone = false;
+        for (const RotationPlayer &player : std::as_const(problem.players))
+            anyone |= player.mayPlay.contains(Position(position));
+        const int pair = 2 * (position % (players / 2));
+        if (!anyone)
+            for (int player = pair; player < std::min(pair + 2, players); ++player)
+                problem.players[player].mayPlay.insert(Position(position));
+    }
+}
+
 } // namespace
 
 // The search against the plain one of rotationmodel.h: the same fairest plan, tie included,
@@ -52,10 +74,15 @@ void RotationSearchTest::agreesWithEveryPlanTried_data()
     QTest::addColumn<int>("fielders");
     QTest::addColumn<int>("mostInnings");
     QTest::addColumn<unsigned>("firstSeed");
-    QTest::newRow("9 players, nobody sits") << 9 << 9 << 4 << 100u;
-    QTest::newRow("10 players, one sits") << 10 << 9 << 3 << 200u;
-    QTest::newRow("10 players, ten fielders") << 10 << 10 << 3 << 300u;
-    QTest::newRow("10 players, one sits, short games") << 10 << 9 << 2 << 400u;
+    QTest::addColumn<bool>("twins");
+    QTest::newRow("9 players, nobody sits") << 9 << 9 << 4 << 100u << false;
+    QTest::newRow("10 players, one sits") << 10 << 9 << 3 << 200u << false;
+    QTest::newRow("10 players, ten fielders") << 10 << 10 << 3 << 300u << false;
+    QTest::newRow("10 players, one sits, short games") << 10 << 9 << 2 << 400u << false;
+    // Pairs of players alike in positions and preferences: the mirrored plans tie, and a lock
+    // on one of a pair makes the two differ.
+    QTest::newRow("twins, one sits") << 10 << 9 << 3 << 500u << true;
+    QTest::newRow("twins, nobody sits") << 9 << 9 << 4 << 600u << true;
 }
 
 void RotationSearchTest::agreesWithEveryPlanTried()
@@ -64,6 +91,7 @@ void RotationSearchTest::agreesWithEveryPlanTried()
     QFETCH(int, fielders);
     QFETCH(int, mostInnings);
     QFETCH(unsigned, firstSeed);
+    QFETCH(bool, twins);
     const unsigned seeds = qEnvironmentVariableIntValue("TALLYHAND_RANDOM_SEEDS") > 0
                                ? unsigned(qEnvironmentVariableIntValue("TALLYHAND_RANDOM_SEEDS"))
                                : 30u;
@@ -71,8 +99,9 @@ void RotationSearchTest::agreesWithEveryPlanTried()
     int conflicting = 0;
     for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         const int innings = 1 + int(seed * 2654435761u % unsigned(mostInnings));
-        const RotationProblem problem =
-            rotationteams::randomProblem(seed, players, innings, fielders);
+        RotationProblem problem = rotationteams::randomProblem(seed, players, innings, fielders);
+        if (twins)
+            makeTwins(problem);
         const rotationmodel::Best plain = rotationmodel::plainSearch(problem);
         const RotationAnswer answer = planRotation(problem);
         const QByteArray where = QString("seed %1, %2 innings: %3")
