@@ -34,7 +34,7 @@ RotationProblem withoutRules(const RotationProblem &problem, const QList<Rotatio
 // exists, then each put back that the plan can do with. A rule is named only when a plan was
 // found without it; a search without it that finds none within its limit names nothing.
 constexpr quint64 ConflictSearchNodes = 300'000;
-constexpr quint64 QuickSearchNodes = 200'000;
+constexpr quint64 QuickSearchNodes = 20'000;
 
 class ConflictFinder
 {
@@ -218,6 +218,7 @@ RotationAnswer planRotation(const RotationProblem &problem, RotationControl *con
     SearchOutcome outcome = quick;
     std::optional<RotationScore> floor;
     bool floorIsBest = false;
+    std::optional<RotationScore> ceiling; // proven: no plan has a fairer spread and innings
     if (quick.found) {
         SearchOutcome most =
             searchPlans(problem, SearchGoal::MostPreferred, control, 0, quick.score);
@@ -229,8 +230,9 @@ RotationAnswer planRotation(const RotationProblem &problem, RotationControl *con
             most.bound = withoutChanges(most.bound);
             return answered(answer, most);
         }
+        ceiling = most.score;
         SearchOutcome fewest =
-            searchPlans(problem, SearchGoal::FewestChanges, control, 0, most.score);
+            searchPlans(problem, SearchGoal::FewestChanges, control, 0, most.score, false, ceiling);
         fewest.nodes += most.nodes;
         if (!fewest.found)
             fewest = withPlanOf(fewest, most);
@@ -247,7 +249,8 @@ RotationAnswer planRotation(const RotationProblem &problem, RotationControl *con
     // A quick search to its end without a plan has shown that none keeps the rules.
     if (quick.found || !quick.complete) {
         const SearchOutcome previous = outcome;
-        outcome = searchPlans(problem, SearchGoal::Fairest, control, 0, floor, floorIsBest);
+        outcome =
+            searchPlans(problem, SearchGoal::Fairest, control, 0, floor, floorIsBest, ceiling);
         outcome.nodes += previous.nodes;
         if (!outcome.found && previous.found)
             outcome = withPlanOf(outcome, previous);

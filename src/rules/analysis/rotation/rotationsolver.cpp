@@ -411,13 +411,15 @@ class Search
 {
 public:
     Search(const Model &model, SearchGoal goal, RotationControl *control, quint64 nodeLimit,
-           const std::optional<RotationScore> &floor, bool floorIsBest)
+           const std::optional<RotationScore> &floor, bool floorIsBest,
+           const std::optional<RotationScore> &ceiling)
         : model_(model)
         , goal_(goal)
         , control_(control)
         , nodeLimit_(nodeLimit)
         , floor_(floor)
         , floorIsBest_(floor && floorIsBest)
+        , ceiling_(ceiling)
     {
         for (auto &row : cell_)
             row.fill(NobodyThere);
@@ -478,14 +480,11 @@ private:
         PlayerMask candidates = locked != NobodyThere
                                     ? bit(locked)
                                     : model_.everyone & ~placed_ & ~frame.mustSit & ~frame.reserved;
-        // A quick plan tries first the players who prefer the position; the fairest plan
-        // tries them in batting order, so that its first plan of a score wins the tie.
+        // The fairest plan tries them in batting order, so that its first plan of a score wins
+        // the tie; the other searches try first those likeliest to make a fair plan.
         PlayerMask later = 0;
-        if (goal_ == SearchGoal::Quick || goal_ == SearchGoal::MostPreferred
-            || goal_ == SearchGoal::FewestChanges) {
-            for (PlayerMask rest = candidates; rest; rest &= rest - 1)
-                if (!(model_.preferred[lowestPlayer(rest)] >> slot & 1u))
-                    later |= rest & -rest;
+        if (goal_ != SearchGoal::Fairest && goal_ != SearchGoal::AnyPlan) {
+            later = candidates & ~likeliest(candidates, slot);
             candidates &= ~later;
         }
         PlayerMask tried = 0;
@@ -519,6 +518,16 @@ private:
             if (stopped_ && (goal_ == SearchGoal::AnyPlan || goal_ == SearchGoal::Quick))
                 return;
         }
+    }
+
+    // Those of the candidates who prefer the slot.
+    PlayerMask likeliest(PlayerMask candidates, int slot) const
+    {
+        PlayerMask first = 0;
+        for (PlayerMask rest = candidates; rest; rest &= rest - 1)
+            if (model_.preferred[lowestPlayer(rest)] >> slot & 1u)
+                first |= rest & -rest;
+        return first;
     }
 
     void endInning()
@@ -895,6 +904,7 @@ private:
         bound.spread = frame.spreadBound;
         bound.preferredInnings = preferred_ + flow.maximum();
         bound.positionChanges = changes;
+        underCeiling(bound);
         // The transportation costs more: only for a node the cheaper flow leaves in play.
         if (strength == Bound::Flow || !reaches(bound))
             return true;
@@ -912,7 +922,21 @@ private:
         if (fieldMost < 0)
             return false;
         bound.preferredInnings = std::min(bound.preferredInnings, preferred_ + fieldMost);
+        underCeiling(bound);
         return true;
+    }
+
+    // No plan has a smaller spread, or more preferred innings with it, than the ceiling proven.
+    void underCeiling(RotationScore &bound) const
+    {
+        if (!ceiling_)
+            return;
+        if (bound.spread < ceiling_->spread) {
+            bound.spread = ceiling_->spread;
+            bound.preferredInnings = ceiling_->preferredInnings;
+        } else if (bound.spread == ceiling_->spread) {
+            bound.preferredInnings = std::min(bound.preferredInnings, ceiling_->preferredInnings);
+        }
     }
 
     // The fewest position changes the player's innings still to play need, -1 when the
@@ -1052,6 +1076,7 @@ private:
     const quint64 nodeLimit_;
     const std::optional<RotationScore> floor_;
     const bool floorIsBest_;
+    const std::optional<RotationScore> ceiling_;
 
     int inning_ = 0;
     PlayerMask placed_ = 0;
@@ -1079,10 +1104,10 @@ private:
 
 SearchOutcome searchPlans(const RotationProblem &problem, SearchGoal goal, RotationControl *control,
                           quint64 nodeLimit, const std::optional<RotationScore> &floor,
-                          bool floorIsBest)
+                          bool floorIsBest, const std::optional<RotationScore> &ceiling)
 {
     const Model model(problem);
-    return Search(model, goal, control, nodeLimit, floor, floorIsBest).run();
+    return Search(model, goal, control, nodeLimit, floor, floorIsBest, ceiling).run();
 }
 
 } // namespace rotation
