@@ -56,16 +56,24 @@ public:
                 closeQueued(modal, "reject");
         };
     }
-    // Types the name into the file dialog's name field and presses its OK.
+    // Types the name into the file dialog's name field and presses its OK. Both in one go:
+    // on a busy machine the dialog may still be settling when it is answered (its folder read
+    // on a thread of its own), and a name typed a moment before OK can be gone by then.
     static Answer typeFileName(const QString &path)
     {
         return [path](QWidget &modal) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(&modal)) {
-                dialog->setDirectory(QFileInfo(path).absolutePath());
-                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                    name->setText(QFileInfo(path).fileName());
-            }
-            closeQueued(modal, "accept");
+            auto *dialog = qobject_cast<QFileDialog *>(&modal);
+            if (!dialog)
+                return closeQueued(modal, "accept");
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog, path] {
+                    dialog->setDirectory(QFileInfo(path).absolutePath());
+                    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                        name->setText(QFileInfo(path).fileName());
+                    static_cast<QDialog *>(dialog)->accept(); // its own accept, as OK does
+                },
+                Qt::QueuedConnection);
         };
     }
     // Presses the button that bears the text.

@@ -8,7 +8,7 @@
 #include "geometry.h"
 #include "restbreaches.h"
 #include "seasonpreview.h"
-#include "teamrules.h"
+#include "teamrestrules.h"
 #include "workbook.h"
 
 #include <QButtonGroup>

@@ -15,7 +15,7 @@
 #include "sheetfactory.h"
 #include "sheetwindow.h"
 #include "stepnames.h"
-#include "teamrules.h"
+#include "teamrestrules.h"
 #include "waitcursor.h"
 #include "windowshortcuts.h"
 

@@ -194,9 +194,13 @@ void SeasonKillTest::aKilledSaveLeavesAPair()
         onDisk = found;
     }
 
-    // The versions kept through the kills come in pairs once the next save has tidied up.
+    // The versions kept through the kills come in pairs once the next save that keeps a
+    // version has tidied up: one of a team no save above wrote (a save of what is on the disk
+    // already keeps nothing and tidies nothing).
     Workbook last;
     saves.at(1).putInto(last);
+    last.grid(SheetKind::Batting)
+        .setText(Grid::LastPlayerRow, Grid::NameColumn, QStringLiteral("After The Kills"));
     QCOMPARE(SaveTeam(last, file), std::nullopt);
     const QString versions = teamversions::folderOf(file);
     QDirIterator each(versions, QDir::Files);

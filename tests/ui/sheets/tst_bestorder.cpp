@@ -4,6 +4,7 @@
 #include "grid.h"
 #include "history.h"
 #include "shownmainwindow.h"
+#include "teamdetails.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@ private slots:
     void choosesTheBestOfTheChecked();
     void spotsAndPlayersWhoMustBat();
     void coedRulesNeedGenders();
+    void gendersComeFromTheTeamDetails();
     void coedRuleKeptInTheAnswer();
     void worthOverTheGamesLeft();
     void timeLimitGivesTheBound();
@@ -434,6 +436,35 @@ void BestOrderTest::coedRulesNeedGenders()
     QVERIFY(waitForAnswer(dialog));
     QCOMPARE(answerOf(dialog),
              QStringLiteral("The coed rule needs the gender of every checked player."));
+}
+
+// The genders the coach gave in the team's details reach the dialog by the players' names,
+// blanks at the ends of a name typed on the sheet left out; a player the details give no
+// gender, or who has no details, shows none.
+void BestOrderTest::gendersComeFromTheTeamDetails()
+{
+    fillSteady(4);
+    batting->setText(2, Grid::NameColumn, QStringLiteral("  Player 2 "));
+    TeamDetails details;
+    const auto player = [](const char *name, Gender gender) {
+        PlayerDetails one;
+        one.name = QLatin1String(name);
+        one.number = QStringLiteral("7");
+        one.gender = gender;
+        return one;
+    };
+    details.players = {player("Player 1", Gender::Female), player("Player 2", Gender::Male),
+                       player("Player 3", Gender::Unknown)};
+    shown.window->workbook().setTeamDetails(details.toJson());
+
+    BestOrderDialog &dialog = openDialog();
+    const auto *players = dialog.findChild<QTableWidget *>(QStringLiteral("players"));
+    QStringList shownGenders;
+    for (int line = 0; line < players->rowCount(); ++line)
+        shownGenders << players->item(line, 3)->text();
+    QCOMPARE(shownGenders, (QStringList{"woman", "man", "", ""}));
+    for (const char *name : {"inARow", "oneGender"})
+        QVERIFY(dialog.findChild<QCheckBox *>(QLatin1String(name))->isEnabled());
 }
 
 // Ten of twelve, five women and seven men, alternating: every order in the answer does, round

@@ -50,7 +50,9 @@ private slots:
         details.pitchRules = PitchRules::Table;
         details.pitchRulesTable = QString::fromUtf8(csv);
         const RestRules rest = teamRestRules(details);
-        QCOMPARE(rest.rules, std::get<RuleSet>(parseRuleTable(csv)));
+        RuleSet read = std::get<RuleSet>(parseRuleTable(csv));
+        read.name = QStringLiteral("the team's own rules table");
+        QCOMPARE(rest.rules, read);
         QCOMPARE(rest.limits()->mostPitchesADay, 60);
     }
 

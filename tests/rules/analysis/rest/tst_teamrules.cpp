@@ -1,4 +1,4 @@
-#include "teamrules.h"
+#include "teamrestrules.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -61,8 +61,9 @@ private slots:
         QTest::newRow("a table that does not read: the guideline, told")
             << table << AgeGroup::Ages11To12 << 85 << false << true;
         table.remove(QStringLiteral("pitchRulesTable"));
-        QTest::newRow("no table at all: the guideline, told")
-            << table << AgeGroup::Ages11To12 << 85 << false << true;
+        // The details read a table chosen without one as the guideline itself.
+        QTest::newRow("no table at all: the guideline")
+            << table << AgeGroup::Ages11To12 << 85 << false << false;
     }
     void rulesOfTheDetails()
     {
