@@ -279,7 +279,6 @@ class FieldFlow
 public:
     FieldFlow(int players, int positions)
         : players_(players)
-        , slots_(positions)
         , sink_(FirstPlayer + players + positions)
     {
         for (auto &row : capacity_)
@@ -353,8 +352,8 @@ private:
         std::array<std::int8_t, Nodes> from;
         from.fill(NobodyThere);
         std::array<bool, Nodes> queued{};
-        std::array<std::int8_t, Nodes * 4> queue{};
-        const int ring = Nodes * 4;
+        std::array<std::int8_t, Nodes + 1> queue{}; // a node is queued at most once at a time
+        const int ring = Nodes + 1;
         int head = 0;
         int tail = 0;
         distance[Source] = 0;
@@ -395,7 +394,6 @@ private:
     static constexpr int Unreached = 1 << 29;
 
     int players_;
-    int slots_;
     int sink_;
     int owed_ = 0;
     int demand_ = 0;
