@@ -906,22 +906,58 @@ private:
         // The transportation costs more: only for a node the cheaper flow leaves in play.
         if (strength == Bound::Flow || !reaches(bound))
             return true;
+        // The locked cells still to come are played as locked: out of the flow, their
+        // preferred innings counted as they are.
+        LockedAhead locked = lockedAhead();
         FieldFlow field(model_.players, model_.fielders);
         for (int player = 0; player < model_.players; ++player) {
-            field.setPlayerInnings(player, fewestLeft[player], mostLeft[player]);
-            for (int slot = 0; slot < model_.fielders; ++slot)
-                if (rooms[player][slot] > 0)
-                    field.setRoom(player, slot, std::min(rooms[player][slot], slotLeft[slot]),
-                                  model_.preferred[player] >> slot & 1u);
+            const int fixed = locked.innings[player];
+            if (fixed > mostLeft[player])
+                return false;
+            field.setPlayerInnings(player, std::max(0, fewestLeft[player] - fixed),
+                                   mostLeft[player] - fixed);
+            for (int slot = 0; slot < model_.fielders; ++slot) {
+                const int room = std::min(rooms[player][slot] - locked.at[player][slot],
+                                          slotLeft[slot] - locked.slot[slot]);
+                if (room > 0)
+                    field.setRoom(player, slot, room, model_.preferred[player] >> slot & 1u);
+            }
         }
         for (int slot = 0; slot < model_.fielders; ++slot)
-            field.setSlotInnings(slot, slotLeft[slot]);
+            field.setSlotInnings(slot, slotLeft[slot] - locked.slot[slot]);
         const int fieldMost = field.maximum();
         if (fieldMost < 0)
             return false;
-        bound.preferredInnings = std::min(bound.preferredInnings, preferred_ + fieldMost);
+        bound.preferredInnings =
+            std::min(bound.preferredInnings, preferred_ + locked.preferred + fieldMost);
         underCeiling(bound);
         return true;
+    }
+
+    // The locked cells from here on not yet placed: each player's, at each slot, each slot's.
+    struct LockedAhead {
+        std::array<int, MaxPlayers> innings{};
+        std::array<std::array<int, PositionCount>, MaxPlayers> at{};
+        std::array<int, PositionCount> slot{};
+        int preferred = 0;
+    };
+
+    LockedAhead lockedAhead() const
+    {
+        LockedAhead locked;
+        for (int inning = inning_; inning < model_.innings; ++inning)
+            for (int slot = 0; slot < model_.fielders; ++slot) {
+                const int player = model_.lockedPlayer[inning][slot];
+                if (player == NobodyThere
+                    || (inning == inning_ && cell_[inning][slot] != NobodyThere))
+                    continue;
+                ++locked.innings[player];
+                ++locked.at[player][slot];
+                ++locked.slot[slot];
+                if (model_.preferred[player] >> slot & 1u)
+                    ++locked.preferred;
+            }
+        return locked;
     }
 
     // No plan has a smaller spread, or more preferred innings with it, than the ceiling proven.
