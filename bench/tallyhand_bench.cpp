@@ -541,13 +541,11 @@ bool writeSafely(const QString &path, const QByteArray &bytes)
 // The program's save done the bare way: the file about to be replaced, when it holds other
 // bytes than the newest version kept, is first written among the versions (named by the time,
 // a sequence number for more in the same second, the oldest beyond 30 removed), then the new
-// bytes take its place; each written with QSaveFile, flushed to the disk.
-bool saveKeepingVersion(const QString &path, const QByteArray &bytes, const QString &versions)
+// bytes take its place; each written with QSaveFile, flushed to the disk. keepVersion is the
+// first half: the old bytes kept, unless they are the new ones.
+bool keepVersion(const QByteArray &old, const QByteArray &bytes, const QString &versions)
 {
-    const QByteArray old = fileBytes(path);
-    if (old == bytes)
-        return true;
-    if (!old.isEmpty()) {
+    if (old != bytes && !old.isEmpty()) {
         QDir folder(versions);
         folder.mkpath(QStringLiteral("."));
         const QStringList kept = folder.entryList(QDir::Files, QDir::Name | QDir::Reversed);
@@ -563,19 +561,29 @@ bool saveKeepingVersion(const QString &path, const QByteArray &bytes, const QStr
             };
             while (QFileInfo::exists(name()))
                 ++sequence;
-            if (!writeSafely(name(), old))
-                return false;
+            return writeSafely(name(), old);
         }
     }
-    return writeSafely(path, bytes);
+    return true;
+}
+
+bool saveKeepingVersion(const QString &path, const QByteArray &bytes, const QString &versions)
+{
+    const QByteArray old = fileBytes(path);
+    if (old == bytes)
+        return true;
+    return keepVersion(old, bytes, versions) && writeSafely(path, bytes);
 }
 
 // Saving over a file as the coach does: Save Team Stats on the batting sheet of the real
 // desktop, its file dialog answered with the team's own file and its question with "Yes",
 // timed from the Yes to the save's return, the bytes on the disk (the part "save"). Before each
 // save the other team is loaded (untimed), so that every save replaces different bytes and
-// keeps the replaced file among the versions. Floor: the same bytes written over the same
-// file with QSaveFile, unbuffered.
+// keeps the replaced file among the versions. Floor: the same work in bare Qt, on the same
+// disk: the file about to be replaced kept among versions of its own as saveKeepingVersion
+// keeps it (its copy written with QSaveFile, flushed), then the other team's bytes written
+// over it with QSaveFile, unbuffered, each save replacing different bytes as the program's
+// does. For reading, "savefile": the bare QSaveFile of the new bytes alone.
 void saveOverFigure(benchmark::State &state)
 {
     TeamFiles files(Folder::Temp);
@@ -627,15 +635,26 @@ void saveOverFigure(benchmark::State &state)
             split = yes;
         },
         [&] { return std::string(sheetFailed ? "the save was not answered" : ""); }};
-    QByteArray bytes = fileBytes(files.teams[0]);
+    const std::array<QByteArray, 2> bytes = {fileBytes(files.teams[0]), fileBytes(files.teams[1])};
+    const QString bareTarget = files.folder.filePath(QStringLiteral("bareover.dat"));
+    const QString bareVersions = files.folder.filePath(QStringLiteral("bare-versions"));
+    QFile::copy(files.teams[1], bareTarget);
+    std::vector<double> saveFileSeconds;
+    int bareNext = 0;
     bool bareFailed = false;
-    const Side onBare = {programFlushesDone,
-                         [&](Clock::time_point &split) {
-                             split = Clock::now();
-                             bareFailed |= !writeSafely(target, bytes);
-                         },
-                         [&] { return std::string(bareFailed ? "QSaveFile failed" : ""); }};
+    const Side onBare = {
+        programFlushesDone,
+        [&](Clock::time_point &) {
+            bareFailed |= !keepVersion(fileBytes(bareTarget), bytes[bareNext], bareVersions);
+            const Clock::time_point kept = Clock::now();
+            bareFailed |= !writeSafely(bareTarget, bytes[bareNext]);
+            saveFileSeconds.push_back(std::chrono::duration<double>(Clock::now() - kept).count());
+            bareNext = 1 - bareNext;
+        },
+        [&] { return std::string(bareFailed ? "the bare save failed" : ""); }};
     runInTurns(state, onSheet, onBare, {"dialog", "save"});
+    if (!saveFileSeconds.empty())
+        state.counters["bare_savefile_us"] = tableline::quantile(saveFileSeconds, 0.5) * 1e6;
     answers.stop();
 }
 
@@ -933,6 +952,8 @@ std::vector<SummaryRow> tableRows()
     rows.push_back(row("    the load alone, in memory", "SaveLoad/memory", 0, "load"));
     rows.push_back(
         row("saving over a file, from Yes to the bytes on disk", "SaveOver", Target, "save"));
+    rows.push_back({"  the same against a bare QSaveFile of the new bytes", "SaveOver", "SaveOver",
+                    0, "program_save_us", "bare_savefile_us"});
     rows.push_back(
         row("the first load, three more sheets made, repaint included", "FirstLoad", Target));
     rows.push_back(

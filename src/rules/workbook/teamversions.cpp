@@ -322,7 +322,7 @@ Keeping keepCopy(const TeamFileName &team, const QByteArray &oldBytes, const QBy
     if (companion.present)
         beside = std::make_shared<WholeFileWrite>(companionOf(copy.path, companion.extension),
                                                   *companion.present, BytesFlush::WhenPutInPlace);
-    copying = [write, beside, kept, keptAs]() -> Keeping {
+    std::function<Keeping()> job = [write, beside, kept, keptAs]() -> Keeping {
         if (beside)
             if (const std::optional<QString> failed =
                     beside->putInPlace(InPlaceWrite::Never, NameFlush::LeftToTheSystem))
@@ -332,6 +332,13 @@ Keeping keepCopy(const TeamFileName &team, const QByteArray &oldBytes, const QBy
             return {OldFile::NotKept, *failed};
         return keptAs(kept);
     };
+    // Where either file lies in memory there is no flush worth going on beside the other's:
+    // the copy is made here, after every job given to the flusher before, as it would be there.
+    if (isHeldInMemory(folder) || isHeldInMemory(team.folder())) {
+        backgroundflusher::waitForAll();
+        return job();
+    }
+    copying = std::move(job);
     return {};
 }
 

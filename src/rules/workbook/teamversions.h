@@ -95,6 +95,8 @@ Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
 // keepEarlierVersion begun on the background flusher, so that the save writes and flushes the
 // new file's bytes while the copy's are flushed. The old file is read and compared at once;
 // the copy is made after every job the flusher was given before. Waited for when it goes.
+// Where the team file or the versions lie in memory (isHeldInMemory) the copy is made at once,
+// on the saving thread.
 class EarlierVersionKeeping
 {
 public:

@@ -16,7 +16,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -252,8 +254,19 @@ void syncFolder(const QByteArray &folder)
         ::fsync(dir.get());
 }
 
+bool isNativeHeldInMemory(const QByteArray &folder)
+{
+    struct statfs system;
+    return ::statfs(folder.constData(), &system) == 0
+           && (system.f_type == TMPFS_MAGIC || system.f_type == RAMFS_MAGIC);
+}
+
+// In memory the flush is made at once: handing it to the flusher's thread would cost more
+// than the flush.
 void flushName(const QByteArray &folder, NameFlush nameFlush)
 {
+    if (nameFlush == NameFlush::InTheBackground && isNativeHeldInMemory(folder))
+        nameFlush = NameFlush::WithTheBytes;
     if (nameFlush == NameFlush::WithTheBytes)
         syncFolder(folder);
     if (nameFlush == NameFlush::InTheBackground)
@@ -329,6 +342,11 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &byt
                                       InPlaceWrite inPlace, NameFlush nameFlush)
 {
     return WholeFileWrite(path, bytes).putInPlace(inPlace, nameFlush);
+}
+
+bool isHeldInMemory(const QString &folder)
+{
+    return isNativeHeldInMemory(QFile::encodeName(folder));
 }
 
 std::optional<QString> whyNotRegularFile(const QString &path)

@@ -17,7 +17,8 @@ enum class InPlaceWrite { Never, WhenFolderIsLocked };
 // system's next flush, which comes with the next file flushed on that disk. In the background,
 // the background flusher flushes the name once the file is in place: the write returns without
 // waiting for it, and whoever must know it on the disk waits for the flusher
-// (backgroundflusher::waitForAll; the program does before it ends).
+// (backgroundflusher::waitForAll; the program does before it ends). On a file system held in
+// memory it is flushed at once, as with the bytes.
 enum class NameFlush { WithTheBytes, InTheBackground, LeftToTheSystem };
 
 // Replaces a file as a whole: the bytes go to a temporary file beside it
@@ -53,6 +54,10 @@ private:
     struct Written;
     std::unique_ptr<Written> written_;
 };
+
+// Whether the folder lies on a file system held in memory (tmpfs, ramfs), where a flush costs
+// nothing: there no flush is worth handing to the background flusher to go on beside another.
+bool isHeldInMemory(const QString &folder);
 
 // What was read of a file: at most the bytes asked for, or why nothing was.
 struct FileBytes {

@@ -8,6 +8,7 @@
 #include "teamversions.h"
 #include "testfiles.h"
 #include "testregistry.h"
+#include "wholefile.h"
 #include "workbook.h"
 #include "workbooktesting.h"
 
@@ -203,25 +204,40 @@ private slots:
         QTest::addColumn<QString>("before"); // none, another team, the same team
         QTest::addColumn<QString>("held");   // the flush a slow disk holds back
         QTest::addColumn<QStringList>("flushed");
+        QTest::addColumn<bool>("inMemory"); // the team file on a file system held in memory
         const QStringList overAFile{"the copy's bytes flushed", "the team file's bytes flushed",
                                     "the team file's folder flushed"};
         QTest::newRow("a new file")
             << "none" << QString()
-            << QStringList{"the team file's bytes flushed", "the team file's folder flushed"};
-        QTest::newRow("over a file") << "another team" << QString() << overAFile;
+            << QStringList{"the team file's bytes flushed", "the team file's folder flushed"}
+            << false;
+        QTest::newRow("over a file") << "another team" << QString() << overAFile << false;
         QTest::newRow("over a file, the copy's flush until the new file's")
             << "another team"
-            << "the copy's bytes" << overAFile;
+            << "the copy's bytes" << overAFile << false;
         QTest::newRow("over a file, the folder's flush until the save returns")
             << "another team"
-            << "the team file's folder" << overAFile;
-        QTest::newRow("the same bytes again") << "the same team" << QString() << QStringList();
+            << "the team file's folder" << overAFile << false;
+        QTest::newRow("the same bytes again")
+            << "the same team" << QString() << QStringList() << false;
+        QTest::newRow("over a file in memory") << "another team" << QString() << overAFile << true;
+        QTest::newRow("a new file in memory")
+            << "none" << QString()
+            << QStringList{"the team file's bytes flushed", "the team file's folder flushed"}
+            << true;
     }
     void aSaveFlushesOnlyWhatItMustKeep()
     {
         QFETCH(QString, before);
         QFETCH(QString, held);
         QFETCH(QStringList, flushed);
+        QFETCH(bool, inMemory);
+        if (inMemory) {
+            teams_ = std::make_unique<QTemporaryDir>(
+                QStringLiteral("/dev/shm/tallyhand-teamversions-XXXXXX"));
+            if (!teams_->isValid() || !isHeldInMemory(teams_->path()))
+                QSKIP("/dev/shm is no file system held in memory here");
+        }
         const TeamFileName file = teamFile(QStringLiteral("tigers"));
         Workbook book;
         workbooktesting::fillAll(book, QStringLiteral("new"));
@@ -299,6 +315,14 @@ private slots:
         if (held == u"the copy's bytes")
             QVERIFY2(before_("the team file's bytes flushed", "the copy's bytes flushed"),
                      qPrintable(events.join(", ")));
+        // In memory nothing is worth handing to the flusher: all of it is done, one after the
+        // other, before the save returns.
+        if (inMemory) {
+            QCOMPARE(atReturn, events);
+            if (flushed.contains("the copy's bytes flushed"))
+                QVERIFY2(before_("the copy named", "the team file's bytes flushed"),
+                         qPrintable(events.join(", ")));
+        }
         // Held back until the save returned: the coach did not wait for it.
         if (held == u"the team file's folder") {
             QVERIFY2(atReturn.contains("the team file named"), qPrintable(atReturn.join(", ")));
