@@ -4,8 +4,12 @@
 //   Search/small, Plain/small   ten players, three innings, nine fielders: the first seeded
 //                               random team with at least a thousand plans that keep the
 //                               rules, so that the plain search finishes; both prove one plan
-//   Search/12x6x9, /15x7x10     a youth team, every rule on, two locks; the search stopped at
-//                               LimitSeconds when not proven (the counter "proven" says which)
+//   Search/12x6x9, /15x7x10     a youth team, every rule on, two locks (the first child
+//                               pitching innings 1-2, the second catching innings 1-3, of the
+//                               fifteen 1-2: with five on the bench an inning the first round
+//                               of the bench is innings 1-3, in which a catcher locked to all
+//                               three could not sit); the search stopped at LimitSeconds when
+//                               not proven (the counter "proven" says which)
 
 #include "rotationmodel.h"
 #include "rotationsearch.h"
@@ -87,9 +91,9 @@ void plainSmall(benchmark::State &state)
     state.counters["found"] = best.found ? 1 : 0;
 }
 
-void searchYouth(benchmark::State &state, int players, int innings, int fielders)
+void searchYouth(benchmark::State &state, int players, int innings, int fielders, int catcherLocked)
 {
-    const auto problem = rotationteams::youthTeam(players, innings, fielders, 4, 1);
+    const auto problem = rotationteams::youthTeam(players, innings, fielders, 4, 1, catcherLocked);
     rotation::RotationAnswer answer;
     for (auto _ : state) {
         answer = planWithin(problem, LimitSeconds);
@@ -102,11 +106,11 @@ void searchYouth(benchmark::State &state, int players, int innings, int fielders
 
 BENCHMARK(searchSmall)->Name("Search/small")->Unit(benchmark::kMillisecond);
 BENCHMARK(plainSmall)->Name("Plain/small")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchYouth, 12x6x9, 12, 6, 9)
+BENCHMARK_CAPTURE(searchYouth, 12x6x9, 12, 6, 9, 3)
     ->Name("Search/12x6x9")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(searchYouth, 15x7x10, 15, 7, 10)
+BENCHMARK_CAPTURE(searchYouth, 15x7x10, 15, 7, 10, 2)
     ->Name("Search/15x7x10")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

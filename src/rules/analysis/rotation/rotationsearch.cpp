@@ -34,7 +34,7 @@ RotationProblem withoutRules(const RotationProblem &problem, const QList<Rotatio
 // exists, then each put back that the plan can do with. A rule is named only when a plan was
 // found without it; a search without it that finds none within its limit names nothing.
 constexpr quint64 ConflictSearchNodes = 300'000;
-constexpr quint64 QuickSearchNodes = 200'000;
+constexpr quint64 QuickSearchNodes = 20'000;
 
 class ConflictFinder
 {
@@ -161,6 +161,39 @@ QString scoreText(const RotationScore &score)
         .arg(score.positionChanges);
 }
 
+// The score with no position changes: a bound that says nothing about them.
+RotationScore withoutChanges(RotationScore score)
+{
+    score.positionChanges = 0;
+    return score;
+}
+
+// The outcome of a search that found nothing fairer, with the plan an earlier one found.
+SearchOutcome withPlanOf(SearchOutcome outcome, const SearchOutcome &earlier)
+{
+    outcome.found = true;
+    outcome.plan = earlier.plan;
+    outcome.score = earlier.score;
+    if (isFairer(earlier.score, outcome.bound))
+        outcome.bound = earlier.score;
+    return outcome;
+}
+
+// The answer of a search that found a plan or was stopped.
+RotationAnswer &answered(RotationAnswer &answer, const SearchOutcome &outcome)
+{
+    answer.nodes = outcome.nodes;
+    answer.bound = outcome.bound;
+    if (!outcome.found) {
+        answer.status = RotationAnswer::Undecided;
+        return answer;
+    }
+    answer.status = outcome.complete ? RotationAnswer::Proven : RotationAnswer::NotProven;
+    answer.plan = outcome.plan;
+    answer.score = outcome.score;
+    return answer;
+}
+
 } // namespace
 
 RotationAnswer planRotation(const RotationProblem &problem, RotationControl *control)
@@ -177,38 +210,54 @@ RotationAnswer planRotation(const RotationProblem &problem, RotationControl *con
         answer.conflictText = conflictText(problem, answer.conflict);
         return answer;
     }
-    // A fair plan found soon, preferred players first, lets the search in batting order skip
-    // every plan less fair; that search then wins the tie.
+    // Solved in phases: a fair plan found soon, preferred players first; from it, the smallest
+    // spread and the most preferred innings proven, the changes left aside, which prunes
+    // every node that cannot beat the innings alone; then the search in batting order, which
+    // skips every plan less fair than that plan, proves the fewest changes and wins the tie.
     const SearchOutcome quick = searchPlans(problem, SearchGoal::Quick, control, QuickSearchNodes);
-    std::optional<RotationScore> floor;
-    if (quick.found)
-        floor = quick.score;
-    // A quick search to its end without a plan has shown that none keeps the rules.
     SearchOutcome outcome = quick;
+    std::optional<RotationScore> floor;
+    bool floorIsBest = false;
+    std::optional<RotationScore> ceiling; // proven: no plan has a fairer spread and innings
+    if (quick.found) {
+        SearchOutcome most =
+            searchPlans(problem, SearchGoal::MostPreferred, control, 0, quick.score);
+        most.nodes += quick.nodes;
+        if (!most.found)
+            most = withPlanOf(most, quick);
+        if (!most.complete) {
+            // Its bound leaves the changes aside: any number of them may still be fewer.
+            most.bound = withoutChanges(most.bound);
+            return answered(answer, most);
+        }
+        ceiling = most.score;
+        SearchOutcome fewest =
+            searchPlans(problem, SearchGoal::FewestChanges, control, 0, most.score, false, ceiling);
+        fewest.nodes += most.nodes;
+        if (!fewest.found)
+            fewest = withPlanOf(fewest, most);
+        if (!fewest.complete) {
+            // Nothing beats the spread and innings proven, whatever its changes.
+            if (isFairer(withoutChanges(fewest.bound), withoutChanges(most.score)))
+                fewest.bound = withoutChanges(most.score);
+            return answered(answer, fewest);
+        }
+        floor = fewest.score;
+        floorIsBest = true;
+        outcome = fewest;
+    }
+    // A quick search to its end without a plan has shown that none keeps the rules.
     if (quick.found || !quick.complete) {
-        outcome = searchPlans(problem, SearchGoal::Fairest, control, 0, floor, quick.complete);
-        outcome.nodes += quick.nodes;
+        const SearchOutcome previous = outcome;
+        outcome =
+            searchPlans(problem, SearchGoal::Fairest, control, 0, floor, floorIsBest, ceiling);
+        outcome.nodes += previous.nodes;
+        if (!outcome.found && previous.found)
+            outcome = withPlanOf(outcome, previous);
     }
-    if (!outcome.found && quick.found) {
-        outcome.found = true;
-        outcome.plan = quick.plan;
-        outcome.score = quick.score;
-        if (isFairer(quick.score, outcome.bound))
-            outcome.bound = quick.score;
-    }
+    if (outcome.found || !outcome.complete)
+        return answered(answer, outcome);
     answer.nodes = outcome.nodes;
-    if (outcome.found) {
-        answer.status = outcome.complete ? RotationAnswer::Proven : RotationAnswer::NotProven;
-        answer.plan = outcome.plan;
-        answer.score = outcome.score;
-        answer.bound = outcome.bound;
-        return answer;
-    }
-    if (!outcome.complete) {
-        answer.status = RotationAnswer::Undecided;
-        answer.bound = outcome.bound;
-        return answer;
-    }
     answer.status = RotationAnswer::Infeasible;
     ConflictFinder finder(problem, control);
     if (finder.find(answer.conflict))

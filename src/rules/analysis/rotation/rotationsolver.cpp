@@ -268,17 +268,156 @@ private:
     std::array<std::array<int, PositionCount>, MaxPlayers> flow_{};
 };
 
+// The most innings at preferred positions the innings left can hold when every position's
+// innings left are played: a transportation from the players (each his fewest to his most
+// innings still to play) to the positions (each its innings left, every one of them), along
+// the innings each may still play at each position, a preferred one worth 1. Solved as a
+// min-cost flow by shortest augmenting paths; the fewest each must play are drawn first at a
+// price no preferred inning outweighs. It leaves out who plays which inning.
+class FieldFlow
+{
+public:
+    FieldFlow(int players, int positions)
+        : players_(players)
+        , sink_(FirstPlayer + players + positions)
+    {
+        for (auto &row : capacity_)
+            row.fill(0);
+        for (auto &row : cost_)
+            row.fill(0);
+    }
+
+    void setPlayerInnings(int player, int fewest, int most)
+    {
+        const int node = FirstPlayer + player;
+        arc(Source, node, fewest, -Owed);
+        arc(Spare, node, most - fewest, 0);
+        owed_ += fewest;
+    }
+    void setRoom(int player, int slot, int innings, bool preferred)
+    {
+        arc(FirstPlayer + player, slotNode(slot), innings, preferred ? -1 : 0);
+    }
+    void setSlotInnings(int slot, int innings)
+    {
+        arc(slotNode(slot), sink_, innings, 0);
+        demand_ += innings;
+    }
+
+    // The most preferred innings, or -1 when the positions' innings cannot all be played with
+    // every player's fewest.
+    int maximum()
+    {
+        arc(Source, Spare, demand_, 0);
+        int flow = 0;
+        int cost = 0;
+        while (flow < demand_) {
+            const int amount = augment(cost);
+            if (amount == 0)
+                break;
+            flow += amount;
+        }
+        if (flow < demand_)
+            return -1;
+        const int preferred = -(cost + Owed * owed_);
+        // Some player's fewest not drawn: a preferred inning is worth less than one of them.
+        if (preferred < 0 || preferred > demand_)
+            return -1;
+        return preferred;
+    }
+
+private:
+    static constexpr int Source = 0;
+    static constexpr int Spare = 1;
+    static constexpr int FirstPlayer = 2;
+    static constexpr int Nodes = FirstPlayer + MaxPlayers + PositionCount + 1;
+    static constexpr int Owed = 1000;
+
+    int slotNode(int slot) const { return FirstPlayer + players_ + slot; }
+
+    void arc(int from, int to, int capacity, int cost)
+    {
+        capacity_[from][to] = capacity;
+        cost_[from][to] = cost;
+        cost_[to][from] = -cost;
+    }
+
+    // One cheapest path from the source to the sink (Bellman-Ford, queue-driven), pushed as far
+    // as it carries; its amount, 0 when there is none.
+    int augment(int &cost)
+    {
+        const int nodes = sink_ + 1;
+        std::array<int, Nodes> distance;
+        distance.fill(Unreached);
+        std::array<std::int8_t, Nodes> from;
+        from.fill(NobodyThere);
+        std::array<bool, Nodes> queued{};
+        std::array<std::int8_t, Nodes + 1> queue{}; // a node is queued at most once at a time
+        const int ring = Nodes + 1;
+        int head = 0;
+        int tail = 0;
+        distance[Source] = 0;
+        queue[tail++] = Source;
+        queued[Source] = true;
+        while (head != tail) {
+            const int node = queue[head];
+            head = (head + 1) % ring;
+            queued[node] = false;
+            for (int next = 0; next < nodes; ++next) {
+                if (capacity_[node][next] <= 0)
+                    continue;
+                const int through = distance[node] + cost_[node][next];
+                if (through >= distance[next])
+                    continue;
+                distance[next] = through;
+                from[next] = std::int8_t(node);
+                if (!queued[next]) {
+                    queued[next] = true;
+                    queue[tail] = std::int8_t(next);
+                    tail = (tail + 1) % ring;
+                }
+            }
+        }
+        if (distance[sink_] == Unreached)
+            return 0;
+        int amount = demand_;
+        for (int node = sink_; node != Source; node = from[node])
+            amount = std::min(amount, capacity_[from[node]][node]);
+        for (int node = sink_; node != Source; node = from[node]) {
+            capacity_[from[node]][node] -= amount;
+            capacity_[node][from[node]] += amount;
+        }
+        cost += amount * distance[sink_];
+        return amount;
+    }
+
+    static constexpr int Unreached = 1 << 29;
+
+    int players_;
+    int sink_;
+    int owed_ = 0;
+    int demand_ = 0;
+    std::array<std::array<int, Nodes>, Nodes> capacity_;
+    std::array<std::array<int, Nodes>, Nodes> cost_;
+};
+
+// How hard a node's bound works: the flow of preferred innings alone, or the transportation of
+// every position's innings left, dearer and tighter.
+enum class Bound { Flow, Transportation };
+
 class Search
 {
 public:
     Search(const Model &model, SearchGoal goal, RotationControl *control, quint64 nodeLimit,
-           const std::optional<RotationScore> &floor, bool floorIsBest)
+           const std::optional<RotationScore> &floor, bool floorIsBest,
+           const std::optional<RotationScore> &ceiling)
         : model_(model)
         , goal_(goal)
         , control_(control)
         , nodeLimit_(nodeLimit)
         , floor_(floor)
         , floorIsBest_(floor && floorIsBest)
+        , ceiling_(ceiling)
     {
         for (auto &row : cell_)
             row.fill(NobodyThere);
@@ -299,7 +438,8 @@ public:
         }
         // Stopped: the fairest of the best so far and what was left unexplored.
         outcome.bound = haveBest_ ? best_ : rootBound_;
-        if (!outcome.complete && haveUnexplored_ && (!haveBest_ || isFairer(unexplored_, best_)))
+        if (!outcome.complete && haveUnexplored_
+            && (!haveBest_ || isFairer(ranked(unexplored_), ranked(best_))))
             outcome.bound = unexplored_;
         return outcome;
     }
@@ -320,7 +460,7 @@ private:
         if (goal_ != SearchGoal::AnyPlan) {
             if (inning == 0 && !nodeBound(rootBound_))
                 return;
-            if (!isPromising())
+            if (!isPromising(Bound::Transportation))
                 return;
         }
         visitSlot(0);
@@ -338,13 +478,11 @@ private:
         PlayerMask candidates = locked != NobodyThere
                                     ? bit(locked)
                                     : model_.everyone & ~placed_ & ~frame.mustSit & ~frame.reserved;
-        // A quick plan tries first the players who prefer the position; the fairest plan
-        // tries them in batting order, so that its first plan of a score wins the tie.
+        // The fairest plan tries them in batting order, so that its first plan of a score wins
+        // the tie; the other searches try first those likeliest to make a fair plan.
         PlayerMask later = 0;
-        if (goal_ == SearchGoal::Quick) {
-            for (PlayerMask rest = candidates; rest; rest &= rest - 1)
-                if (!(model_.preferred[lowestPlayer(rest)] >> slot & 1u))
-                    later |= rest & -rest;
+        if (goal_ != SearchGoal::Fairest && goal_ != SearchGoal::AnyPlan) {
+            later = candidates & ~likeliest(candidates, slot);
             candidates &= ~later;
         }
         PlayerMask tried = 0;
@@ -375,9 +513,19 @@ private:
             changes_ = changesBefore;
             placed_ &= ~bit(player);
             cell_[inning][slot] = NobodyThere;
-            if (stopped_ && goal_ != SearchGoal::Fairest)
+            if (stopped_ && (goal_ == SearchGoal::AnyPlan || goal_ == SearchGoal::Quick))
                 return;
         }
+    }
+
+    // Those of the candidates who prefer the slot.
+    PlayerMask likeliest(PlayerMask candidates, int slot) const
+    {
+        PlayerMask first = 0;
+        for (PlayerMask rest = candidates; rest; rest &= rest - 1)
+            if (model_.preferred[lowestPlayer(rest)] >> slot & 1u)
+                first |= rest & -rest;
+        return first;
     }
 
     void endInning()
@@ -717,7 +865,7 @@ private:
     // ---- the bounds ----
 
     // No plan below this node is fairer than `bound`; false when none keeps the rules.
-    bool nodeBound(RotationScore &bound) const
+    bool nodeBound(RotationScore &bound, Bound strength = Bound::Transportation) const
     {
         const InningFrame &frame = frames_[inning_];
         const int after = model_.innings - inning_ - 1;
@@ -725,19 +873,25 @@ private:
         for (int slot = 0; slot < model_.fielders; ++slot)
             slotLeft[slot] = after + (cell_[inning_][slot] == NobodyThere ? 1 : 0);
         PreferredFlow flow(model_.players, model_.fielders);
+        std::array<std::array<int, PositionCount>, MaxPlayers> rooms;
+        std::array<int, MaxPlayers> fewestLeft;
+        std::array<int, MaxPlayers> mostLeft;
         int changes = changes_;
         for (int player = 0; player < model_.players; ++player) {
             const bool placed = placed_ & bit(player);
             const int left = after + (placed || (frame.mustSit & bit(player)) ? 0 : 1);
             const PlayerState &state = state_[player];
-            const int most = std::clamp(frame.most[player] - state.field, 0, left);
-            std::array<int, PositionCount> room{};
+            mostLeft[player] = std::clamp(frame.most[player] - state.field, 0, left);
+            fewestLeft[player] = std::max(0, frame.fewest[player] - state.field);
+            if (fewestLeft[player] > mostLeft[player])
+                return false;
+            std::array<int, PositionCount> &room = rooms[player];
             for (int slot = 0; slot < model_.fielders; ++slot) {
                 room[slot] = slotRoom(player, slot, left);
                 if (model_.preferred[player] >> slot & 1u)
                     flow.setRoom(player, slot, std::min(room[slot], slotLeft[slot]));
             }
-            flow.setPlayerInnings(player, most);
+            flow.setPlayerInnings(player, mostLeft[player]);
             const int fewChanges = fewestChanges(player, room, frame);
             if (fewChanges < 0)
                 return false;
@@ -748,7 +902,75 @@ private:
         bound.spread = frame.spreadBound;
         bound.preferredInnings = preferred_ + flow.maximum();
         bound.positionChanges = changes;
+        underCeiling(bound);
+        // The transportation costs more: only for a node the cheaper flow leaves in play.
+        if (strength == Bound::Flow || !reaches(bound))
+            return true;
+        // The locked cells still to come are played as locked: out of the flow, their
+        // preferred innings counted as they are.
+        LockedAhead locked = lockedAhead();
+        FieldFlow field(model_.players, model_.fielders);
+        for (int player = 0; player < model_.players; ++player) {
+            const int fixed = locked.innings[player];
+            if (fixed > mostLeft[player])
+                return false;
+            field.setPlayerInnings(player, std::max(0, fewestLeft[player] - fixed),
+                                   mostLeft[player] - fixed);
+            for (int slot = 0; slot < model_.fielders; ++slot) {
+                const int room = std::min(rooms[player][slot] - locked.at[player][slot],
+                                          slotLeft[slot] - locked.slot[slot]);
+                if (room > 0)
+                    field.setRoom(player, slot, room, model_.preferred[player] >> slot & 1u);
+            }
+        }
+        for (int slot = 0; slot < model_.fielders; ++slot)
+            field.setSlotInnings(slot, slotLeft[slot] - locked.slot[slot]);
+        const int fieldMost = field.maximum();
+        if (fieldMost < 0)
+            return false;
+        bound.preferredInnings =
+            std::min(bound.preferredInnings, preferred_ + locked.preferred + fieldMost);
+        underCeiling(bound);
         return true;
+    }
+
+    // The locked cells from here on not yet placed: each player's, at each slot, each slot's.
+    struct LockedAhead {
+        std::array<int, MaxPlayers> innings{};
+        std::array<std::array<int, PositionCount>, MaxPlayers> at{};
+        std::array<int, PositionCount> slot{};
+        int preferred = 0;
+    };
+
+    LockedAhead lockedAhead() const
+    {
+        LockedAhead locked;
+        for (int inning = inning_; inning < model_.innings; ++inning)
+            for (int slot = 0; slot < model_.fielders; ++slot) {
+                const int player = model_.lockedPlayer[inning][slot];
+                if (player == NobodyThere
+                    || (inning == inning_ && cell_[inning][slot] != NobodyThere))
+                    continue;
+                ++locked.innings[player];
+                ++locked.at[player][slot];
+                ++locked.slot[slot];
+                if (model_.preferred[player] >> slot & 1u)
+                    ++locked.preferred;
+            }
+        return locked;
+    }
+
+    // No plan has a smaller spread, or more preferred innings with it, than the ceiling proven.
+    void underCeiling(RotationScore &bound) const
+    {
+        if (!ceiling_)
+            return;
+        if (bound.spread < ceiling_->spread) {
+            bound.spread = ceiling_->spread;
+            bound.preferredInnings = ceiling_->preferredInnings;
+        } else if (bound.spread == ceiling_->spread) {
+            bound.preferredInnings = std::min(bound.preferredInnings, ceiling_->preferredInnings);
+        }
     }
 
     // The fewest position changes the player's innings still to play need, -1 when the
@@ -794,14 +1016,22 @@ private:
     }
 
     // Whether a plan below this node could beat the best so far.
-    bool isPromising() const
+    bool isPromising(Bound strength = Bound::Flow) const
     {
         if (goal_ == SearchGoal::AnyPlan)
             return true;
         RotationScore bound;
-        if (!nodeBound(bound))
+        if (!nodeBound(bound, strength))
             return false;
         return reaches(bound);
+    }
+
+    // The score as this search ranks plans: the most preferred innings leave the changes aside.
+    RotationScore ranked(RotationScore score) const
+    {
+        if (goal_ == SearchGoal::MostPreferred)
+            score.positionChanges = 0;
+        return score;
     }
 
     // The score a plan must beat: the best so far; before it, the floor, which it must reach.
@@ -815,8 +1045,8 @@ private:
     bool reaches(const RotationScore &bound) const
     {
         if (haveBest_)
-            return isFairer(bound, best_);
-        return !floor_ || !isFairer(*floor_, bound);
+            return isFairer(ranked(bound), ranked(best_));
+        return !floor_ || !isFairer(ranked(*floor_), ranked(bound));
     }
 
     // A node the search leaves unexplored when stopped: its bound joins the answer's.
@@ -827,7 +1057,7 @@ private:
         RotationScore bound;
         if (!nodeBound(bound) || !reaches(bound))
             return;
-        if (!haveUnexplored_ || isFairer(bound, unexplored_))
+        if (!haveUnexplored_ || isFairer(ranked(bound), ranked(unexplored_)))
             unexplored_ = bound;
         haveUnexplored_ = true;
     }
@@ -852,8 +1082,8 @@ private:
         if (control_)
             control_->addPlanFound();
         // Nothing can be fairer than the root's bound, and later plans lose the tie.
-        if (goal_ == SearchGoal::AnyPlan || score == rootBound_
-            || (floorIsBest_ && score == *floor_))
+        if (goal_ == SearchGoal::AnyPlan || ranked(score) == ranked(rootBound_)
+            || (floorIsBest_ && ranked(score) == ranked(*floor_)))
             finished_ = stopped_ = true;
     }
 
@@ -880,6 +1110,7 @@ private:
     const quint64 nodeLimit_;
     const std::optional<RotationScore> floor_;
     const bool floorIsBest_;
+    const std::optional<RotationScore> ceiling_;
 
     int inning_ = 0;
     PlayerMask placed_ = 0;
@@ -907,10 +1138,10 @@ private:
 
 SearchOutcome searchPlans(const RotationProblem &problem, SearchGoal goal, RotationControl *control,
                           quint64 nodeLimit, const std::optional<RotationScore> &floor,
-                          bool floorIsBest)
+                          bool floorIsBest, const std::optional<RotationScore> &ceiling)
 {
     const Model model(problem);
-    return Search(model, goal, control, nodeLimit, floor, floorIsBest).run();
+    return Search(model, goal, control, nodeLimit, floor, floorIsBest, ceiling).run();
 }
 
 } // namespace rotation

@@ -94,9 +94,9 @@ inline RotationProblem randomProblem(unsigned seed, int players, int innings, in
 // field, never two innings on the bench in a row, the bench goes round, at most 3 innings at
 // one position, a pitcher leaves for good, no catching after 2 innings pitched, no pitching
 // after 4 caught; the first child in the order pitches the first two innings and the second
-// catches the first three.
+// catches the first `catcherLocked` innings.
 inline RotationProblem youthTeam(int players, int innings, int fielders, int minInnings,
-                                 unsigned seed)
+                                 unsigned seed, int catcherLocked = 3)
 {
     std::mt19937 random(seed);
     RotationProblem problem;
@@ -128,7 +128,7 @@ inline RotationProblem youthTeam(int players, int innings, int fielders, int min
     rules.noCatchingAfterInningsPitched = 2;
     rules.noPitchingAfterInningsCaught = 4;
     problem.locks.append({0, Position::Pitcher, 0, 1});
-    problem.locks.append({1, Position::Catcher, 0, 2});
+    problem.locks.append({1, Position::Catcher, 0, catcherLocked - 1});
     return problem;
 }
 

@@ -29,6 +29,49 @@ bool keepsLocks(const RotationProblem &problem, const RotationPlan &plan)
     return true;
 }
 
+// Each player and the next alike, the second taking the first's positions and preferences;
+// a position nobody may play then goes to a pair.
+void makeTwins(RotationProblem &problem)
+{
+    const int players = int(problem.players.size());
+    for (int player = 1; player < players; player += 2) {
+        const RotationPlayer &first = problem.players.at(player - 1);
+        problem.players[player].mayPlay = first.mayPlay;
+        problem.players[player].prefers = first.prefers;
+        problem.players[player].mayPitchToday = first.mayPitchToday;
+    }
+    for (int position = 0; position < problem.fielders; ++position) {
+        bool anyone = false;
+        for (const RotationPlayer &player : std::as_const(problem.players))
+            anyone |= player.mayPlay.contains(Position(position));
+        const int pair = 2 * (position % (players / 2));
+        if (!anyone)
+            for (int player = pair; player < std::min(pair + 2, players); ++player)
+                problem.players[player].mayPlay.insert(Position(position));
+    }
+}
+
+// Three more locks, each of a player and a position no lock has yet, at a position he may then
+// play, for a run of innings: no two locks on one place.
+void addLocks(RotationProblem &problem, unsigned seed)
+{
+    std::mt19937 random(seed);
+    for (int lock = 0; lock < 3; ++lock) {
+        const int player = int(random() % unsigned(problem.players.size()));
+        const int position = int(random() % unsigned(problem.fielders));
+        const bool taken = std::any_of(
+            problem.locks.cbegin(), problem.locks.cend(), [&](const RotationLock &other) {
+                return other.player == player || int(other.position) == position;
+            });
+        if (taken)
+            continue;
+        const int first = int(random() % unsigned(problem.innings));
+        const int last = first + int(random() % unsigned(problem.innings - first));
+        problem.players[player].mayPlay.insert(Position(position));
+        problem.locks.append({player, Position(position), first, last});
+    }
+}
+
 } // namespace
 
 // The search against the plain one of rotationmodel.h: the same fairest plan, tie included,
@@ -52,10 +95,17 @@ void RotationSearchTest::agreesWithEveryPlanTried_data()
     QTest::addColumn<int>("fielders");
     QTest::addColumn<int>("mostInnings");
     QTest::addColumn<unsigned>("firstSeed");
-    QTest::newRow("9 players, nobody sits") << 9 << 9 << 4 << 100u;
-    QTest::newRow("10 players, one sits") << 10 << 9 << 3 << 200u;
-    QTest::newRow("10 players, ten fielders") << 10 << 10 << 3 << 300u;
-    QTest::newRow("10 players, one sits, short games") << 10 << 9 << 2 << 400u;
+    QTest::addColumn<QString>("variant");
+    QTest::newRow("9 players, nobody sits") << 9 << 9 << 4 << 100u << QString();
+    QTest::newRow("10 players, one sits") << 10 << 9 << 3 << 200u << QString();
+    QTest::newRow("10 players, ten fielders") << 10 << 10 << 3 << 300u << QString();
+    QTest::newRow("10 players, one sits, short games") << 10 << 9 << 2 << 400u << QString();
+    // Pairs of players alike in positions and preferences: the mirrored plans tie, and a lock
+    // on one of a pair makes the two differ.
+    QTest::newRow("twins, one sits") << 10 << 9 << 3 << 500u << QString("twins");
+    QTest::newRow("twins, nobody sits") << 9 << 9 << 4 << 600u << QString("twins");
+    // Locks the bounds take out of their flows as played.
+    QTest::newRow("three more locks, one sits") << 10 << 9 << 3 << 700u << QString("locks");
 }
 
 void RotationSearchTest::agreesWithEveryPlanTried()
@@ -64,6 +114,7 @@ void RotationSearchTest::agreesWithEveryPlanTried()
     QFETCH(int, fielders);
     QFETCH(int, mostInnings);
     QFETCH(unsigned, firstSeed);
+    QFETCH(QString, variant);
     const unsigned seeds = qEnvironmentVariableIntValue("TALLYHAND_RANDOM_SEEDS") > 0
                                ? unsigned(qEnvironmentVariableIntValue("TALLYHAND_RANDOM_SEEDS"))
                                : 30u;
@@ -71,8 +122,11 @@ void RotationSearchTest::agreesWithEveryPlanTried()
     int conflicting = 0;
     for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         const int innings = 1 + int(seed * 2654435761u % unsigned(mostInnings));
-        const RotationProblem problem =
-            rotationteams::randomProblem(seed, players, innings, fielders);
+        RotationProblem problem = rotationteams::randomProblem(seed, players, innings, fielders);
+        if (variant == "twins")
+            makeTwins(problem);
+        if (variant == "locks")
+            addLocks(problem, seed);
         const rotationmodel::Best plain = rotationmodel::plainSearch(problem);
         const RotationAnswer answer = planRotation(problem);
         const QByteArray where = QString("seed %1, %2 innings: %3")
