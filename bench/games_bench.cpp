@@ -130,8 +130,8 @@ void addGameFigure(benchmark::State &state)
         ->MinTime(0.3)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    moreSummaryRows().push_back({"adding a game of 25 players, every column filled, repaint "
-                                 "included (floor: the same cells written into the grids)",
+    moreSummaryRows().push_back({"adding a game of 25 players, sheets repainted (floor: the same "
+                                 "cells written into the grids)",
                                  "AddGame", "AddGame", 1.1, "program_us", "bare_us"});
     return true;
 }();

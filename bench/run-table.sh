@@ -5,9 +5,12 @@
 #
 #   bench/run-table.sh [build folder]          the build folder defaults to build/default
 #
-# REPETITIONS (default 9) sets tallyhand_bench's repetitions, STARTS (default 31) the timed starts
-# of startup_harness. Everything runs on the offscreen platform; the start-up is timed once more
-# under Xvfb when Xvfb is installed. Takes some 15 minutes.
+# REPETITIONS (default 9) sets tallyhand_bench's repetitions (its figures include adding a game,
+# games_bench.cpp, and loading a team with its .season, season_bench.cpp), STARTS (default 31)
+# the timed starts of startup_harness. Every program timed runs on the cores CORES names (default
+# 12-14, the cores this machine keeps for timing; CORES= runs them anywhere), through taskset.
+# Everything runs on the offscreen platform; the start-up is timed once more under Xvfb when
+# Xvfb is installed. Takes some 15 minutes.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -46,8 +49,14 @@ if command -v Xvfb >/dev/null; then
   done
 fi
 
-bench_command="$build/bench/tallyhand_bench --benchmark_repetitions=$repetitions"
-harness_command="$build/bench/startup_harness --runs=$starts $build/src/tallyhand $build/bench/bare_window"
+cores=${CORES-12-14}
+pinned=
+if [ -n "$cores" ]; then
+  command -v taskset >/dev/null || { echo "taskset is missing: install util-linux or set CORES=" >&2; exit 1; }
+  pinned="taskset -c $cores "
+fi
+bench_command="${pinned}$build/bench/tallyhand_bench --benchmark_repetitions=$repetitions"
+harness_command="${pinned}$build/bench/startup_harness --runs=$starts $build/src/tallyhand $build/bench/bare_window"
 
 # One full run: the table's lines, tab-separated, into $1; what the programs print into $1.log.
 full_run() {
@@ -68,7 +77,7 @@ echo "Measured on $started on this machine: $cpu, $(nproc) cores, shared (load a
 echo "$load at the start), $(. /etc/os-release && echo "$PRETTY_NAME"), $(uname -r), with"
 echo
 echo '```sh'
-echo "bench/run-table.sh $build    # REPETITIONS=$repetitions STARTS=$starts"
+echo "bench/run-table.sh $build    # REPETITIONS=$repetitions STARTS=$starts CORES=$cores"
 echo '```'
 echo
 echo "which runs, twice, \`QT_QPA_PLATFORM=offscreen $bench_command\`"

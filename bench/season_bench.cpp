@@ -1,17 +1,16 @@
 // SeasonLoad: Load Team Stats of a full team with a .season of 200 games beside it (the team
 // file read and checked, the game file read, parsed, checked game by game and taken into the
 // workbook, the team file's digest compared) | the same team file loaded alone, plus the bare
-// QJsonDocument::fromJson parse of the same .season bytes, already in memory. The two take
-// turns step for step, each loading one of two teams by turns, so that every load changes the
-// workbook's cells and games; the games a load replaces are kept, as its undo step keeps them.
-// See bench/README.
+// QJsonDocument::fromJson parse of the same .season bytes, read from the same file. The two
+// take turns step for step (benchturns), each loading one of two teams by turns, so that every
+// load changes the workbook's cells and games; the games a load replaces are kept, as its undo
+// step keeps them. See bench/README.
 
 #include "benchsummary.h"
-#include "benchteam.h"
+#include "benchturns.h"
 #include "game.h"
 #include "grid.h"
 #include "seasonfile.h"
-#include "tableline.h"
 #include "teamfilename.h"
 #include "teamops.h"
 #include "workbook.h"
@@ -24,11 +23,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <map>
-#include <string>
-#include <vector>
 
 namespace {
+
+using benchturns::runInTurns;
+using benchturns::Side;
 
 constexpr int Games = 200;
 
@@ -73,6 +72,7 @@ struct SeasonFiles {
     QTemporaryDir folder;
     std::array<QString, 2> paired;
     std::array<QString, 2> alone;
+    std::array<QString, 2> seasonPaths;
     std::array<QByteArray, 2> seasons;
     bool made = false;
 
@@ -92,7 +92,8 @@ struct SeasonFiles {
             if (SaveTeam(workbook, TeamFileName::fromChosenPath(paired[team]))
                 || !QFile::copy(paired[team], alone[team]))
                 return;
-            QFile season(folder.filePath(QStringLiteral("paired%1.season").arg(team)));
+            seasonPaths[team] = folder.filePath(QStringLiteral("paired%1.season").arg(team));
+            QFile season(seasonPaths[team]);
             if (!season.open(QIODevice::ReadOnly))
                 return;
             seasons[team] = season.readAll();
@@ -110,49 +111,38 @@ void seasonLoadFigure(benchmark::State &state)
     }
     Workbook program;
     Workbook bare;
-    int programNext = 0;
-    int bareNext = 0;
-    bool failed = false;
-    std::map<std::string, std::vector<double>> series;
-    bool programFirst = true;
+    std::size_t programNext = 0;
+    std::size_t bareNext = 0;
+    bool programFailed = false;
+    bool bareFailed = false;
     QList<Game> replaced;
-    for (auto _ : state) {
-        double total = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isProgram = (turn == 0) == programFirst;
-            // Load Team Stats is an undo step, which keeps the games it replaced.
-            if (isProgram)
-                replaced = program.games();
-            const benchteam::Clock::time_point start = benchteam::Clock::now();
-            if (isProgram) {
-                failed |=
-                    LoadTeam(program,
-                             TeamFileName::fromChosenPath(files.paired[std::size_t(programNext)]))
-                        .has_value();
-                programNext = 1 - programNext;
-            } else {
-                failed |=
-                    LoadTeam(bare, TeamFileName::fromChosenPath(files.alone[std::size_t(bareNext)]))
-                        .has_value();
-                QJsonParseError error;
-                const QJsonDocument parsed =
-                    QJsonDocument::fromJson(files.seasons[std::size_t(bareNext)], &error);
-                benchmark::DoNotOptimize(parsed);
-                failed |= error.error != QJsonParseError::NoError;
-                bareNext = 1 - bareNext;
-            }
-            const double seconds = benchteam::secondsSince(start);
-            total += seconds;
-            series[isProgram ? "program_us" : "bare_us"].push_back(seconds);
-        }
-        state.SetIterationTime(total);
-        programFirst = !programFirst;
-    }
-    for (const auto &[counter, seconds] : series)
-        state.counters[counter] = tableline::quantile(seconds, 0.5) * 1e6;
+    const Side loading{
+        // Load Team Stats is an undo step, which keeps the games it replaced.
+        [&] { replaced = program.games(); },
+        [&](benchteam::Clock::time_point &) {
+            programFailed |=
+                LoadTeam(program, TeamFileName::fromChosenPath(files.paired[programNext]))
+                    .has_value();
+            programNext = 1 - programNext;
+        },
+        [&] { return programFailed || program.games().size() != Games ? "the load failed" : ""; }};
+    const Side parsing{
+        [] {},
+        [&](benchteam::Clock::time_point &) {
+            bareFailed |=
+                LoadTeam(bare, TeamFileName::fromChosenPath(files.alone[bareNext])).has_value();
+            // The same bytes, read from the same file as the program reads them.
+            QFile season(files.seasonPaths[bareNext]);
+            bareFailed |= !season.open(QIODevice::ReadOnly);
+            QJsonParseError error;
+            const QJsonDocument parsed = QJsonDocument::fromJson(season.readAll(), &error);
+            benchmark::DoNotOptimize(parsed);
+            bareFailed |= error.error != QJsonParseError::NoError || !parsed.isObject();
+            bareNext = 1 - bareNext;
+        },
+        [&] { return bareFailed || !bare.games().isEmpty() ? "the floor's load failed" : ""; }};
+    runInTurns(state, loading, parsing);
     state.counters["season_kB"] = double(files.seasons[0].size()) / 1024;
-    if (failed || program.games().size() != Games || !bare.games().isEmpty())
-        state.SkipWithError("a load failed");
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -161,7 +151,7 @@ void seasonLoadFigure(benchmark::State &state)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     moreSummaryRows().push_back({"loading a team with a .season of 200 games (floor: the team "
-                                 "file alone plus QJsonDocument::fromJson of the .season)",
+                                 "file's load and a bare parse of the .season)",
                                  "SeasonLoad", "SeasonLoad", 1.1, "program_us", "bare_us"});
     return true;
 }();

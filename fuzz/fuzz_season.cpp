@@ -1,7 +1,9 @@
 // Any bytes at all, as a .season game file. Not crashing is the least of it:
 //  - a file the reader accepts is a JSON object of the game file's format, and what it loaded
 //    holds only what a game holds: names of one line and at most 255 characters that are not
-//    blank, scores and innings within a game's, every value within its column's most;
+//    blank, scores and innings within a game's, every value within its column's most; and its
+//    game-day plans only what a plan holds: a date, one plan a date, 1 to 12 innings, each
+//    player's position in each of them (or none yet), locks within the game;
 //  - what it loaded writes back to a file that reads as the same season, and writing that
 //    again gives the same bytes;
 //  - a file it refuses comes with a reason;
@@ -56,6 +58,23 @@ void checkHeld(const seasonfile::Season &season)
                     check(*value >= 0 && *value <= gameColumns()[column].maximum,
                           "a value beyond its column in", line.name);
         }
+    }
+    QList<QDate> dates;
+    for (const GameDayPlan &plan : season.plans) {
+        check(plan.date.isValid() && !dates.contains(plan.date), "a plan's date that is none");
+        dates << plan.date;
+        check(plan.innings >= 1 && plan.innings <= 12, "a plan's innings beyond a game's");
+        check(plan.players.size() <= 25, "a plan of more players than a sheet holds");
+        for (const PlannedPlayer &player : plan.players) {
+            check(player.positions.isEmpty() || player.positions.size() == plan.innings,
+                  "a plan's player without every inning:", player.name);
+            for (const int position : player.positions)
+                check(position >= BenchPosition && position < 10, "a position that is none");
+        }
+        for (const PlannedLock &lock : plan.locks)
+            check(lock.position >= 0 && lock.position < 10 && lock.firstInning >= 0
+                      && lock.firstInning <= lock.lastInning && lock.lastInning < plan.innings,
+                  "a lock outside the game:", lock.name);
     }
 }
 

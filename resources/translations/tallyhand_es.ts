@@ -333,6 +333,33 @@
     </message>
 </context>
 <context>
+    <name>DugoutCard</name>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 contra %2</translation>
+    </message>
+    <message>
+        <source>Batting order</source>
+        <translation>Orden al bate</translation>
+    </message>
+    <message>
+        <source>Pitch limits today</source>
+        <translation>Límites de lanzamientos hoy</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Inn.</source>
+        <translation>Ent.</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Banca</translation>
+    </message>
+</context>
+<context>
     <name>GameColumns</name>
     <message>
         <source>pitches</source>
@@ -372,6 +399,213 @@
     <message>
         <source>CSV file | *.csv</source>
         <translation>Archivo CSV | *.csv</translation>
+    </message>
+</context>
+<context>
+    <name>GameDayWindow</name>
+    <message>
+        <source>Game Day</source>
+        <translation>Día de partido</translation>
+    </message>
+    <message>
+        <source>Game Day: %1</source>
+        <translation>Día de partido: %1</translation>
+    </message>
+    <message>
+        <source>ddd MMM d, yyyy</source>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Dat&amp;e:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent:</source>
+        <translation>&amp;Rival:</translation>
+    </message>
+    <message>
+        <source>&amp;Innings:</source>
+        <translation>&amp;Entradas:</translation>
+    </message>
+    <message>
+        <source>Players present</source>
+        <translation>Jugadores presentes</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Núm.</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Juega</translation>
+    </message>
+    <message>
+        <source>Prefers</source>
+        <translation>Prefiere</translation>
+    </message>
+    <message>
+        <source>Pitching today</source>
+        <translation>Lanzar hoy</translation>
+    </message>
+    <message>
+        <source>Players p&amp;resent (Space checks):</source>
+        <translation>&amp;Jugadores presentes (Espacio marca):</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Fijaciones</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Innings</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Add &amp;Lock</source>
+        <translation>&amp;Añadir fijación</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Lock</source>
+        <translation>&amp;Quitar fijación</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yer</source>
+        <translation>Jugad&amp;or</translation>
+    </message>
+    <message>
+        <source>Positio&amp;n</source>
+        <translation>Posició&amp;n</translation>
+    </message>
+    <message>
+        <source>innings &amp;from</source>
+        <translation>entradas &amp;desde</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;hasta</translation>
+    </message>
+    <message>
+        <source>Locks: this player plays there in these innings</source>
+        <translation>Fijaciones: este jugador juega ahí en estas entradas</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Progreso de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Rules the plan breaks</source>
+        <translation>Reglas que el plan no cumple</translation>
+    </message>
+    <message>
+        <source>Innings of each player</source>
+        <translation>Entradas de cada jugador</translation>
+    </message>
+    <message>
+        <source>The pl&amp;an (Space on two players of one inning swaps them):</source>
+        <translation>El p&amp;lan (Espacio en dos jugadores de una entrada los intercambia):</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s innin&amp;gs:</source>
+        <translation>Entradas de cada j&amp;ugador:</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>&amp;Planificar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>S&amp;wap</source>
+        <translation>&amp;Intercambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Plan</source>
+        <translation>&amp;Guardar el plan</translation>
+    </message>
+    <message>
+        <source>Print &amp;Dugout Card</source>
+        <translation>Imprimir la &amp;tarjeta del banquillo</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Dugout Card as PDF</source>
+        <translation>E&amp;xportar la tarjeta del banquillo como PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>up to %1 pitches</source>
+        <translation>hasta %1 lanzamientos</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>sin límite</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualquiera</translation>
+    </message>
+    <message>
+        <source>The plan kept for this date.</source>
+        <translation>El plan guardado para esta fecha.</translation>
+    </message>
+    <message>
+        <source>Planning...</source>
+        <translation>Planificando...</translation>
+    </message>
+    <message>
+        <source>%1 partial plans looked at</source>
+        <translation>%1 planes parciales examinados</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Banca</translation>
+    </message>
+    <message>
+        <source>Changed by hand: the plan keeps every rule.</source>
+        <translation>Cambiado a mano: el plan cumple todas las reglas.</translation>
+    </message>
+    <message>
+        <source>Changed by hand: the plan breaks the rules in red.</source>
+        <translation>Cambiado a mano: el plan no cumple las reglas en rojo.</translation>
+    </message>
+    <message>
+        <source>In the field</source>
+        <translation>En el campo</translation>
+    </message>
+    <message>
+        <source>Keep Game Day Plan</source>
+        <translation>Guardar el plan del día de partido</translation>
+    </message>
+    <message>
+        <source>PRINT DUGOUT CARD</source>
+        <translation>IMPRIMIR LA TARJETA DEL BANQUILLO</translation>
+    </message>
+    <message>
+        <source>Export Dugout Card as PDF</source>
+        <translation>Exportar la tarjeta del banquillo como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document | *.pdf</source>
+        <translation>Documento PDF | *.pdf</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>No se pudo escribir el archivo %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1672,6 +1906,38 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <source>it is larger than 16 MiB, too large for a game file</source>
         <translation>ocupa más de 16 MiB, demasiado para un archivo de partidos</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (yyyy-MM-dd)</source>
+        <translation>&quot;%1&quot; no es una fecha (aaaa-MM-dd)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text of one line of at most %2 characters</source>
+        <translation>&quot;%1&quot; no es un texto de una línea de %2 caracteres como mucho</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list of at most %2</source>
+        <translation>&quot;%1&quot; no es una lista de %2 como mucho</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a position</source>
+        <translation>&quot;%1&quot; no es una posición</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of %2 holds %3 innings, not %4</source>
+        <translation>&quot;%1&quot; de %2 tiene %3 entradas, no %4</translation>
+    </message>
+    <message>
+        <source>plan %1: %2</source>
+        <translation>plan %1: %2</translation>
+    </message>
+    <message>
+        <source>plan %1: a second plan of %2</source>
+        <translation>plan %1: un segundo plan del %2</translation>
+    </message>
 </context>
 <context>
     <name>SeasonPair</name>
@@ -2593,6 +2859,10 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Team Details...</source>
         <translation>&amp;Datos del equipo...</translation>
+    </message>
+    <message>
+        <source>Game &amp;Day...</source>
+        <translation>Día de &amp;partido...</translation>
     </message>
 </context>
 <context>

@@ -33,5 +33,6 @@ set(tallyhand_rules_sources
   games/gameentry.cpp games/gameentry.h games/gamelog.cpp games/gamelog.h
   games/seasonfile.cpp games/seasonfile.h games/seasonpair.cpp games/seasonpair.h
   games/seasontext.cpp games/seasontext.h
-  games/teamdetails.cpp games/teamdetails.h)
+  games/teamdetails.cpp games/teamdetails.h
+  games/gamedayplan.cpp games/gamedayplan.h)
 set(tallyhand_rules_includes workbook sheets sheets/batting sheets/fielding sheets/pitching sheets/stolen games)

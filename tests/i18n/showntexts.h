@@ -6,6 +6,7 @@
 #include "battingorder.h"
 #include "currentfolder.h"
 #include "fakedesktop.h"
+#include "gamedaywindow.h"
 #include "gameentry.h"
 #include "gameform.h"
 #include "gamelinesmodel.h"
@@ -271,9 +272,10 @@ inline const std::vector<ShownText> &table()
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Stolen, QStringLiteral("report"));
          }},
-        {"fielding Game menu", "&Enter Game...|Game &Log...|&Team Details...|&Pitchers' Rest...",
+        {"fielding Game menu",
+         "&Enter Game...|Game &Log...|&Team Details...|&Pitchers' Rest...|Game &Day...",
          "&Anotar un partido...|&Registro de partidos...|&Datos del equipo...|Descanso de "
-         "&lanzadores...",
+         "&lanzadores...|Día de &partido...",
          [](MainWindow &window) {
              return menuItems(window, SheetKind::Fielding, QStringLiteral("game"));
          }},
@@ -450,7 +452,7 @@ inline QStringList windowKeyTexts(const QWidget &window)
 
 // Every sheet's menu bar and menus, and every window of the program that has keys of its
 // own: the season report, the best batting order, the earlier versions, the exit question,
-// the game form (entering and changing) and the game log.
+// the game form (entering and changing), the game log, team details and game day.
 inline QList<KeyGroup> keyGroups(MainWindow &window)
 {
     QList<KeyGroup> groups;
@@ -483,6 +485,8 @@ inline QList<KeyGroup> keyGroups(MainWindow &window)
     groups.append({QStringLiteral("game log"), windowKeyTexts(log)});
     const TeamDetailsDialog details(window.workbook(), window.desktop(), &window);
     groups.append({QStringLiteral("team details"), windowKeyTexts(details)});
+    const GameDayWindow gameDay(window.workbook(), window.desktop(), &window);
+    groups.append({QStringLiteral("game day"), windowKeyTexts(gameDay)});
     return groups;
 }
 

@@ -4,16 +4,35 @@
 #include "gametotals.h"
 #include "grid.h"
 #include "sheetprofile.h"
+#include "workbook.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace {
 
 constexpr qint64 MostInACell = 999;
+
+// A season cell's count as the sheets read it (cellvalue::roundedValue). Most hold plain
+// digits or nothing, read here at once; only the rest goes through the sheets' reading.
+qint64 countIn(const QString &text)
+{
+    constexpr qsizetype MostDigits = 9;
+    if (text.size() > MostDigits)
+        return qint64(cellvalue::roundedValue(text));
+    qint64 count = 0;
+    for (const QChar digit : text) {
+        if (digit < u'0' || digit > u'9')
+            return qint64(cellvalue::roundedValue(text));
+        count = count * 10 + (digit.unicode() - u'0');
+    }
+    return count;
+}
 
 // The cells a sheet holds now; a sheet not made yet holds nothing.
 class SheetReading
@@ -22,11 +41,16 @@ public:
     SheetReading(SheetKind kind, const Grid *grid)
         : kind_(kind)
         , grid_(grid)
-    {}
+    {
+        // Each player's row looked up once, not each name compared for every player.
+        for (int row = Grid::LastPlayerRow; grid && row >= Grid::FirstPlayerRow; --row)
+            if (const QString key = playerKey(grid->text(row, Grid::NameColumn)); !key.isEmpty())
+                rows_.insert(key, row); // the first row of a name wins, as in playerRow
+    }
 
     QString text(int row, int column) const { return grid_ ? grid_->text(row, column) : QString(); }
 
-    int rowOf(const QString &key) const { return grid_ ? playerRow(*grid_, key) : 0; }
+    int rowOf(const QString &key) const { return rows_.value(key, 0); }
 
     // The first row with nothing in it that this plan has not given to someone already.
     int emptyRow(const QSet<int> &taken) const
@@ -47,6 +71,7 @@ public:
 private:
     SheetKind kind_;
     const Grid *grid_;
+    QHash<QString, int> rows_;
 };
 
 // The sheet's columns a game adds to, each once, in the sheet's order.
@@ -148,8 +173,7 @@ GamePlan::between(const Sheets &sheets, const QList<Game> &before, const QList<G
                     newTotals.sheetSum(kind, column) - oldTotals.sheetSum(kind, column);
                 if (difference == 0)
                     continue;
-                const qint64 total =
-                    qint64(cellvalue::roundedValue(sheet.text(row.row, column))) + difference;
+                const qint64 total = countIn(sheet.text(row.row, column)) + difference;
                 if (total < 0 || total > MostInACell)
                     return GameRefusal{player->name, kind, column, total};
                 row.cells << RowWrite::Cell{column, QString::number(total)};
@@ -169,6 +193,17 @@ bool GamePlan::touches(SheetKind sheet) const
 
 void GamePlan::apply(const std::function<Grid &(SheetKind)> &grid, int inningsPerGame) const
 {
-    for (const RowWrite &row : rows_)
-        writeRow(grid(row.sheet), row, inningsPerGame);
+    // Each row is written and recalculated on a copy of it, then put on the sheet at once, so
+    // that its view is told once a row rather than once for every cell the row's
+    // recalculation reads back.
+    std::array<std::unique_ptr<Grid>, SheetKindCount> scratch;
+    for (const RowWrite &row : rows_) {
+        std::unique_ptr<Grid> &copy = scratch[slotOf(row.sheet)];
+        if (!copy)
+            copy = newSheetGrid(row.sheet);
+        Grid &sheet = grid(row.sheet);
+        copy->setRowTexts(row.row, sheet.rowTexts(row.row));
+        writeRow(*copy, row, inningsPerGame);
+        sheet.setRowTexts(row.row, copy->rowTexts(row.row));
+    }
 }

@@ -35,6 +35,7 @@ const QString innings = QStringLiteral("innings");
 const QString note = QStringLiteral("note");
 const QString lines = QStringLiteral("lines");
 const QString name = QStringLiteral("name");
+const QString plans = QStringLiteral("plans");
 } // namespace key
 
 constexpr qsizetype KeysOfAFile = 6;
@@ -360,8 +361,11 @@ private:
             return refuse(translated(QT_TRANSLATE_NOOP("SeasonFile", "the player has no name")));
         line.name = *name;
         place_.player = line.name;
-        // Each name the line holds is looked at once: looking up every sheet and column would
-        // take as long as reading the file.
+        if (sheetsLookedUp(*object, line))
+            return line;
+        // Something in it is refused: each name the line holds is looked at in its order, as
+        // the message tells the first thing refused.
+        place_.sheet.reset();
         for (auto each = object->constBegin(); each != object->constEnd(); ++each) {
             const QString key = each.key();
             if (key == key::name)
@@ -374,6 +378,40 @@ private:
                 return std::nullopt;
         }
         return line;
+    }
+
+    // A line as it nearly always is: each sheet and each column looked up by its name, no text
+    // made of any name; true when that took all the line holds and refused nothing. Otherwise
+    // the line is read name by name, which tells what is refused.
+    bool sheetsLookedUp(const QJsonObject &object, GameLine &line)
+    {
+        qsizetype taken = 1; // the name
+        for (const SheetKind kind : AllSheetKinds) {
+            const QJsonValue values = object.value(sheetKey(kind));
+            if (values.isUndefined())
+                continue;
+            ++taken;
+            if (!values.isObject() || !columnsLookedUp(kind, values.toObject(), line))
+                return false;
+        }
+        return taken == object.size();
+    }
+
+    static bool columnsLookedUp(SheetKind kind, const QJsonObject &values, GameLine &line)
+    {
+        const GameColumnRange range = columnsOf(kind);
+        const auto &keys = columnKeys();
+        qsizetype taken = 0;
+        for (std::size_t column = range.first; column < range.end; ++column) {
+            const QJsonValue number = values.value(keys[column]);
+            if (number.isUndefined())
+                continue;
+            ++taken;
+            if (faultOf(number, 0, gameColumns()[column].maximum) != NumberFault::None)
+                return false;
+            line.values[column] = int(number.toDouble());
+        }
+        return taken == values.size();
     }
 
     bool valuesOf(SheetKind kind, const QJsonValue &value, GameLine &line)
@@ -435,7 +473,8 @@ std::variant<seasonfile::Season, QString> seasonIn(const QJsonDocument &document
     const QJsonValue version = root.value(key::version);
     if (version.isUndefined())
         return translated(QT_TRANSLATE_NOOP("SeasonFile", "it has no format number"));
-    if (version != seasonfile::FormatVersion)
+    const bool withPlans = version == seasonfile::PlansFormatVersion;
+    if (version != seasonfile::FormatVersion && !withPlans)
         return translated(QT_TRANSLATE_NOOP("SeasonFile",
                                             "it is written in format %1, which this version "
                                             "of Tallyhand cannot read"))
@@ -468,9 +507,20 @@ std::variant<seasonfile::Season, QString> seasonIn(const QJsonDocument &document
     if (!games)
         return *reader.problem;
     season.games = gamesRead ? std::move(*gamesRead) : std::move(*games);
-    if (root.size() != KeysOfAFile) {
-        reader.refuseUnknown(root, {key::format, key::version, key::digest, key::previous,
-                                    key::details, key::games});
+    if (withPlans) {
+        if (!root.contains(key::plans))
+            return translated(QT_TRANSLATE_NOOP("SeasonFile", "\"%1\" is missing")).arg(key::plans);
+        auto plans = seasonfile::plansFromJson(root.value(key::plans));
+        if (const QString *problem = std::get_if<QString>(&plans))
+            return *problem;
+        season.plans = std::move(std::get<QList<GameDayPlan>>(plans));
+    }
+    if (root.size() != KeysOfAFile + (withPlans ? 1 : 0)) {
+        QStringList known{key::format,   key::version, key::digest,
+                          key::previous, key::details, key::games};
+        if (withPlans)
+            known << key::plans;
+        reader.refuseUnknown(root, known);
         return *reader.problem;
     }
     return season;
@@ -508,15 +558,17 @@ std::variant<QList<Game>, QString> gamesFromJson(const QJsonValue &games)
 
 QByteArray write(const Season &season)
 {
-    const QJsonObject root{{key::format, Format},
-                           {key::version, FormatVersion},
-                           {key::digest, QString::fromLatin1(season.teamFileDigest.toHex())},
-                           {key::previous, season.previousTeamFileDigest.isEmpty()
-                                               ? QJsonValue(QJsonValue::Null)
-                                               : QJsonValue(QString::fromLatin1(
-                                                   season.previousTeamFileDigest.toHex()))},
-                           {key::details, season.details},
-                           {key::games, gamesToJson(season.games)}};
+    QJsonObject root{{key::format, Format},
+                     {key::version, season.plans.isEmpty() ? FormatVersion : PlansFormatVersion},
+                     {key::digest, QString::fromLatin1(season.teamFileDigest.toHex())},
+                     {key::previous,
+                      season.previousTeamFileDigest.isEmpty()
+                          ? QJsonValue(QJsonValue::Null)
+                          : QJsonValue(QString::fromLatin1(season.previousTeamFileDigest.toHex()))},
+                     {key::details, season.details},
+                     {key::games, gamesToJson(season.games)}};
+    if (!season.plans.isEmpty())
+        root.insert(key::plans, plansToJson(season.plans));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -529,10 +581,12 @@ std::variant<Season, QString> read(const QByteArray &bytes)
     return readAsOneDocument(bytes);
 }
 
-// A long season read in parts at once, each game parsed on its own, each part on a thread of
+// A long season read in parts at once, each game read on its own, each part on a thread of
 // its own: parsing the whole file as one document, then reading every value out of it, takes
-// longer than the file takes to read. Only a file read whole is taken this way; anything
-// refused, or a text laid out otherwise, is read as one document, which tells what is wrong.
+// longer than the file takes to read; a game as this program writes it is read straight from
+// its text, faster than a JSON document is made of it. Only a file read whole is taken this way;
+// anything refused, or a text laid out otherwise, is read as one document, which tells what is
+// wrong.
 std::optional<Season> readInParts(const QByteArray &bytes, qsizetype gamesAPart)
 {
     const std::optional<GamesInText> text = gamesInText(bytes);
@@ -548,6 +602,13 @@ std::optional<Season> readInParts(const QByteArray &bytes, qsizetype gamesAPart)
         Reader reader;
         for (qsizetype index = from(part); index < from(part + 1); ++index) {
             const auto [first, end] = text->games.at(index);
+            // A game as this program writes it is read straight from its text; any other
+            // through its JSON document, which tells what is wrong with it.
+            if (std::optional<Game> plain =
+                    plainGameFromText(QByteArrayView(bytes.constData() + first, end - first))) {
+                games << std::move(*plain);
+                continue;
+            }
             QJsonParseError error;
             const QJsonDocument game = QJsonDocument::fromJson(
                 QByteArray::fromRawData(bytes.constData() + first, end - first), &error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "gamedayplan.h"
 #include "teamfilename.h"
 
 #include <QByteArray>
@@ -27,9 +28,14 @@
 // (gameColumns()); the pitcher's innings as the outs he recorded. The reader takes nothing
 // else: a value of the wrong type, out of what a game holds, or under a name it does not
 // know refuses the whole file, so that nothing in it is dropped unseen by a later save.
+//
+// A team that keeps game-day plans (gamedayplan.h) writes them after the games, as "plans",
+// in format 2, which an older program refuses by its number rather than drop them; a file
+// without plans is written in format 1, byte for byte as before plans were kept.
 namespace seasonfile {
 
 inline constexpr int FormatVersion = 1;
+inline constexpr int PlansFormatVersion = 2;
 
 // The largest game file read: some 80 seasons of 60 games.
 inline constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
@@ -48,6 +54,7 @@ struct Season {
     // empty for none. A game file beside that team file is of a save cut short before it
     // wrote the team file.
     QByteArray previousTeamFileDigest;
+    QList<GameDayPlan> plans;
 
     friend bool operator==(const Season &, const Season &) = default;
 };
@@ -64,8 +71,9 @@ QByteArray write(const Season &season);
 // ("it is damaged ...", "game 3, line 2 (Lopez), pitching: \"outs\" is 400, ...").
 std::variant<Season, QString> read(const QByteArray &bytes);
 
-// How read() takes a long season: each game parsed on its own, some at once, on threads of their
-// own, and the text around them on its own; nothing when the text is not laid out for it, holds
+// How read() takes a long season: each game read on its own (straight from its text when it is
+// as this program writes it, plainGameFromText), some at once, on threads of their own, and
+// the text around them on its own; nothing when the text is not laid out for it, holds
 // fewer than two parts of gamesAPart games, or is refused anywhere. And the one way read()
 // takes all else, which also tells why a file is refused. For a text both take, they give the
 // same season (fuzz_season checks it).

@@ -120,18 +120,19 @@ SeasonLoad SeasonReading::take(const QByteArray &teamFileBytes)
         return {};
     const auto read = read_.get();
     if (const auto *refusal = std::get_if<QString>(&read))
-        return {{}, {}, refusedOnLoad(path_, *refusal)};
+        return {{}, {}, {}, refusedOnLoad(path_, *refusal)};
     const auto &season = std::get<seasonfile::Season>(read);
     const QByteArray digest = seasonfile::digestOf(teamFileBytes);
     if (season.teamFileDigest == digest)
-        return {season.games, season.details, std::nullopt};
+        return {season.games, season.details, season.plans, std::nullopt};
     if (season.previousTeamFileDigest == digest)
         if (std::optional<PairBefore> before = pairBefore(team_, teamFileBytes)) {
             if (!before->season)
-                return {{}, {}, saveCutShort(team_)};
-            return {before->season->games, before->season->details, saveCutShort(team_)};
+                return {{}, {}, {}, saveCutShort(team_)};
+            return {before->season->games, before->season->details, before->season->plans,
+                    saveCutShort(team_)};
         }
-    return {season.games, season.details, notTheTeamFiles(path_, team_)};
+    return {season.games, season.details, season.plans, notTheTeamFiles(path_, team_)};
 }
 
 MovedAside moveAside(const QString &path)
@@ -158,16 +159,15 @@ MovedAside moveAside(const QString &path)
     }
 }
 
-std::variant<SeasonSave, Notice> SeasonSave::prepare(const TeamFileName &team,
-                                                     const QList<Game> &games,
-                                                     const QJsonObject &details,
-                                                     const QByteArray &teamFileBytes)
+std::variant<SeasonSave, Notice>
+SeasonSave::prepare(const TeamFileName &team, const QList<Game> &games, const QJsonObject &details,
+                    const QList<GameDayPlan> &plans, const QByteArray &teamFileBytes)
 {
     SeasonSave save;
     save.path_ = seasonfile::pathBeside(team);
     const bool wasThere = liesAt(save.path_);
     // A team that never had a game file saves as it always did.
-    if (!wasThere && games.isEmpty() && details.isEmpty())
+    if (!wasThere && games.isEmpty() && details.isEmpty() && plans.isEmpty())
         return save;
     save.companion_.extension = QStringLiteral(".season");
     save.companion_.maxBytes = seasonfile::MaxFileSize;
@@ -199,9 +199,10 @@ std::variant<SeasonSave, Notice> SeasonSave::prepare(const TeamFileName &team,
         }
     }
 
-    const seasonfile::Season next{games, details, seasonfile::digestOf(teamFileBytes), previous};
+    const seasonfile::Season next{games, details, seasonfile::digestOf(teamFileBytes), previous,
+                                  plans};
     if (present && present->games == next.games && present->details == next.details
-        && present->teamFileDigest == next.teamFileDigest)
+        && present->plans == next.plans && present->teamFileDigest == next.teamFileDigest)
         save.companion_.next = save.companion_.present; // nothing of it changes
     else
         save.companion_.next = seasonfile::write(next);

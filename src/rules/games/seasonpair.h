@@ -23,6 +23,7 @@
 struct SeasonLoad {
     QList<Game> games;
     QJsonObject details;
+    QList<GameDayPlan> plans;
     // A game file refused, one that does not go with the team file, or a save that was cut
     // short between the two.
     std::optional<Notice> notice;
@@ -66,13 +67,12 @@ class SeasonSave
 public:
     // Looks at what lies beside the team file. A file that cannot be read is moved aside
     // first, never lost; when it cannot be moved the save cannot go ahead, and the notice
-    // says why. A game file is written when the team has games or details, or when one was
-    // there: a team that never logged a game keeps the one file it always had. One left by a
-    // save cut short is replaced, and the pair it should have gone with is the one kept.
-    static std::variant<SeasonSave, Notice> prepare(const TeamFileName &team,
-                                                    const QList<Game> &games,
-                                                    const QJsonObject &details,
-                                                    const QByteArray &teamFileBytes);
+    // says why. A game file is written when the team has games, details or game-day plans, or when
+    // one was there: a team that never logged a game keeps the one file it always had. One left by
+    // a save cut short is replaced, and the pair it should have gone with is the one kept.
+    static std::variant<SeasonSave, Notice>
+    prepare(const TeamFileName &team, const QList<Game> &games, const QJsonObject &details,
+            const QList<GameDayPlan> &plans, const QByteArray &teamFileBytes);
 
     // The game file as the team's versions keep it.
     const teamversions::Companion &companion() const { return companion_; }

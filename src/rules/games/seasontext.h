@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 #include <optional>
@@ -23,3 +26,9 @@ struct GamesInText {
 // objects separated as JSON separates them, or when a name at the top level is written with an
 // escape (the names could not be told apart then): the whole text is to be parsed as one.
 std::optional<GamesInText> gamesInText(const QByteArray &text);
+
+// A game of the list read straight from its text, for a long season, without a JSON document:
+// only a game as this program writes one (names and texts of plain ASCII without escapes,
+// whole numbers written as digits, every name once, every value within what a game holds).
+// Nothing for anything else, which the JSON reading then reads or refuses, as it tells why.
+std::optional<Game> plainGameFromText(QByteArrayView text);

@@ -105,15 +105,17 @@ QByteArray write(const RecoveredWorkbook &workbook)
     QJsonArray sheets;
     for (const SheetKind kind : AllSheetKinds)
         sheets.append(sheetObject(kind, workbook.state.sheets.at(slotOf(kind))));
-    const QJsonObject root{{QStringLiteral("format"), Format},
-                           {QStringLiteral("version"), FormatVersion},
-                           {QStringLiteral("teamName"), workbook.state.teamName},
-                           {QStringLiteral("teamFile"), workbook.state.teamFile},
-                           {QStringLiteral("teamFolder"), workbook.teamFolder},
-                           {QStringLiteral("inningsPerGame"), workbook.state.inningsPerGame},
-                           {QStringLiteral("sheets"), sheets},
-                           {QStringLiteral("games"), seasonfile::gamesToJson(workbook.state.games)},
-                           {QStringLiteral("details"), workbook.state.teamDetails}};
+    const QJsonObject root{
+        {QStringLiteral("format"), Format},
+        {QStringLiteral("version"), FormatVersion},
+        {QStringLiteral("teamName"), workbook.state.teamName},
+        {QStringLiteral("teamFile"), workbook.state.teamFile},
+        {QStringLiteral("teamFolder"), workbook.teamFolder},
+        {QStringLiteral("inningsPerGame"), workbook.state.inningsPerGame},
+        {QStringLiteral("sheets"), sheets},
+        {QStringLiteral("games"), seasonfile::gamesToJson(workbook.state.games)},
+        {QStringLiteral("details"), workbook.state.teamDetails},
+        {QStringLiteral("plans"), seasonfile::plansToJson(workbook.state.gameDayPlans)}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -155,6 +157,13 @@ std::optional<RecoveredWorkbook> read(const QByteArray &bytes)
             return std::nullopt;
         copy.state.teamDetails = details.toObject();
     }
+    // Nor game-day plans, before those were kept.
+    if (const QJsonValue plans = root.value(QStringLiteral("plans")); !plans.isUndefined()) {
+        auto read = seasonfile::plansFromJson(plans);
+        if (std::holds_alternative<QString>(read))
+            return std::nullopt;
+        copy.state.gameDayPlans = std::move(std::get<QList<GameDayPlan>>(read));
+    }
     return copy;
 }
 
@@ -182,6 +191,7 @@ void apply(Workbook &workbook, const RecoveredWorkbook &copy)
     workbook.setInningsPerGame(copy.state.inningsPerGame);
     workbook.setGames(copy.state.games);
     workbook.setTeamDetails(copy.state.teamDetails);
+    workbook.setGameDayPlans(copy.state.gameDayPlans);
 }
 
 } // namespace recoverycopy

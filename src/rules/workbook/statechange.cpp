@@ -41,6 +41,7 @@ WorkbookState WorkbookState::of(const Workbook &workbook)
     state.inningsPerGame = workbook.inningsPerGame();
     state.games = workbook.games();
     state.teamDetails = workbook.teamDetails();
+    state.gameDayPlans = workbook.gameDayPlans();
     return state;
 }
 
@@ -74,6 +75,8 @@ StateChange StateChange::between(const WorkbookState &before, const WorkbookStat
         change.games_ = Pair<QList<Game>>{before.games, after.games};
     if (before.teamDetails != after.teamDetails)
         change.teamDetails_ = Pair<QJsonObject>{before.teamDetails, after.teamDetails};
+    if (before.gameDayPlans != after.gameDayPlans)
+        change.gameDayPlans_ = Pair<QList<GameDayPlan>>{before.gameDayPlans, after.gameDayPlans};
     if (before.teamFile != after.teamFile)
         change.teamFile_ = Pair<QString>{before.teamFile, after.teamFile};
     const bool inningsCellsChanged =
@@ -87,7 +90,7 @@ StateChange StateChange::between(const WorkbookState &before, const WorkbookStat
 
 bool StateChange::isEmpty() const
 {
-    return !teamName_ && !teamFile_ && !games_ && !teamDetails_
+    return !teamName_ && !teamFile_ && !games_ && !teamDetails_ && !gameDayPlans_
            && (!innings_ || innings_->before == innings_->after)
            && std::all_of(sheets_.cbegin(), sheets_.cend(),
                           [](const Sheet &sheet) { return sheet.onlyCursorMoved(); });
@@ -95,7 +98,8 @@ bool StateChange::isEmpty() const
 
 bool StateChange::changesWork() const
 {
-    return teamName_ || games_ || teamDetails_ || (innings_ && innings_->before != innings_->after)
+    return teamName_ || games_ || teamDetails_ || gameDayPlans_
+           || (innings_ && innings_->before != innings_->after)
            || std::any_of(sheets_.cbegin(), sheets_.cend(), [](const Sheet &sheet) {
                   return !sheet.cells.isEmpty() || sheet.caption.before != sheet.caption.after;
               });
@@ -133,6 +137,8 @@ void StateChange::restore(Workbook &workbook, bool after) const
         workbook.setGames(games_->side(after));
     if (teamDetails_)
         workbook.setTeamDetails(teamDetails_->side(after));
+    if (gameDayPlans_)
+        workbook.setGameDayPlans(gameDayPlans_->side(after));
     // Last: a pitching sheet made again reads the innings from the settings file.
     if (innings_)
         RestoreInnings(workbook, innings_->side(after));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "gamedayplan.h"
 #include "sheetkind.h"
 
 #include <QJsonObject>
@@ -15,9 +16,10 @@ class Workbook;
 
 // Everything an undo must put back, as it stood at one moment: for each sheet whether it has a
 // grid, its cells, current cell and caption; the team name; the innings per game; the logged
-// games and the team's details. A sheet without a grid counts as a grid just made, so a sheet
-// closed and one never opened compare alike. The team file goes with the team name. Taking it is
-// cheap: the cells and the games are shared with the workbook until one of them changes.
+// games, the team's details and the game-day plans. A sheet without a grid counts as a grid just
+// made, so a sheet closed and one never opened compare alike. The team file goes with the team
+// name. Taking it is cheap: the cells and the games are shared with the workbook until one of them
+// changes.
 struct WorkbookState {
     struct Sheet {
         bool exists = false;
@@ -32,6 +34,7 @@ struct WorkbookState {
     int inningsPerGame = 0;
     QList<Game> games;
     QJsonObject teamDetails;
+    QList<GameDayPlan> gameDayPlans;
 
     static WorkbookState of(const Workbook &workbook);
 };
@@ -45,8 +48,8 @@ public:
     // Nothing but current cells moved: no step.
     bool isEmpty() const;
     // Whether it changed what a team file, its games or the settings hold: a cell, a caption,
-    // the team name, the innings, a game, the team's details. A sheet closed with nothing in it, or
-    // opened, changes none of that.
+    // the team name, the innings, a game, the team's details, a game-day plan. A sheet closed with
+    // nothing in it, or opened, changes none of that.
     bool changesWork() const;
     // The sheets whose grid, cells, caption or current cell changed, in AllSheetKinds order.
     QList<SheetKind> sheets() const;
@@ -87,4 +90,5 @@ private:
     std::optional<Pair<int>> innings_;
     std::optional<Pair<QList<Game>>> games_;
     std::optional<Pair<QJsonObject>> teamDetails_;
+    std::optional<Pair<QList<GameDayPlan>>> gameDayPlans_;
 };

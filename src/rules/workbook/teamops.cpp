@@ -69,6 +69,7 @@ void ClearAllSheets(Workbook &workbook)
     }
     workbook.setGames({});
     workbook.setTeamDetails({});
+    workbook.setGameDayPlans({});
 }
 
 std::optional<Notice> LoadTeam(Workbook &workbook, const TeamFileName &file)
@@ -118,6 +119,7 @@ TeamLoad tryLoadTeam(Workbook &workbook, const TeamFileName &file)
     }
     workbook.setGames(season.games);
     workbook.setTeamDetails(season.details);
+    workbook.setGameDayPlans(season.plans);
     return {true, combined(read.cutShort ? std::optional<Notice>(cutShort(file)) : std::nullopt,
                            season.notice)};
 }
@@ -149,8 +151,8 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
             grid.setCurrentCell(Grid::LastPlayerRow, grid.lastColumn());
     }
     const QByteArray bytes = teamfile::writeTeamText(records);
-    const auto prepared =
-        SeasonSave::prepare(file, workbook.games(), workbook.teamDetails(), bytes);
+    const auto prepared = SeasonSave::prepare(file, workbook.games(), workbook.teamDetails(),
+                                              workbook.gameDayPlans(), bytes);
     if (const Notice *refused = std::get_if<Notice>(&prepared))
         return *refused;
     const SeasonSave &season = std::get<SeasonSave>(prepared);

@@ -12,7 +12,7 @@ class Workbook;
 
 // Empties rows 1 to 25 of every sheet (headings and row numbers stay) and makes row 1,
 // column 1 current on each. Sheets that do not exist yet are created first. The games logged
-// and the team's details go with them: a new team has played none.
+// the team's details and the game-day plans go with them: a new team has played none.
 void ClearAllSheets(Workbook &workbook);
 
 // Reads the team file into the four sheets and sets their captions, the team name and the

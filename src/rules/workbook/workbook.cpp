@@ -88,6 +88,14 @@ void Workbook::setTeamDetails(const QJsonObject &details)
     emit teamDetailsChanged();
 }
 
+void Workbook::setGameDayPlans(const QList<GameDayPlan> &plans)
+{
+    if (plans == gameDayPlans_)
+        return;
+    gameDayPlans_ = plans;
+    emit gameDayPlansChanged();
+}
+
 void Workbook::setInningsPerGame(int innings)
 {
     if (innings == inningsPerGame_)

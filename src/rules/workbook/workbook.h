@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "gamedayplan.h"
 #include "sheetkind.h"
 
 #include <QJsonObject>
@@ -67,6 +68,10 @@ public:
     const QJsonObject &teamDetails() const { return teamDetails_; }
     void setTeamDetails(const QJsonObject &details);
 
+    // The game-day plans kept, one a date, in the order of their dates (Game Day).
+    const QList<GameDayPlan> &gameDayPlans() const { return gameDayPlans_; }
+    void setGameDayPlans(const QList<GameDayPlan> &plans);
+
     // Undo and redo: one history for the whole workbook.
     WorkbookHistory &history() { return *history_; }
 
@@ -78,6 +83,7 @@ signals:
     void inningsPerGameChanged(int innings);
     void gamesChanged();
     void teamDetailsChanged();
+    void gameDayPlansChanged();
 
 private:
     std::array<std::unique_ptr<Grid>, SheetKindCount> grids_;
@@ -88,6 +94,7 @@ private:
     int inningsPerGame_;
     QList<Game> games_;
     QJsonObject teamDetails_;
+    QList<GameDayPlan> gameDayPlans_;
     bool inningsChoiceUnstored_ = false;
     std::array<bool, SheetKindCount> discarding_{};
     std::unique_ptr<WorkbookHistory> history_; // last: it watches the grids

@@ -1,6 +1,7 @@
 #include "gameform.h"
 
 #include "desktop.h"
+#include "gamedayplan.h"
 #include "gameentry.h"
 #include "gamelinesmodel.h"
 #include "gamelinesview.h"
@@ -26,6 +27,8 @@
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The table lists at least as many rows as a sheet holds players, and always a few empty ones
@@ -38,11 +41,13 @@ constexpr int MostRuns = 999;
 constexpr int MostInnings = 99;
 
 // The form's rows: each player the sheets know (and the changed game names), his line of the
-// game where he has one, then empty rows.
-QList<TypedLine> formLines(const Workbook &workbook, const Game &game)
+// game where he has one, then empty rows. A new game of a date with a game-day plan kept
+// starts from the players present, in batting order.
+QList<TypedLine> formLines(const Workbook &workbook, const Game &game, bool isNew = false)
 {
     QList<TypedLine> lines;
-    for (const QString &player : gameFormPlayers(workbook, game)) {
+    const GameDayPlan *kept = isNew ? planOn(workbook.gameDayPlans(), game.date) : nullptr;
+    for (const QString &player : kept ? kept->names() : gameFormPlayers(workbook, game)) {
         TypedLine line{player, {}};
         for (const GameLine &played : game.lines)
             if (playerKey(played.name) == player)
@@ -63,6 +68,8 @@ Game startingGame(const Workbook &workbook, std::optional<qsizetype> changing)
     Game game;
     game.date = QDate::currentDate();
     game.innings = workbook.inningsPerGame();
+    if (const GameDayPlan *kept = planOn(workbook.gameDayPlans(), game.date))
+        game.opponent = kept->opponent;
     return game;
 }
 
@@ -168,7 +175,8 @@ GameForm::GameForm(Workbook &workbook, Desktop &desktop, std::optional<qsizetype
     , workbook_(workbook)
     , desktop_(desktop)
     , changing_(changing)
-    , lines_(new GameLinesModel(formLines(workbook, startingGame(workbook, changing)), this))
+    , lines_(new GameLinesModel(
+          formLines(workbook, startingGame(workbook, changing), !changing.has_value()), this))
     , table_(new GameLinesView(*lines_))
     , preview_(new SeasonPreview)
 {
@@ -199,6 +207,24 @@ GameForm::GameForm(Workbook &workbook, Desktop &desktop, std::optional<qsizetype
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &GameForm::showCurrentPlayer);
 
+    // A new game moved to a date with a game-day plan kept, before any count is typed, starts
+    // from that plan's players; moved off it, from the team's.
+    if (!changing)
+        connect(date_, &QDateEdit::dateChanged, this, [this](const QDate &date) {
+            if (std::any_of(
+                    lines_->lines().cbegin(), lines_->lines().cend(), [](const TypedLine &line) {
+                        return std::any_of(line.cells.cbegin(), line.cells.cend(),
+                                           [](const QString &cell) { return !cell.isEmpty(); });
+                    }))
+                return;
+            Game moved = game();
+            moved.date = date;
+            lines_->setLines(formLines(workbook_, moved, true));
+            if (const GameDayPlan *kept = planOn(workbook_.gameDayPlans(), date);
+                kept && opponent_->text().isEmpty())
+                opponent_->setText(kept->opponent);
+            showSeasonAfter();
+        });
     table_->goTo(0, GameLinesModel::tableColumnOf(0));
     showSeasonAfter();
     fitToScreen();

@@ -9,6 +9,15 @@ GameLinesModel::GameLinesModel(QList<TypedLine> lines, QObject *parent)
     , lines_(std::move(lines))
 {}
 
+void GameLinesModel::setLines(const QList<TypedLine> &lines)
+{
+    beginResetModel();
+    lines_ = lines;
+    season_.reset();
+    endResetModel();
+    emit linesChanged();
+}
+
 std::optional<std::size_t> GameLinesModel::gameColumnAt(int column)
 {
     if (column <= NameColumn || column > lastColumn())

@@ -31,6 +31,8 @@ public:
     const QList<TypedLine> &lines() const { return lines_; }
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
+    // Every row anew.
+    void setLines(const QList<TypedLine> &lines);
     // The players' keys, row by row ("" for a row without a name).
     QStringList keys() const;
 

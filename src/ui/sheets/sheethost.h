@@ -36,4 +36,6 @@ public:
     virtual void editTeamDetails() = 0;
     // Pitchers' Rest in its window, under the rules of the team's details.
     virtual void showPitchersRest() = 0;
+    // Game Day in its window: the rotation of the players present and the dugout card.
+    virtual void showGameDay() = 0;
 };

@@ -300,6 +300,8 @@ void SheetWindow::buildGameMenu()
                [this] { host_.editTeamDetails(); });
     addCommand(gameMenu_, QStringLiteral("pitchersrest"), tr("&Pitchers' Rest..."), {},
                [this] { host_.showPitchersRest(); });
+    addCommand(gameMenu_, QStringLiteral("gameday"), tr("Game &Day..."), {},
+               [this] { host_.showGameDay(); });
 }
 
 void SheetWindow::buildHelpMenu()

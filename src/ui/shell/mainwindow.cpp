@@ -353,6 +353,15 @@ void MainWindow::showPitchersRest()
     pitchersRest_->activateWindow();
 }
 
+void MainWindow::showGameDay()
+{
+    if (!gameDay_)
+        gameDay_ = new GameDayWindow(workbook_, desktop_, this);
+    gameDay_->show();
+    gameDay_->raise();
+    gameDay_->activateWindow();
+}
+
 namespace {
 
 // The one local file a drop carries, or an empty text.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedaywindow.h"
 #include "gamelogwindow.h"
 #include "pitchersrest.h"
 #include "seasonreportwindow.h"
@@ -58,6 +59,7 @@ public:
     void showGameLog() override;
     void editTeamDetails() override;
     void showPitchersRest() override;
+    void showGameDay() override;
 
     // The season report's window while it is open.
     SeasonReportWindow *seasonReport() const { return seasonReport_.data(); }
@@ -65,6 +67,7 @@ public:
     GameLogWindow *gameLog() const { return gameLog_.data(); }
     // Pitchers' Rest's window while it is open.
     PitchersRestWindow *pitchersRest() const { return pitchersRest_.data(); }
+    GameDayWindow *gameDay() const { return gameDay_.data(); }
     // True when the start brought back work a program that did not end normally left unsaved.
     bool restoredUnsavedWork() const { return restoredUnsavedWork_; }
     UnsavedWork &unsavedWork() { return unsavedWork_; }
@@ -103,6 +106,7 @@ private:
     QPointer<SeasonReportWindow> seasonReport_;
     QPointer<GameLogWindow> gameLog_;
     QPointer<PitchersRestWindow> pitchersRest_;
+    QPointer<GameDayWindow> gameDay_;
     // The team's own rules table last told as unreadable, so that it is told once.
     QString toldUnreadTable_;
 };

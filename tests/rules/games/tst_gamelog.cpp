@@ -1,3 +1,5 @@
+#include "battingcalc.h"
+#include "gamecolumns.h"
 #include "gameops.h"
 #include "grid.h"
 #include "history.h"
@@ -282,6 +284,8 @@ private slots:
     void refusedWhole_data();
     void refusedWhole();
     void playersAreTheirNamesAsTyped();
+    void addsToTheCountTheCellShows_data();
+    void addsToTheCountTheCellShows();
     void inningsTexts_data();
     void inningsTexts();
 
@@ -523,6 +527,47 @@ void GameLogTest::playersAreTheirNamesAsTyped()
     QCOMPARE(batting.text(1, 2), "10");
     QCOMPARE(batting.text(2, 1), "");
     QVERIFY(book.games().isEmpty());
+}
+
+void GameLogTest::addsToTheCountTheCellShows_data()
+{
+    QTest::addColumn<QString>("typed"); // Ann Lee's at bats as typed by hand
+    QTest::addColumn<int>("read");      // what the sheet reads in it: its leading number, rounded
+
+    QTest::newRow("plain") << "12" << 12;
+    QTest::newRow("leading zeros") << "0012" << 12;
+    QTest::newRow("blanks") << " 12 " << 12;
+    QTest::newRow("plus sign") << "+7" << 7;
+    QTest::newRow("half, even below") << "4.5" << 4;
+    QTest::newRow("half, even above") << "5.5" << 6;
+    QTest::newRow("letters after") << "3x" << 3;
+    QTest::newRow("wide digits") << "\uFF11\uFF12" << 0;
+    QTest::newRow("empty") << "" << 0;
+}
+
+// A game adds to the count a cell shows however it was typed, and the row's rates follow.
+void GameLogTest::addsToTheCountTheCellShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, read);
+    Workbook book;
+    Grid &batting = book.grid(SheetKind::Batting);
+    batting.setText(1, batting::Name, "Ann Lee");
+    batting.setText(1, batting::AtBats, typed);
+    Game game;
+    GameLine ann;
+    ann.name = "Ann Lee";
+    ann.values[gameColumnByKey("ab")] = 5;
+    ann.values[gameColumnByKey("1b")] = 2;
+    game.lines << ann;
+
+    QVERIFY(!AddGame(book, game));
+    const int atBats = read + 5;
+    QCOMPARE(batting.text(1, batting::AtBats), QString::number(atBats));
+    QCOMPARE(batting.text(1, batting::Hits), "2");
+    QCOMPARE(batting.text(1, batting::Average), QString::asprintf("%.3f", 2.0 / atBats));
+    book.history().undo();
+    QCOMPARE(batting.text(1, batting::AtBats), typed);
 }
 
 void GameLogTest::inningsTexts_data()

@@ -195,7 +195,7 @@ void SeasonFileTest::writesOnlyWhatWasTyped()
     game.innings = 7;
     game.lines << lineOf("Lopez", {{"batting.ab", 0}, {"pitching.bb", 3}, {"pitching.outs", 4}});
     const QByteArray bytes =
-        seasonfile::write({{game}, {}, QByteArray(32, '\x01'), QByteArray(32, '\x02')});
+        seasonfile::write({{game}, {}, QByteArray(32, '\x01'), QByteArray(32, '\x02'), {}});
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     QCOMPARE(root.value("format").toString(), QString("tallyhand-season"));
     QCOMPARE(root.value("version").toInt(), 1);
@@ -213,9 +213,11 @@ void SeasonFileTest::writesOnlyWhatWasTyped()
 // and the same bytes when written again.
 void SeasonFileTest::aSeasonComesBackWhole()
 {
-    const seasonfile::Season season{seasontesting::seasonOf(60), seasontesting::details(),
+    const seasonfile::Season season{seasontesting::seasonOf(60),
+                                    seasontesting::details(),
                                     seasonfile::digestOf("the team file"),
-                                    seasonfile::digestOf("the one before")};
+                                    seasonfile::digestOf("the one before"),
+                                    {}};
     const QByteArray bytes = seasonfile::write(season);
     const auto read = seasonfile::read(bytes);
     QVERIFY2(std::holds_alternative<seasonfile::Season>(read), qPrintable(reasonOf(read)));
@@ -228,7 +230,7 @@ void SeasonFileTest::aSeasonComesBackWhole()
 void SeasonFileTest::aLongSeasonIsReadWholeAndRefusedWhereItIs()
 {
     const seasonfile::Season season{
-        seasontesting::seasonOf(230), {}, seasonfile::digestOf("t"), {}};
+        seasontesting::seasonOf(230), {}, seasonfile::digestOf("t"), {}, {}};
     const QByteArray bytes = seasonfile::write(season);
     const auto read = seasonfile::read(bytes);
     QVERIFY2(std::holds_alternative<seasonfile::Season>(read), qPrintable(reasonOf(read)));
@@ -256,8 +258,11 @@ void SeasonFileTest::readInPartsAsOneDocumentReads_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("taken"); // a season, whole, through its parts
 
-    seasonfile::Season season{seasontesting::seasonOf(120), seasontesting::details(),
-                              seasonfile::digestOf("t"), seasonfile::digestOf("before")};
+    seasonfile::Season season{seasontesting::seasonOf(120),
+                              seasontesting::details(),
+                              seasonfile::digestOf("t"),
+                              seasonfile::digestOf("before"),
+                              {}};
     const QByteArray indented = seasonfile::write(season);
     const QJsonDocument document = QJsonDocument::fromJson(indented);
     QTest::newRow("as written") << indented << true;
@@ -296,6 +301,40 @@ void SeasonFileTest::readInPartsAsOneDocumentReads_data()
     QByteArray escaped = indented;
     escaped.replace("\"games\"", "\"g\\u0061mes\"");
     QTest::newRow("a name written with an escape") << escaped << false;
+
+    // A game the writer would not write, in the middle of the list: the JSON reading has it
+    // as the whole text's parse would.
+    const auto withValue = [&](const QByteArray &name, const QByteArray &value) {
+        QByteArray changed = indented;
+        const qsizetype at = changed.indexOf("\"" + name + "\": ", middle) + name.size() + 4;
+        qsizetype end = at;
+        while (!QByteArray(",\n}").contains(changed.at(end)))
+            ++end;
+        return changed.replace(at, end - at, value);
+    };
+    QTest::newRow("innings written 7.0") << withValue("innings", "7.0") << true;
+    QTest::newRow("at bats written 4e0") << withValue("ab", "4e0") << true;
+    QTest::newRow("an escaped opponent") << withValue("opponent", "\"\\u0042ears\"") << true;
+    QTest::newRow("a player named with an accent") << withValue("name", "\"Mu\xc3\xb1oz\"") << true;
+    const int mostAtBats = gameColumns()[gameColumnByKey("ab")].maximum;
+    QTest::newRow("at bats one beyond a game's")
+        << withValue("ab", QByteArray::number(mostAtBats + 1)) << false;
+    QTest::newRow("runs one beyond a game's")
+        << withValue("runsFor", QByteArray::number(seasonfile::MostRuns + 1)) << false;
+    QTest::newRow("at bats written 04") << withValue("ab", "04") << false;
+    QTest::newRow("a day that is none") << withValue("date", "\"2026-02-30\"") << false;
+    QTest::newRow("a blank name") << withValue("name", "\"  \"") << false;
+    QTest::newRow("an opponent of two lines") << withValue("opponent", "\"Owls\\nB\"") << false;
+    QTest::newRow("a name ending a C string") << withValue("name", "\"Al\\u0000\"") << true;
+    QTest::newRow("a name of a lone surrogate") << withValue("name", "\"Al\\ud800\"") << true;
+    QTest::newRow("a name of no UTF-8") << withValue("name", "\"Al\xc3\"") << false;
+    QTest::newRow("a name of overlong UTF-8") << withValue("name", "\"Al\xc1\xa1\"") << false;
+    QTest::newRow("a name of a surrogate in UTF-8")
+        << withValue("name", "\"Al\xed\xa0\x80\"") << false;
+    QTest::newRow("home written 1") << withValue("home", "1") << false;
+    QByteArray unknownSheet = indented;
+    unknownSheet.replace(unknownSheet.indexOf("\"fielding\": ", middle), 10, "\"hitting\"");
+    QTest::newRow("a sheet not known") << unknownSheet << false;
 }
 
 // A long season's parts, each parsed on its own, read as the whole text would: the same
@@ -330,8 +369,8 @@ void SeasonFileTest::refused_data()
     other["format"] = "tallyhand-recovery";
     QTest::newRow("another file of ours") << bytesOf(other) << "not a Tallyhand game file";
     QJsonObject later = documentedRoot();
-    later["version"] = 2;
-    QTest::newRow("a later format") << bytesOf(later) << "written in format 2, which";
+    later["version"] = 3;
+    QTest::newRow("a later format") << bytesOf(later) << "written in format 3, which";
     QJsonObject noVersion = documentedRoot();
     noVersion.remove("version");
     QTest::newRow("no format number") << bytesOf(noVersion) << "it has no format number";
