@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "grid.h"
+#include "gridheader.h"
 #include "keyfilter.h"
 
 #include <QHash>
@@ -97,6 +98,10 @@ GridView::GridView(Grid &grid, QWidget *parent)
     , grid_(grid)
 {
     setObjectName(QStringLiteral("Grid1"));
+    auto *headings = new GridHeader(Qt::Horizontal, this);
+    auto *rowNumbers = new GridHeader(Qt::Vertical, this);
+    setHorizontalHeader(headings);
+    setVerticalHeader(rowNumbers);
     // Letters composed by an input method (dead keys, compose) arrive as committed text.
     acceptInputMethod();
     setModel(&grid);
@@ -114,6 +119,8 @@ GridView::GridView(Grid &grid, QWidget *parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fitToFont();
+    headings->startMeasuring();
+    rowNumbers->startMeasuring();
 
     connect(&grid, &Grid::currentCellChanged, this, &GridView::showGridCursor);
     connect(&grid, &Grid::headerDataChanged, this,
