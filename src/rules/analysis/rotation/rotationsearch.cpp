@@ -2,6 +2,7 @@
 
 #include "rotationsolver.h"
 #include "rotationtexts.h"
+#include "rotationturns.h"
 
 #include <QStringList>
 
@@ -214,7 +215,17 @@ RotationAnswer planRotation(const RotationProblem &problem, RotationControl *con
     // spread and the most preferred innings proven, the changes left aside, which prunes
     // every node that cannot beat the innings alone; then the search in batting order, which
     // skips every plan less fair than that plan, proves the fewest changes and wins the tie.
-    const SearchOutcome quick = searchPlans(problem, SearchGoal::Quick, control, QuickSearchNodes);
+    SearchOutcome quick = searchPlans(problem, SearchGoal::Quick, control, QuickSearchNodes);
+    // The plan made in turns, as a coach would, where it keeps the rules and is the fairer:
+    // where few rules bind, the quick search's first plans field the same players throughout.
+    if (const RotationPlan turns = planInTurns(problem); !turns.isEmpty()) {
+        const RotationScore score = rotationScore(problem, turns);
+        if (!quick.found || isFairer(score, quick.score)) {
+            quick.found = true;
+            quick.plan = turns;
+            quick.score = score;
+        }
+    }
     SearchOutcome outcome = quick;
     std::optional<RotationScore> floor;
     bool floorIsBest = false;
