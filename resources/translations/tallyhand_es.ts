@@ -428,6 +428,14 @@
         <translation>&amp;Entradas:</translation>
     </message>
     <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Ti&amp;me limit:</source>
+        <translation>Tie&amp;mpo máximo:</translation>
+    </message>
+    <message>
         <source>Players present</source>
         <translation>Jugadores presentes</translation>
     </message>

@@ -33,6 +33,8 @@ enum PlayerColumn { NameColumn, NumberColumn, PositionsColumn, PrefersColumn, To
 enum LockColumn { LockPlayerColumn, LockPositionColumn, LockInningsColumn };
 
 const QColor BreachColor(190, 0, 0);
+// Long enough for most teams' plans to be proven, short enough to wait for in the dugout.
+constexpr int DefaultTimeLimitSeconds = 10;
 
 QLabel *labelFor(const QString &text, QWidget *buddy)
 {
@@ -94,6 +96,7 @@ GameDayWindow::GameDayWindow(Workbook &workbook, Desktop &desktop, QWidget *pare
     connect(&watcher_, &QFutureWatcher<rotation::RotationAnswer>::finished, this, [this] {
         searching_ = false;
         progressTimer_.stop();
+        timeLimitTimer_.stop();
         if (this->date() == searchedDate_) {
             answer_ = watcher_.result();
             problem_ = searchedProblem_;
@@ -104,6 +107,8 @@ GameDayWindow::GameDayWindow(Workbook &workbook, Desktop &desktop, QWidget *pare
     });
     connect(&progressTimer_, &QTimer::timeout, this, &GameDayWindow::showProgress);
     progressTimer_.setInterval(50);
+    timeLimitTimer_.setSingleShot(true);
+    connect(&timeLimitTimer_, &QTimer::timeout, this, &GameDayWindow::cancelSearch);
     updateButtons();
 }
 
@@ -126,6 +131,11 @@ QWidget *GameDayWindow::buildGameBox()
     innings_->setObjectName(QStringLiteral("innings"));
     innings_->setRange(1, MostPlanInnings);
     innings_->setValue(qBound(1, workbook_.inningsPerGame(), MostPlanInnings));
+    timeLimit_ = new QSpinBox;
+    timeLimit_->setObjectName(QStringLiteral("timeLimit"));
+    timeLimit_->setRange(1, 600);
+    timeLimit_->setValue(DefaultTimeLimitSeconds);
+    timeLimit_->setSuffix(tr(" s"));
 
     auto *box = new QWidget;
     auto *form = new QFormLayout(box);
@@ -135,6 +145,7 @@ QWidget *GameDayWindow::buildGameBox()
     form->addRow(labelFor(tr("Dat&e:"), date_), date_);
     form->addRow(labelFor(tr("&Opponent:"), opponent_), opponent_);
     form->addRow(labelFor(tr("&Innings:"), innings_), innings_);
+    form->addRow(labelFor(tr("Ti&me limit:"), timeLimit_), timeLimit_);
     return box;
 }
 
@@ -471,6 +482,7 @@ void GameDayWindow::plan()
         return rotation::planRotation(problem, control);
     }));
     progressTimer_.start();
+    timeLimitTimer_.start(timeLimit_->value() * 1000);
     updateButtons();
 }
 

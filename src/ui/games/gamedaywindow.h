@@ -118,6 +118,7 @@ private:
     QDateEdit *date_;
     QLineEdit *opponent_;
     QSpinBox *innings_;
+    QSpinBox *timeLimit_;
     QTableWidget *players_;
     QComboBox *lockPlayer_;
     QComboBox *lockPosition_;
@@ -140,5 +141,6 @@ private:
     std::unique_ptr<rotation::RotationControl> control_;
     QFutureWatcher<rotation::RotationAnswer> watcher_;
     QTimer progressTimer_;
+    QTimer timeLimitTimer_; // stops a search that has had its time: it answers with its best
     bool searching_ = false;
 };

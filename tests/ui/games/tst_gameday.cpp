@@ -480,6 +480,26 @@ private slots:
                  qPrintable(child<QLabel>(*window, "verdict")->text()));
         QVERIFY(child<QPushButton>(*window, "plan")->isEnabled());
     }
+    // A search that has had its time stops by itself with the best plan it found.
+    void theTimeLimitStopsTheSearch()
+    {
+        GameDayWindow *window = longSearchWindow();
+        QVERIFY(window);
+        auto *limit = child<QSpinBox>(*window, "timeLimit");
+        QCOMPARE(limit->value(), 10);
+        QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), limit);
+        QTest::keyClick(limit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(limit, "1");
+        QSignalSpy ended(window, &GameDayWindow::searchEnded);
+        QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(window->isSearching());
+        QVERIFY(ended.wait(20000));
+        QVERIFY(!window->isSearching());
+        QCOMPARE(window->answer()->status, rotation::RotationAnswer::NotProven);
+        QVERIFY(!window->answer()->plan.isEmpty());
+    }
+
     // Enter in the date field tells of a change to the same date: the search goes on and its
     // plan is shown with the players' names. A real change of date stops the search, and the
     // plan it had is not shown for the other date.
