@@ -60,8 +60,19 @@ double sizeToFit(const QStringList &texts, double width, double largest, double 
     return size;
 }
 
+// A name as a card writes it when it is too long: the first name and the last name's initial,
+// "Casey S.".
+QString shortName(const QString &name)
+{
+    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return name;
+    return words.first() + u' ' + words.last().front() + u'.';
+}
+
 // The text in the box in that size: on one line where it fits, on two where the box has room
-// for them, cut with an ellipsis only when neither.
+// for them, else shortened as a card writes a name, and cut with an ellipsis only when even
+// that is too long.
 void drawText(QPainter &painter, const QRectF &box, const QString &text, double size,
               Qt::Alignment alignment, bool bold = false)
 {
@@ -78,8 +89,9 @@ void drawText(QPainter &painter, const QRectF &box, const QString &text, double 
         painter.drawText(box, int(alignment | Qt::AlignVCenter | Qt::TextWordWrap), text);
         return;
     }
+    const QString shortened = shortName(text);
     painter.drawText(box, int(alignment | Qt::AlignVCenter),
-                     metrics.elidedText(text, Qt::ElideRight, box.width()));
+                     metrics.elidedText(shortened, Qt::ElideRight, box.width()));
 }
 
 // The text in the largest size that fits the box's width, down to `smallest`.

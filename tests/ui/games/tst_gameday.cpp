@@ -1,3 +1,4 @@
+#include "gamedaycard.h"
 #include "gamedaywindow.h"
 #include "gameform.h"
 #include "gamelinesmodel.h"
@@ -6,6 +7,7 @@
 #include "rotationsearch.h"
 #include "shownmainwindow.h"
 #include "testregistry.h"
+#include "wholefile.h"
 #include "workbook.h"
 
 #include <QAction>
@@ -425,6 +427,33 @@ private slots:
                 qPrintable(QString("%1 is %2 points tall").arg(found.captured(5)).arg(height)));
         }
         QVERIFY(namesMeasured >= 8);
+    }
+
+    // A name too long for its place, even on two lines, is written as a card writes it: the
+    // first name and the last name's initial, not cut off.
+    void aLongNameIsShortenedAsACardWritesIt()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is not installed");
+        const QString longName = QStringLiteral("Casey Stengelberger-Montgomery");
+        DugoutCard card;
+        card.team = QStringLiteral("TIGERS");
+        card.date = today;
+        card.innings = 6;
+        card.battingOrder = {{QStringLiteral("12"), longName}};
+        card.positions = {QStringLiteral("P")};
+        card.fielders = {QStringList(6, longName)};
+        card.bench = QList<QStringList>(6);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("card.pdf");
+        QVERIFY(writeWholeFile(path, dugoutcard::pdf(card, QStringLiteral("Game Day")))
+                == std::nullopt);
+        QProcess text;
+        text.start(pdftotext, {path, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QCOMPARE(page.count(QStringLiteral("Casey S.")), 7); // the batting order, six innings
+        QVERIFY2(!page.contains(QChar(0x2026)), qPrintable(page));
     }
 
     // Print Dugout Card goes through the print dialog to one page of text, no picture; on an
