@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -158,7 +159,8 @@ private:
     {
         const QJsonValue value = object.value(name);
         const double number = value.toDouble();
-        if (!value.isDouble() || number != double(int(number)) || number < least || number > most)
+        // In range before it is made an int: a number past int's range cannot be one.
+        if (!value.isDouble() || number < least || number > most || number != std::floor(number))
             return refuse(
                 translated(QT_TRANSLATE_NOOP("SeasonFile", "\"%1\" is not a whole number from %2 "
                                                            "to %3"))

@@ -144,6 +144,12 @@ private slots:
             plan["locks"] = QJsonArray{
                 QJsonObject{{"name", "Ana"}, {"position", "C"}, {"first", 2}, {"last", 5}}};
         }) << "plan 1: \"last\" is not a whole number from 2 to 4";
+        QTest::newRow("innings past any int")
+            << withFirstPlan([](QJsonObject &plan) { plan["innings"] = 344444444444444444.0; })
+            << "plan 1: \"innings\" is not a whole number from 1 to";
+        QTest::newRow("innings not whole")
+            << withFirstPlan([](QJsonObject &plan) { plan["innings"] = 3.5; })
+            << "plan 1: \"innings\" is not a whole number from 1 to";
         QTest::newRow("a lock on the bench") << withFirstPlan([](QJsonObject &plan) {
             plan["locks"] = QJsonArray{
                 QJsonObject{{"name", "Ana"}, {"position", ""}, {"first", 1}, {"last", 1}}};
