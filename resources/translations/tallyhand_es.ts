@@ -611,10 +611,6 @@
         <source>PDF document | *.pdf</source>
         <translation>Documento PDF | *.pdf</translation>
     </message>
-    <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>No se pudo escribir el archivo %1: %2.</translation>
-    </message>
 </context>
 <context>
     <name>GameEntry</name>
@@ -1336,10 +1332,6 @@
     <message>
         <source>PDF document | *.pdf</source>
         <translation>Documento PDF | *.pdf</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written: %2.</source>
-        <translation>No se pudo escribir el archivo %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,11 @@
 #include "gamelog.h"
 #include "gamelogcsv.h"
 #include "gameops.h"
+#include "reportexports.h"
 #include "teamdetailsdialog.h"
-#include "wholefile.h"
 #include "workbook.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace gamecommands {
 
@@ -74,19 +73,12 @@ bool editTeamDetails(Workbook &workbook, Desktop &desktop, QWidget *parent)
 
 void exportGameLog(Desktop &desktop, QWidget *parent, const Workbook &workbook)
 {
-    const std::optional<QString> path =
-        desktop.saveFileName(parent, {.title = CommandText::tr("Export Game Log as CSV"),
-                                      .filter = CommandText::tr("CSV file | *.csv"),
-                                      .folder = workbook.teamFolder(),
-                                      .defaultSuffix = QStringLiteral("csv")});
-    if (!path)
-        return;
-    if (const std::optional<QString> reason =
-            writeWholeFile(*path, season::gameLogCsv(workbook.games())))
-        tell(desktop, parent,
-             {QCoreApplication::translate("ReportExports", "The file %1 could not be written: %2.")
-                  .arg(QDir::toNativeSeparators(*path), *reason),
-              shortCaption(), NoticeIcon::Warning});
+    reportexports::exportFile(desktop, parent,
+                              {.title = CommandText::tr("Export Game Log as CSV"),
+                               .filter = CommandText::tr("CSV file | *.csv"),
+                               .folder = workbook.teamFolder(),
+                               .defaultSuffix = QStringLiteral("csv")},
+                              [&] { return season::gameLogCsv(workbook.games()); });
 }
 
 } // namespace gamecommands

@@ -2,15 +2,14 @@
 
 #include "desktop.h"
 #include "gamedayproblem.h"
+#include "reportexports.h"
 #include "resttext.h"
 #include "rotationtexts.h"
 #include "teamdetails.h"
-#include "wholefile.h"
 #include "workbook.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -730,14 +729,8 @@ DugoutCard GameDayWindow::card() const
 
 void GameDayWindow::printCard()
 {
-    if (!desktop_.hasPrinter()) {
-        tell(desktop_, this,
-             {QCoreApplication::translate(
-                  "SheetWindow", "No printer is installed. Install a printer, then print again."),
-              shortCaption(), NoticeIcon::Information});
-        return;
-    }
-    const std::optional<int> copies = desktop_.printDialog(this, tr("PRINT DUGOUT CARD"));
+    const std::optional<int> copies =
+        reportexports::copiesToPrint(desktop_, this, tr("PRINT DUGOUT CARD"));
     if (!copies)
         return;
     const DugoutCard shown = card();
@@ -749,17 +742,10 @@ void GameDayWindow::printCard()
 
 void GameDayWindow::exportCard()
 {
-    const std::optional<QString> path =
-        desktop_.saveFileName(this, {.title = tr("Export Dugout Card as PDF"),
-                                     .filter = tr("PDF document | *.pdf"),
-                                     .folder = workbook_.teamFolder(),
-                                     .defaultSuffix = QStringLiteral("pdf")});
-    if (!path)
-        return;
-    if (const std::optional<QString> reason =
-            writeWholeFile(*path, dugoutcard::pdf(card(), windowTitle())))
-        tell(desktop_, this,
-             {tr("The file %1 could not be written: %2.")
-                  .arg(QDir::toNativeSeparators(*path), *reason),
-              shortCaption(), NoticeIcon::Warning});
+    reportexports::exportFile(desktop_, this,
+                              {.title = tr("Export Dugout Card as PDF"),
+                               .filter = tr("PDF document | *.pdf"),
+                               .folder = workbook_.teamFolder(),
+                               .defaultSuffix = QStringLiteral("pdf")},
+                              [this] { return dugoutcard::pdf(card(), windowTitle()); });
 }

@@ -4,14 +4,13 @@
 #include "geometry.h"
 #include "pageprinter.h"
 #include "reportdocument.h"
+#include "reportexports.h"
 #include "resttext.h"
-#include "wholefile.h"
 #include "windowsizes.h"
 #include "workbook.h"
 
 #include <QBuffer>
 #include <QDateEdit>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -227,14 +226,8 @@ QByteArray PitchersRestWindow::pdf() const
 
 void PitchersRestWindow::print()
 {
-    if (!desktop_.hasPrinter()) {
-        tell(desktop_, this,
-             {QCoreApplication::translate(
-                  "SheetWindow", "No printer is installed. Install a printer, then print again."),
-              shortCaption(), NoticeIcon::Information});
-        return;
-    }
-    const std::optional<int> copies = desktop_.printDialog(this, tr("PRINT PITCHERS' REST"));
+    const std::optional<int> copies =
+        reportexports::copiesToPrint(desktop_, this, tr("PRINT PITCHERS' REST"));
     if (!copies)
         return;
     for (int copy = 0; copy < *copies; ++copy)
@@ -244,16 +237,10 @@ void PitchersRestWindow::print()
 
 void PitchersRestWindow::exportPdf()
 {
-    const std::optional<QString> path =
-        desktop_.saveFileName(this, {.title = tr("Export Pitchers' Rest as PDF"),
-                                     .filter = tr("PDF document | *.pdf"),
-                                     .folder = workbook_.teamFolder(),
-                                     .defaultSuffix = QStringLiteral("pdf")});
-    if (!path)
-        return;
-    if (const std::optional<QString> reason = writeWholeFile(*path, pdf()))
-        tell(desktop_, this,
-             {tr("The file %1 could not be written: %2.")
-                  .arg(QDir::toNativeSeparators(*path), *reason),
-              shortCaption(), NoticeIcon::Warning});
+    reportexports::exportFile(desktop_, this,
+                              {.title = tr("Export Pitchers' Rest as PDF"),
+                               .filter = tr("PDF document | *.pdf"),
+                               .folder = workbook_.teamFolder(),
+                               .defaultSuffix = QStringLiteral("pdf")},
+                              [this] { return pdf(); });
 }

@@ -59,11 +59,10 @@ QByteArray pngDataUri(QChart &chart)
     return "data:image/png;base64," + png.toBase64();
 }
 
-// Asks for the file, then writes what `contents` makes of it whole: its bytes, or why they
-// could not be made.
-template<class Contents>
+} // namespace
+
 void exportFile(Desktop &desktop, QWidget *parent, const FileDialogRequest &request,
-                Contents contents)
+                const Contents &contents)
 {
     const std::optional<QString> path = desktop.saveFileName(parent, request);
     if (!path)
@@ -77,7 +76,17 @@ void exportFile(Desktop &desktop, QWidget *parent, const FileDialogRequest &requ
              {ExportText::failed(*path, *reason), shortCaption(), NoticeIcon::Warning});
 }
 
-} // namespace
+std::optional<int> copiesToPrint(Desktop &desktop, QWidget *parent, const QString &title)
+{
+    if (!desktop.hasPrinter()) {
+        tell(desktop, parent,
+             {QCoreApplication::translate(
+                  "SheetWindow", "No printer is installed. Install a printer, then print again."),
+              shortCaption(), NoticeIcon::Information});
+        return std::nullopt;
+    }
+    return desktop.printDialog(parent, title);
+}
 
 QByteArray reportPdf(const Workbook &workbook, const QString &chosen)
 {
@@ -158,15 +167,8 @@ void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workboo
 
 void printReport(Desktop &desktop, QWidget *parent, const Workbook &workbook, const QString &chosen)
 {
-    if (!desktop.hasPrinter()) {
-        tell(desktop, parent,
-             {QCoreApplication::translate(
-                  "SheetWindow", "No printer is installed. Install a printer, then print again."),
-              shortCaption(), NoticeIcon::Information});
-        return;
-    }
     const std::optional<int> copies =
-        desktop.printDialog(parent, ExportText::tr("PRINT SEASON REPORT"));
+        copiesToPrint(desktop, parent, ExportText::tr("PRINT SEASON REPORT"));
     if (!copies)
         return;
     const Report report = reportOf(workbook, chosen);
