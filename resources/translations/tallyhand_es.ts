@@ -1693,6 +1693,10 @@ Se aplicará hasta que cierre Tallyhand.</translation>
         <translation>Ningún plan cumple todas las reglas. Estas no pueden cumplirse junto con las demás: %1. Sin ellas, un plan cumple el resto.</translation>
     </message>
     <message>
+        <source>spread %1, %2 innings at preferred positions, %3 position change</source>
+        <translation>diferencia %1, %2 entradas en posiciones preferidas, %3 cambio de posición</translation>
+    </message>
+    <message>
         <source>spread %1, %2 innings at preferred positions, %3 position changes</source>
         <translation>diferencia %1, %2 entradas en posiciones preferidas, %3 cambios de posición</translation>
     </message>

@@ -154,9 +154,13 @@ QString conflictText(const RotationProblem &problem, const QList<RotationRule> &
 
 QString scoreText(const RotationScore &score)
 {
-    return translated(QT_TRANSLATE_NOOP("Rotation",
-                                        "spread %1, %2 innings at preferred positions, %3 "
-                                        "position changes"))
+    const char *text =
+        score.positionChanges == 1
+            ? QT_TRANSLATE_NOOP("Rotation", "spread %1, %2 innings at preferred positions, %3 "
+                                            "position change")
+            : QT_TRANSLATE_NOOP("Rotation", "spread %1, %2 innings at preferred positions, %3 "
+                                            "position changes");
+    return translated(text)
         .arg(score.spread)
         .arg(score.preferredInnings)
         .arg(score.positionChanges);

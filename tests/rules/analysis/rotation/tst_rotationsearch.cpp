@@ -100,6 +100,8 @@ private slots:
     void cancelledAtOnceAnswersUndecided();
     void refusesWhatCannotBePlanned_data();
     void refusesWhatCannotBePlanned();
+    void verdictCountsTheChanges_data();
+    void verdictCountsTheChanges();
 };
 
 void RotationSearchTest::agreesWithEveryPlanTried_data()
@@ -294,6 +296,30 @@ void RotationSearchTest::refusesWhatCannotBePlanned()
     QCOMPARE(answer.status, RotationAnswer::Refused);
     QVERIFY(!answer.error.isEmpty());
     QCOMPARE(rotationVerdict(answer), answer.error);
+}
+
+void RotationSearchTest::verdictCountsTheChanges_data()
+{
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("none") << 0
+                          << "Fairest plan, proven: spread 1, 20 innings at preferred positions, "
+                             "0 position changes.";
+    QTest::newRow("one") << 1
+                         << "Fairest plan, proven: spread 1, 20 innings at preferred positions, "
+                            "1 position change.";
+    QTest::newRow("two") << 2
+                         << "Fairest plan, proven: spread 1, 20 innings at preferred positions, "
+                            "2 position changes.";
+}
+void RotationSearchTest::verdictCountsTheChanges()
+{
+    QFETCH(int, changes);
+    QFETCH(QString, verdict);
+    RotationAnswer answer;
+    answer.status = RotationAnswer::Proven;
+    answer.score = {1, 20, changes};
+    QCOMPARE(rotationVerdict(answer), verdict);
 }
 
 QTEST_GUILESS_MAIN(RotationSearchTest)
