@@ -1452,6 +1452,21 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
 </context>
 <context>
+    <name>ReportModule</name>
+    <message>
+        <source>%1 is in none of the folders %2</source>
+        <translation>%1 no está en ninguna de las carpetas %2</translation>
+    </message>
+    <message>
+        <source>%1 is not Tallyhand&apos;s report module</source>
+        <translation>%1 no es el módulo de informes de Tallyhand</translation>
+    </message>
+    <message>
+        <source>The season report cannot be opened: %1. Installing Tallyhand again puts it back.</source>
+        <translation>No se puede abrir el informe de la temporada: %1. Instalar Tallyhand de nuevo lo repone.</translation>
+    </message>
+</context>
+<context>
     <name>RestoreVersion</name>
     <message>
         <source>No team has been loaded. Load the team whose earlier version you want, then choose Restore Earlier Version again.</source>

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Checks what `cmake --install` puts in place, installed into a temporary prefix:
-#   check-installed.sh BUILD_DIR SOURCE_DIR CHECK
-# CHECK is one of mime-type, desktop-entry, metainfo, man-page, package. Exits 77 (reported as
-# skipped) when a tool the check needs is missing.
+#   check-installed.sh BUILD_DIR SOURCE_DIR CHECK MODULE
+# CHECK is one of mime-type, desktop-entry, metainfo, man-page, report-module, package; MODULE
+# is the report module's path under the prefix. Exits 77 (reported as skipped) when a tool the
+# check needs is missing.
 set -euo pipefail
 
 build=$1
 source=$2
 check=$3
+module=$4
 app_id=org.tallyhand.Tallyhand
 team_type=application/x-tallyhand-team
 
@@ -183,6 +185,24 @@ check_man_page() {
   done
 }
 
+# The program starts without the libraries only the season report needs; its module, installed
+# where the program looks for it from its bin folder, brings them, and each is found.
+check_report_module() {
+  require ldd
+  install_tree
+  local program=$prefix/bin/tallyhand library needs
+  [ -f "$prefix/$module" ] || fail "no report module $module"
+  needs=$(ldd "$program")
+  for library in libQt6Charts libQt6OpenGL libQt6OpenGLWidgets libxlsxwriter libminizip libcrypto; do
+    grep -q "^[[:space:]]*$library\.so" <<<"$needs" && fail "tallyhand loads $library at its start"
+  done
+  needs=$(ldd "$prefix/$module")
+  grep -q 'not found' <<<"$needs" && fail "the module's libraries are not all found: $needs"
+  for library in libQt6Charts libxlsxwriter; do
+    grep -q "^[[:space:]]*$library\.so" <<<"$needs" || fail "the module does not load $library"
+  done
+}
+
 check_package() {
   require cpack lintian dpkg-deb
   if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
@@ -199,7 +219,7 @@ check_package() {
   # Stripped, with the help file and the documentation Debian asks for.
   local listing
   listing=$(dpkg-deb -c "$deb")
-  for file in usr/bin/tallyhand usr/share/tallyhand/dugbook.hlp \
+  for file in usr/bin/tallyhand "usr/$module" usr/share/tallyhand/dugbook.hlp \
     usr/share/doc/tallyhand/copyright usr/share/doc/tallyhand/changelog.gz \
     usr/share/man/man1/tallyhand.1.gz "usr/share/metainfo/$app_id.metainfo.xml"; do
     grep -q " \./$file\$" <<<"$listing" || fail "$deb lacks $file"
@@ -211,6 +231,7 @@ mime-type) check_mime_type ;;
 desktop-entry) check_desktop_entry ;;
 metainfo) check_metainfo ;;
 man-page) check_man_page ;;
+report-module) check_report_module ;;
 package) check_package ;;
 *)
   echo "unknown check: $check"

@@ -1,0 +1,59 @@
+#include "reportmodule.h"
+#include "shownmainwindow.h"
+#include "testregistry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTest>
+
+// A program whose report module is not where it looks (this suite is built where the build
+// puts none): each command that needs it tells the coach so, opens no window and asks for no
+// file, and the next command tries again.
+class MissingReportModuleTest : public QObject
+{
+    Q_OBJECT
+
+    ShownMainWindow shown;
+
+private slots:
+    void initTestCase()
+    {
+        for (const QString &folder : reportmodule::searchFolders())
+            QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(reportmodule::fileName())),
+                     qPrintable(folder));
+    }
+    void init() { QVERIFY(shown.open()); }
+    void cleanup() { shown.close(); }
+
+    void toldInsteadOfOpened_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Season Report") << "seasonreport";
+        QTest::newRow("Export Sheet as Spreadsheet") << "exportxlsx";
+        QTest::newRow("Export Report as PDF") << "exportpdf";
+        QTest::newRow("Export Report as HTML") << "exporthtml";
+    }
+    void toldInsteadOfOpened()
+    {
+        QFETCH(QString, command);
+        shown.desktop->saveAnswers.enqueue(QStringLiteral("never.out"));
+        QAction *action = shown.openSheet(SheetKind::Fielding).action(command);
+
+        for (int time = 1; time <= 2; ++time) {
+            action->trigger();
+            QCOMPARE(shown.desktop->messages.size(), time);
+            const Notice &told = shown.desktop->messages.last();
+            QVERIFY2(told.text.startsWith(QStringLiteral("The season report cannot be opened: ")),
+                     qPrintable(told.text));
+            QVERIFY2(told.text.contains(reportmodule::fileName()), qPrintable(told.text));
+            QCOMPARE(told.icon, NoticeIcon::Warning);
+        }
+        QVERIFY(!shown.window->seasonReport());
+        QVERIFY(shown.desktop->saveRequests.isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("never.out")));
+    }
+};
+
+TALLYHAND_TEST(MissingReportModuleTest)
+#include "tst_reportmissing.moc"
