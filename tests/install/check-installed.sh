@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Checks what `cmake --install` puts in place, installed into a temporary prefix:
-#   check-installed.sh BUILD_DIR SOURCE_DIR CHECK MODULE
-# CHECK is one of mime-type, desktop-entry, metainfo, man-page, report-module, package; MODULE
-# is the report module's path under the prefix. Exits 77 (reported as skipped) when a tool the
-# check needs is missing.
+#   check-installed.sh BUILD_DIR SOURCE_DIR CHECK MODULE...
+# CHECK is one of mime-type, desktop-entry, metainfo, man-page, modules, package; each MODULE
+# is the path of one of the program's modules under the prefix. Exits 77 (reported as skipped)
+# when a tool the check needs is missing.
 set -euo pipefail
 
 build=$1
 source=$2
 check=$3
-module=$4
+modules=("${@:4}")
 app_id=org.tallyhand.Tallyhand
 team_type=application/x-tallyhand-team
 
@@ -185,21 +185,26 @@ check_man_page() {
   done
 }
 
-# The program starts without the libraries only the season report needs; its module, installed
-# where the program looks for it from its bin folder, brings them, and each is found.
-check_report_module() {
+# The program starts without the libraries only its modules need (the season report's, the
+# printer's); the modules, installed where the program looks for them from its bin folder,
+# bring them, and each is found.
+check_modules() {
   require ldd
   install_tree
-  local program=$prefix/bin/tallyhand library needs
-  [ -f "$prefix/$module" ] || fail "no report module $module"
-  needs=$(ldd "$program")
-  for library in libQt6Charts libQt6OpenGL libQt6OpenGLWidgets libxlsxwriter libminizip libcrypto; do
+  local module library needs brought=
+  needs=$(ldd "$prefix/bin/tallyhand")
+  for library in libQt6Charts libQt6OpenGL libQt6OpenGLWidgets libxlsxwriter libminizip \
+    libcrypto libQt6PrintSupport; do
     grep -q "^[[:space:]]*$library\.so" <<<"$needs" && fail "tallyhand loads $library at its start"
   done
-  needs=$(ldd "$prefix/$module")
-  grep -q 'not found' <<<"$needs" && fail "the module's libraries are not all found: $needs"
-  for library in libQt6Charts libxlsxwriter; do
-    grep -q "^[[:space:]]*$library\.so" <<<"$needs" || fail "the module does not load $library"
+  for module in "${modules[@]}"; do
+    [ -f "$prefix/$module" ] || fail "no module $module"
+    needs=$(ldd "$prefix/$module")
+    grep -q 'not found' <<<"$needs" && fail "not every library of $module is found: $needs"
+    brought+=$needs
+  done
+  for library in libQt6Charts libxlsxwriter libQt6PrintSupport; do
+    grep -q "^[[:space:]]*$library\.so" <<<"$brought" || fail "no module loads $library"
   done
 }
 
@@ -219,7 +224,7 @@ check_package() {
   # Stripped, with the help file and the documentation Debian asks for.
   local listing
   listing=$(dpkg-deb -c "$deb")
-  for file in usr/bin/tallyhand "usr/$module" usr/share/tallyhand/dugbook.hlp \
+  for file in usr/bin/tallyhand "${modules[@]/#/usr/}" usr/share/tallyhand/dugbook.hlp \
     usr/share/doc/tallyhand/copyright usr/share/doc/tallyhand/changelog.gz \
     usr/share/man/man1/tallyhand.1.gz "usr/share/metainfo/$app_id.metainfo.xml"; do
     grep -q " \./$file\$" <<<"$listing" || fail "$deb lacks $file"
@@ -231,7 +236,7 @@ mime-type) check_mime_type ;;
 desktop-entry) check_desktop_entry ;;
 metainfo) check_metainfo ;;
 man-page) check_man_page ;;
-report-module) check_report_module ;;
+modules) check_modules ;;
 package) check_package ;;
 *)
   echo "unknown check: $check"

@@ -3,7 +3,7 @@
 #include "desktop.h"
 #include "geometry.h"
 #include "localpagesize.h"
-#include "pageprinter.h"
+#include "pagescaling.h"
 #include "reportexports.h"
 #include "resttext.h"
 #include "windowsizes.h"

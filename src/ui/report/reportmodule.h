@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 class Desktop;
 class QWidget;
@@ -36,15 +35,8 @@ Q_DECLARE_INTERFACE(ReportModule, TALLYHAND_REPORT_MODULE_IID)
 
 namespace reportmodule {
 
-// The module's file: beside the program in the build tree, in the library folder of its
-// prefix once installed.
+// The module's file name, looked for in moduleloader::searchFolders().
 QString fileName();
-QStringList searchFolders();
-
-// The module linked into the program itself, if it is (as the tests link it); else the one
-// loaded from the first of the folders that holds it. Nullptr when none could be had, with
-// why in `failure`.
-ReportModule *load(const QStringList &folders, QString &failure);
 
 // The module, loaded the first time it is wanted and kept; when it cannot be had the coach is
 // told why through the desktop, and the next command tries again.

@@ -8,7 +8,7 @@
 #include "historyitems.h"
 #include "importcommand.h"
 #include "keyfilter.h"
-#include "pageprinter.h"
+#include "pagescaling.h"
 #include "restoreversion.h"
 #include "sheethost.h"
 #include "stepnames.h"

@@ -1,3 +1,4 @@
+#include "moduleloader.h"
 #include "reportmodule.h"
 #include "shownmainwindow.h"
 #include "testregistry.h"
@@ -101,7 +102,8 @@ private slots:
             file.write(contents);
         }
         QString failure;
-        QVERIFY(!reportmodule::load({folder.path()}, failure));
+        QVERIFY(
+            !moduleloader::load<ReportModule>(reportmodule::fileName(), {folder.path()}, failure));
         QVERIFY2(failure.contains(folder.path()), qPrintable(failure));
         QVERIFY2(failure.contains(reportmodule::fileName()), qPrintable(failure));
     }

@@ -1,14 +1,18 @@
+#include "modalanswers.h"
+#include "moduleloader.h"
+#include "qtdesktop.h"
 #include "reportmodule.h"
 #include "shownmainwindow.h"
 #include "testregistry.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
 // A program whose report module is not where it looks (this suite is built where the build
-// puts none): each command that needs it tells the coach so, opens no window and asks for no
+// puts no module): each command that needs it tells the coach so, opens no window and asks for no
 // file, and the next command tries again.
 class MissingReportModuleTest : public QObject
 {
@@ -19,7 +23,7 @@ class MissingReportModuleTest : public QObject
 private slots:
     void initTestCase()
     {
-        for (const QString &folder : reportmodule::searchFolders())
+        for (const QString &folder : moduleloader::searchFolders())
             QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(reportmodule::fileName())),
                      qPrintable(folder));
     }
@@ -56,4 +60,42 @@ private slots:
 };
 
 TALLYHAND_TEST(MissingReportModuleTest)
-#include "tst_reportmissing.moc"
+
+// The real desktop without its printer's module: it cannot tell whether a printer is
+// installed, so it says there may be one; the print dialog then tells why it cannot be shown,
+// naming where the module was looked for, and nothing is printed.
+class MissingPrinterModuleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printDialogTellsWhy()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QtDesktop desktop;
+        QStringList told;
+        const ModalAnswers answers({[&told](QWidget &modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(&modal))
+                told << box->text();
+            ModalAnswers::press(QMessageBox::Ok)(modal);
+        }});
+
+        QVERIFY(desktop.hasPrinter());
+        QVERIFY(!desktop.printDialog(&window, QStringLiteral("PRINT TEAM STATS")));
+
+        QCOMPARE(answers.answered(), 1);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("Printing cannot be started: ")),
+                 qPrintable(told.first()));
+        const QString folder = QDir::toNativeSeparators(moduleloader::searchFolders().first());
+        QVERIFY2(told.first().contains(folder), qPrintable(told.first()));
+        bool painted = false;
+        QVERIFY(!desktop.printPage([&](QPainter &, const QRect &) { painted = true; }));
+        QVERIFY(!painted);
+    }
+};
+
+TALLYHAND_TEST(MissingPrinterModuleTest)
+#include "tst_modulesmissing.moc"
