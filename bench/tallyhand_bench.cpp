@@ -580,10 +580,13 @@ bool saveKeepingVersion(const QString &path, const QByteArray &bytes, const QStr
 // timed from the Yes to the save's return, the bytes on the disk (the part "save"). Before each
 // save the other team is loaded (untimed), so that every save replaces different bytes and
 // keeps the replaced file among the versions. Floor: the same work in bare Qt, on the same
-// disk: the file about to be replaced kept among versions of its own as saveKeepingVersion
-// keeps it (its copy written with QSaveFile, flushed), then the other team's bytes written
-// over it with QSaveFile, unbuffered, each save replacing different bytes as the program's
-// does. For reading, "savefile": the bare QSaveFile of the new bytes alone.
+// disk, from the same Yes: bare Qt's file dialog over the bare window, answered the same way,
+// then the bare team's text made from its cells, the file about to be replaced kept among
+// versions of its own as saveKeepingVersion keeps it (its copy written with QSaveFile,
+// flushed), and the new bytes written over it with QSaveFile, unbuffered; before each save the
+// bare window holds the other team (untimed). For reading: "savefile", the bare QSaveFile of
+// the new bytes alone, and "nodialog", the floor's save without its dialog, as it was timed
+// before.
 void saveOverFigure(benchmark::State &state)
 {
     TeamFiles files(Folder::Temp);
@@ -600,6 +603,7 @@ void saveOverFigure(benchmark::State &state)
     const QString target = files.folder.filePath(QStringLiteral("over.dat"));
     QFile::copy(files.teams[1], target);
     Clock::time_point yes;
+    QString answerName; // the file each side saves over
     // The coach's answers: the file's name, then Yes to replacing it.
     QTimer answers;
     answers.setInterval(0);
@@ -609,7 +613,7 @@ void saveOverFigure(benchmark::State &state)
             if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
                 name && name->text().isEmpty()) {
                 dialog->setDirectory(files.folder.path());
-                name->setText(QStringLiteral("over.dat"));
+                name->setText(answerName);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
         } else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
@@ -626,6 +630,7 @@ void saveOverFigure(benchmark::State &state)
         [&] {
             LoadTeam(workbook, TeamFileName::fromChosenPath(files.teams[next]));
             next = 1 - next;
+            answerName = QStringLiteral("over.dat");
             settle();
         },
         [&](Clock::time_point &split) {
@@ -636,25 +641,60 @@ void saveOverFigure(benchmark::State &state)
         },
         [&] { return std::string(sheetFailed ? "the save was not answered" : ""); }};
     const std::array<QByteArray, 2> bytes = {fileBytes(files.teams[0]), fileBytes(files.teams[1])};
+    const std::unique_ptr<BareWindow> bare = bareWithTeam(FullTeam);
+    // The bare save must write what the program writes.
+    const bool sameBytes = bare->teamText() == bytes[0];
+    QFileDialog bareDialog(&bare->window());
     const QString bareTarget = files.folder.filePath(QStringLiteral("bareover.dat"));
     const QString bareVersions = files.folder.filePath(QStringLiteral("bare-versions"));
     QFile::copy(files.teams[1], bareTarget);
     std::vector<double> saveFileSeconds;
+    std::vector<double> noDialogSeconds;
     int bareNext = 0;
     bool bareFailed = false;
     const Side onBare = {
-        programFlushesDone,
-        [&](Clock::time_point &) {
-            bareFailed |= !keepVersion(fileBytes(bareTarget), bytes[bareNext], bareVersions);
-            const Clock::time_point kept = Clock::now();
-            bareFailed |= !writeSafely(bareTarget, bytes[bareNext]);
-            saveFileSeconds.push_back(std::chrono::duration<double>(Clock::now() - kept).count());
+        [&] {
+            programFlushesDone();
+            bareFailed |= !bare->loadTeamText(bytes[bareNext], files.baseName(bareNext));
             bareNext = 1 - bareNext;
+            answerName = QStringLiteral("bareover.dat");
+            settle();
         },
-        [&] { return std::string(bareFailed ? "the bare save failed" : ""); }};
+        [&](Clock::time_point &split) {
+            yes = Clock::time_point();
+            bareDialog.setAcceptMode(QFileDialog::AcceptSave);
+            bareDialog.setFileMode(QFileDialog::AnyFile);
+            bareDialog.setNameFilter(QStringLiteral("Team files (*.dat)"));
+            bareDialog.setDefaultSuffix(QStringLiteral("dat"));
+            bareDialog.setDirectory(files.folder.path());
+            if (auto *name = bareDialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->clear();
+            const bool chosen =
+                bareDialog.exec() == QDialog::Accepted && !bareDialog.selectedFiles().isEmpty();
+            bareFailed |= !chosen || yes == Clock::time_point();
+            split = yes;
+            if (!chosen)
+                return;
+            const QString path = bareDialog.selectedFiles().constFirst();
+            const Clock::time_point named = Clock::now();
+            const QByteArray text = bare->teamText();
+            bareFailed |= !keepVersion(fileBytes(path), text, bareVersions);
+            const Clock::time_point kept = Clock::now();
+            bareFailed |= !writeSafely(path, text);
+            const Clock::time_point written = Clock::now();
+            saveFileSeconds.push_back(std::chrono::duration<double>(written - kept).count());
+            noDialogSeconds.push_back(std::chrono::duration<double>(written - named).count());
+        },
+        [&] {
+            if (!sameBytes)
+                return std::string("the bare save writes other bytes");
+            return std::string(bareFailed ? "the bare save failed" : "");
+        }};
     runInTurns(state, onSheet, onBare, {"dialog", "save"});
-    if (!saveFileSeconds.empty())
+    if (!saveFileSeconds.empty()) {
         state.counters["bare_savefile_us"] = tableline::quantile(saveFileSeconds, 0.5) * 1e6;
+        state.counters["bare_nodialog_us"] = tableline::quantile(noDialogSeconds, 0.5) * 1e6;
+    }
     answers.stop();
 }
 
@@ -952,6 +992,8 @@ std::vector<SummaryRow> tableRows()
     rows.push_back(row("    the load alone, in memory", "SaveLoad/memory", 0, "load"));
     rows.push_back(
         row("saving over a file, from Yes to the bytes on disk", "SaveOver", Target, "save"));
+    rows.push_back({"  the same against the floor's save without its dialog", "SaveOver",
+                    "SaveOver", 0, "program_save_us", "bare_nodialog_us"});
     rows.push_back({"  the same against a bare QSaveFile of the new bytes", "SaveOver", "SaveOver",
                     0, "program_save_us", "bare_savefile_us"});
     rows.push_back(

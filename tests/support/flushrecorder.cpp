@@ -69,6 +69,17 @@ extern "C" int fdatasync(int descriptor)
     return flushed(descriptor, SYS_fdatasync);
 }
 
+extern "C" int sync_file_range(int descriptor, __off64_t offset, __off64_t count,
+                               unsigned int flags)
+{
+    {
+        const std::lock_guard<std::mutex> locked(recordingLock);
+        if (recording)
+            recording->events.append(QStringLiteral("started ") + pathOf(descriptor));
+    }
+    return int(::syscall(SYS_sync_file_range, descriptor, offset, count, flags));
+}
+
 extern "C" int rename(const char *from, const char *to)
 {
     {

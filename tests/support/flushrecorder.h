@@ -16,7 +16,8 @@ public:
 
     QStringList paths() const;
     // Every flush and rename in the order they happened: "flushed <path>", noted once the
-    // flush has returned, and "renamed <from> to <to>", noted before the rename is made.
+    // flush has returned, "started <path>" for bytes set on their way to the disk without a
+    // wait, and "renamed <from> to <to>", noted before the rename is made.
     QStringList events() const;
 
     // A fault of a slow disk: a flush of a path that held matches waits until a flush of a

@@ -157,8 +157,9 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
         return *refused;
     const SeasonSave &season = std::get<SeasonSave>(prepared);
 
-    // The pair about to be replaced is kept among the team's earlier versions first: its copies
-    // are flushed while the new bytes are, and on the disk before they take the files' places.
+    // The pair about to be replaced is kept among the team's earlier versions first, on the
+    // disk before the new files take their places. The copies' bytes and the new team file's
+    // are all written before any is flushed, so that the disk takes them together.
     teamversions::EarlierVersionKeeping keeping(file, bytes, QDateTime::currentDateTime(),
                                                 season.companion());
     if (keeping.oldIsSame() && !season.writes()) {
@@ -167,7 +168,7 @@ std::optional<Notice> SaveTeam(Workbook &workbook, const TeamFileName &file)
     }
     std::optional<WholeFileWrite> write;
     if (!keeping.teamFileSame())
-        write.emplace(file.filePath(), bytes);
+        write.emplace(file.filePath(), bytes, BytesFlush::WhenPutInPlace);
     const teamversions::Keeping kept = keeping.finish();
 
     // Written beside the old files and put in their places only when complete, so a failed

@@ -273,8 +273,8 @@ namespace teamversions {
 namespace {
 
 // Keeps the old bytes among the team's versions, as keepEarlierVersion says. The copy's
-// bytes, written here, are flushed and the copy named by the job left in copying, which the
-// background flusher runs.
+// bytes, written here and set on their way to the disk, are flushed and the copy named by the
+// job left in copying, which the save runs once it has written its new bytes too.
 Keeping keepCopy(const TeamFileName &team, const QByteArray &oldBytes, const QByteArray &newBytes,
                  const QDateTime &now, const Companion &companion,
                  std::function<Keeping()> &copying)
@@ -300,9 +300,9 @@ Keeping keepCopy(const TeamFileName &team, const QByteArray &oldBytes, const QBy
     // flusher once the file is in place), a copy lost to a power cut holds nothing the team
     // file does not hold still; and a journalling file system writes the copy's name, made
     // first, no later than the team file's. A save over a file flushes three times: the copy's
-    // bytes (on the flusher, while the save flushes the next), the new file's bytes, and after
-    // the rename, in the background, the new file's name. A companion's copy is flushed on the
-    // flusher too, and takes its name first.
+    // bytes, the new file's bytes (both written before either is flushed, so that the disk
+    // takes them together), and after the rename, in the background, the new file's name. A
+    // companion's copy is flushed with the copy, and takes its name first.
     QList<Listed> kept = listed(folder, team.baseName());
     const auto keptAs = [newBytes, folder, base = team.baseName(),
                          extension = companion.extension](const QList<Listed> &versions) {
@@ -332,12 +332,6 @@ Keeping keepCopy(const TeamFileName &team, const QByteArray &oldBytes, const QBy
             return {OldFile::NotKept, *failed};
         return keptAs(kept);
     };
-    // Where either file lies in memory there is no flush worth going on beside the other's:
-    // the copy is made here, after every job given to the flusher before, as it would be there.
-    if (isHeldInMemory(folder) || isHeldInMemory(team.folder())) {
-        backgroundflusher::waitForAll();
-        return job();
-    }
     copying = std::move(job);
     return {};
 }
@@ -382,25 +376,18 @@ EarlierVersionKeeping::EarlierVersionKeeping(const TeamFileName &team, const QBy
         known_ = Keeping{OldFile::Same, {}};
         return;
     }
-    std::function<Keeping()> copying;
-    known_ = keepCopy(team, old.bytes, newBytes, now, companion, copying);
-    if (!copying)
-        return;
-    known_.reset();
-    copying_ = std::make_shared<Keeping>();
-    backgroundflusher::start([result = copying_, copying] { *result = copying(); });
+    known_ = keepCopy(team, old.bytes, newBytes, now, companion, copying_);
+    if (copying_)
+        known_.reset();
 }
 
-EarlierVersionKeeping::~EarlierVersionKeeping()
-{
-    if (copying_)
-        backgroundflusher::waitForAll();
-}
+EarlierVersionKeeping::~EarlierVersionKeeping() = default;
 
 Keeping EarlierVersionKeeping::finish()
 {
+    // After every job given to the flusher before, as it was when the copy ran there.
     backgroundflusher::waitForAll();
-    Keeping kept = known_ ? *known_ : *std::exchange(copying_, nullptr);
+    Keeping kept = known_ ? *known_ : std::exchange(copying_, nullptr)();
     kept.teamFileSame = teamFileSame_;
     return kept;
 }

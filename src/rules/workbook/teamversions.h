@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -92,11 +93,11 @@ struct Keeping {
 Keeping keepEarlierVersion(const TeamFileName &team, const QByteArray &newBytes,
                            const QDateTime &now, const Companion &companion = {});
 
-// keepEarlierVersion begun on the background flusher, so that the save writes and flushes the
-// new file's bytes while the copy's are flushed. The old file is read and compared at once;
-// the copy is made after every job the flusher was given before. Waited for when it goes.
-// Where the team file or the versions lie in memory (isHeldInMemory) the copy is made at once,
-// on the saving thread.
+// keepEarlierVersion in two steps, so that the save writes the new file's bytes before the
+// copy's are flushed and the disk takes both together: made, it reads and compares the old file
+// and writes the copy's bytes without waiting for the disk; finished, it flushes and names the
+// copy, after every job the background flusher was given before. Dropped unfinished, it keeps
+// nothing.
 class EarlierVersionKeeping
 {
 public:
@@ -111,13 +112,13 @@ public:
     bool oldIsSame() const { return known_ && known_->old == OldFile::Same; }
     // The team file holds the new bytes already, whatever its companion holds.
     bool teamFileSame() const { return teamFileSame_; }
-    // Once the copy is on the disk, and every job given to the flusher before it has run: what
+    // Once the copy is on the disk, and every job given to the flusher before has run: what
     // became of the old file.
     Keeping finish();
 
 private:
     std::optional<Keeping> known_;     // decided without a copy
-    std::shared_ptr<Keeping> copying_; // the flusher's, until finish
+    std::function<Keeping()> copying_; // the copy's flush and name, until finish
     bool teamFileSame_ = false;
 };
 

@@ -187,6 +187,11 @@ public:
     bool isFlushed() const { return !file_.isOpen(); }
     int error() const { return error_; } // why it could not be made; 0 when it was
 
+    // Sets the bytes on their way to the disk without waiting for them, so that the flush to
+    // come, of this file or of another on the same disk, finds them written: two files written
+    // so and then flushed one after the other wait for one journal commit, not two. What goes
+    // wrong shows in the flush.
+    void startWriting() { ::sync_file_range(file_.get(), 0, 0, SYNC_FILE_RANGE_WRITE); }
     // The bytes and the size on the disk, not the file's times, which nothing reads back.
     std::optional<QString> flush()
     {
@@ -313,6 +318,8 @@ WholeFileWrite::WholeFileWrite(const QString &path, const QByteArray &bytes, Byt
     written.failure = writeAll(temporary.descriptor(), bytes);
     if (!written.failure && bytesFlush == BytesFlush::AtOnce)
         written.failure = temporary.flush();
+    if (!written.failure && bytesFlush == BytesFlush::WhenPutInPlace)
+        temporary.startWriting();
 }
 
 WholeFileWrite::~WholeFileWrite() = default;

@@ -32,11 +32,13 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &byt
                                       InPlaceWrite inPlace = InPlaceWrite::Never,
                                       NameFlush nameFlush = NameFlush::WithTheBytes);
 
-// writeWholeFile in steps, so that another file can be flushed while this one is: made, it
-// writes the bytes to the temporary file beside the file and, unless told to wait, flushes
-// them; put in place, the temporary file takes the file's place, its bytes flushed first if
-// they were not. Dropped before it is put in place, it leaves the file as it was. A failure of
-// the first step comes back from putInPlace.
+// writeWholeFile in steps, so that several files' bytes reach the disk together: made, it
+// writes the bytes to the temporary file beside the file and flushes them, or, told to wait,
+// sets them on their way to the disk without waiting; put in place, the temporary file takes
+// the file's place, its bytes flushed first if they were not. Files written so and then put in
+// place one after the other wait for the disk about once, not once each. Dropped before it is
+// put in place, it leaves the file as it was. A failure of the first step comes back from
+// putInPlace.
 enum class BytesFlush { AtOnce, WhenPutInPlace };
 class WholeFileWrite
 {

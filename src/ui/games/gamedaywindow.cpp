@@ -1,7 +1,9 @@
 #include "gamedaywindow.h"
 
+#include "battingcalc.h"
 #include "desktop.h"
 #include "gamedayproblem.h"
+#include "grid.h"
 #include "reportexports.h"
 #include "resttext.h"
 #include "rotationtexts.h"
@@ -61,8 +63,7 @@ GameDayWindow::GameDayWindow(Workbook &workbook, Desktop &desktop, QWidget *pare
 {
     setObjectName(QStringLiteral("GameDay"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString team = workbook_.teamName();
-    setWindowTitle(team.isEmpty() ? tr("Game Day") : tr("Game Day: %1").arg(team));
+    showTeamName();
     resize(1180, 800);
 
     auto *left = new QVBoxLayout;
@@ -78,14 +79,15 @@ GameDayWindow::GameDayWindow(Workbook &workbook, Desktop &desktop, QWidget *pare
 
     date_->setDate(date);
     shownDate_ = date;
-    fillPlayers();
+    fillPlayers(offered_);
     showKeptPlan();
+    followTheTeam();
     connect(date_, &QDateEdit::dateChanged, this, [this](const QDate &changed) {
         if (changed == shownDate_)
             return;
         shownDate_ = changed;
         cancelSearch();
-        fillPlayers();
+        fillPlayers(presentNames());
         showKeptPlan();
     });
     connect(innings_, &QSpinBox::valueChanged, this, [this](int innings) {
@@ -329,11 +331,50 @@ QString GameDayWindow::pitchLimitText(const QString &name) const
     return rest.mostPitches ? tr("up to %1 pitches").arg(*rest.mostPitches) : tr("no limit");
 }
 
-void GameDayWindow::fillPlayers()
+void GameDayWindow::showTeamName()
+{
+    const QString team = workbook_.teamName();
+    setWindowTitle(team.isEmpty() ? tr("Game Day") : tr("Game Day: %1").arg(team));
+}
+
+// The window shows the team as it is while it stays open: the players as the batting sheet
+// names and orders them, their details as Team Details gives them. Who was checked stays
+// checked; a player new to the sheet comes in checked, as every player does when the window
+// opens. Changes come together: a run of keys on a sheet is followed once.
+void GameDayWindow::followTheTeam()
+{
+    teamChanged_.setSingleShot(true);
+    teamChanged_.setInterval(0);
+    connect(&teamChanged_, &QTimer::timeout, this, [this] {
+        const QStringList before = offered_;
+        QStringList present = presentNames();
+        offered_ = gameday::battingOrder(workbook_);
+        for (const QString &name : offered_)
+            if (!before.contains(name))
+                present << name;
+        fillPlayers(present);
+        showTeamName();
+    });
+    const auto changed = [this] { teamChanged_.start(); };
+    connect(&workbook_, &Workbook::teamDetailsChanged, this, changed);
+    connect(&workbook_, &Workbook::captionChanged, this, changed);
+    const Grid *batting = workbook_.existingGrid(SheetKind::Batting);
+    if (!batting)
+        return;
+    connect(batting, &QAbstractItemModel::modelReset, this, changed);
+    connect(batting, &QAbstractItemModel::dataChanged, this,
+            [changed](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                const auto covers = [&](int column) {
+                    return topLeft.column() <= column && column <= bottomRight.column();
+                };
+                if (covers(Grid::NameColumn) || covers(batting::BattingOrder))
+                    changed();
+            });
+}
+
+void GameDayWindow::fillPlayers(const QStringList &present)
 {
     const TeamDetails details = TeamDetails::fromJson(workbook_.teamDetails());
-    const QStringList present = presentNames();
-    const bool first = players_->rowCount() == 0;
     const QSignalBlocker quiet(players_);
     players_->setRowCount(int(offered_.size()));
     for (int row = 0; row < offered_.size(); ++row) {
@@ -341,7 +382,7 @@ void GameDayWindow::fillPlayers()
         const PlayerDetails player = details.detailsOf(name);
         auto *check = new QTableWidgetItem(name);
         check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        check->setCheckState(first || present.contains(name) ? Qt::Checked : Qt::Unchecked);
+        check->setCheckState(present.contains(name) ? Qt::Checked : Qt::Unchecked);
         players_->setItem(row, NameColumn, check);
         players_->setItem(row, NumberColumn, fixedItem(player.number));
         players_->setItem(

@@ -82,7 +82,9 @@ private:
     QWidget *buildLocks();
     QWidget *buildPlanBox();
     QLayout *buildCommands();
-    void fillPlayers();
+    void showTeamName();
+    void followTheTeam();
+    void fillPlayers(const QStringList &present);
     void showKeptPlan();
     void showLocks();
     void addLock();
@@ -140,6 +142,7 @@ private:
 
     std::unique_ptr<rotation::RotationControl> control_;
     QFutureWatcher<rotation::RotationAnswer> watcher_;
+    QTimer teamChanged_; // the team's players or details changed: shown once they have
     QTimer progressTimer_;
     QTimer timeLimitTimer_; // stops a search that has had its time: it answers with its best
     bool searching_ = false;

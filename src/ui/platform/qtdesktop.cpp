@@ -39,6 +39,7 @@ public:
     }
     ~GiveKeyboardBack()
     {
+        closePopupsLeftOpen();
         if (!window_ || !window_->isVisible())
             return;
         window_->raise();
@@ -50,6 +51,18 @@ public:
     GiveKeyboardBack &operator=(const GiveKeyboardBack &) = delete;
 
 private:
+    // A popup the dialog left open (its name field's list of completions, when the name was
+    // taken with the list showing) would stay over the window after the dialog has gone and
+    // take the window's next key, the menus' Alt+letter among them.
+    static void closePopupsLeftOpen()
+    {
+        for (QWidget *popup = QApplication::activePopupWidget(); popup;) {
+            popup->close();
+            QWidget *next = QApplication::activePopupWidget();
+            popup = next == popup ? nullptr : next;
+        }
+    }
+
     QPointer<QWidget> window_;
     QPointer<QWidget> focus_;
 };

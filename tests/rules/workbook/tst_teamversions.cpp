@@ -195,10 +195,11 @@ private slots:
 
     // What a save must find on the disk after a power cut: the old file kept whole and the
     // new one whole and in its place; its copy's name is left to the flush of the new file's.
-    // The flushes may overlap, never the order: the copy's bytes and the new file's on the disk
-    // before the new file takes the old one's place, the folder's flush after it, the coach not
-    // waiting for that one. The faults hold one flush back (a slow disk) until another has
-    // returned, or until the save has.
+    // The copy's bytes and the new file's are both on their way to the disk before either is
+    // flushed, so that the disk takes them together; then the copy flushed and named, the new
+    // file flushed and in the old one's place, the folder's flush after it, the coach not
+    // waiting for that one. The fault holds the folder's flush back (a slow disk) until the
+    // save has returned.
     void aSaveFlushesOnlyWhatItMustKeep_data()
     {
         QTest::addColumn<QString>("before"); // none, another team, the same team
@@ -212,9 +213,6 @@ private slots:
             << QStringList{"the team file's bytes flushed", "the team file's folder flushed"}
             << false;
         QTest::newRow("over a file") << "another team" << QString() << overAFile << false;
-        QTest::newRow("over a file, the copy's flush until the new file's")
-            << "another team"
-            << "the copy's bytes" << overAFile << false;
         QTest::newRow("over a file, the folder's flush until the save returns")
             << "another team"
             << "the team file's folder" << overAFile << false;
@@ -263,6 +261,8 @@ private slots:
             {"the team file named", event("renamed " + teamBytes + " to " + path(teamPath))},
             {"the team file's folder flushed", event("flushed " + path(teamFolder))},
             {"the copy's bytes flushed", event("flushed " + copyBytes)},
+            {"the team file's bytes started", event("started " + teamBytes)},
+            {"the copy's bytes started", event("started " + copyBytes)},
             {"the copy named",
              event("renamed " + copyBytes + " to " + path(copies) + "/tigers [^/]*\\.dat")},
         };
@@ -280,8 +280,6 @@ private slots:
         QStringList events;
         {
             FlushRecorder flushes;
-            if (held == u"the copy's bytes")
-                flushes.hold(event(copyBytes), event(teamBytes));
             if (held == u"the team file's folder")
                 flushes.hold(event(path(teamFolder)));
             QCOMPARE(SaveTeam(book, file), std::nullopt);
@@ -306,23 +304,19 @@ private slots:
                      qPrintable(events.join(", ")));
         }
         if (flushed.contains("the copy's bytes flushed")) {
+            QVERIFY2(before_("the team file's bytes started", "the copy's bytes flushed"),
+                     qPrintable(events.join(", ")));
+            QVERIFY2(before_("the copy's bytes started", "the copy's bytes flushed"),
+                     qPrintable(events.join(", ")));
             QVERIFY2(before_("the copy's bytes flushed", "the copy named"),
                      qPrintable(events.join(", ")));
-            QVERIFY2(before_("the copy named", "the team file named"),
+            QVERIFY2(before_("the copy named", "the team file's bytes flushed"),
                      qPrintable(events.join(", ")));
         }
-        // Held back until the new file's bytes were flushed: the two went on side by side.
-        if (held == u"the copy's bytes")
-            QVERIFY2(before_("the team file's bytes flushed", "the copy's bytes flushed"),
-                     qPrintable(events.join(", ")));
-        // In memory nothing is worth handing to the flusher: all of it is done, one after the
-        // other, before the save returns.
-        if (inMemory) {
+        // In memory nothing is worth handing to the flusher: all of it is done before the save
+        // returns.
+        if (inMemory)
             QCOMPARE(atReturn, events);
-            if (flushed.contains("the copy's bytes flushed"))
-                QVERIFY2(before_("the copy named", "the team file's bytes flushed"),
-                         qPrintable(events.join(", ")));
-        }
         // Held back until the save returned: the coach did not wait for it.
         if (held == u"the team file's folder") {
             QVERIFY2(atReturn.contains("the team file named"), qPrintable(atReturn.join(", ")));

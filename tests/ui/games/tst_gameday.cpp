@@ -268,6 +268,50 @@ private slots:
         }
     }
 
+    // Open while the coach changes the team: a number in Team Details, a name typed on the
+    // batting sheet, a batting order. The window shows each at once; who was not checked stays
+    // so, and the new player comes in checked. Planned then, the plan is of the team as it is.
+    void followsTheTeamWhileOpen()
+    {
+        GameDayWindow *window = openFromTheMenu();
+        QVERIFY(window);
+        window->setPresent(QStringLiteral("Kim Flores"), false);
+        auto *players = child<QTableWidget>(*window, "players");
+        const auto numberOf = [&](const QString &name) {
+            const int row = int(window->offeredNames().indexOf(name));
+            return row < 0 ? QStringLiteral("(not offered)") : players->item(row, 1)->text();
+        };
+        QCOMPARE(numberOf("Cal Ruiz"), QString("7"));
+
+        QJsonObject details = book().teamDetails();
+        QJsonArray listed = details["players"].toArray();
+        QJsonObject cal = listed[0].toObject();
+        cal["number"] = "17";
+        listed[0] = cal;
+        details["players"] = listed;
+        book().setTeamDetails(details);
+        QTRY_COMPARE(numberOf("Cal Ruiz"), QString("17"));
+
+        Grid &batting = book().grid(SheetKind::Batting);
+        batting.setText(12, Grid::NameColumn, "Lee Park");
+        batting.setText(12, 15, "3");
+        QTRY_COMPARE(window->offeredNames().value(2), QString("Lee Park"));
+        QCOMPARE(window->offeredNames().size(), 12);
+        QCOMPARE(window->offeredNames().mid(0, 2), (QStringList{"Hal Vargas", "Ana Garcia"}));
+        QVERIFY(window->presentNames().contains("Lee Park"));
+        QVERIFY(!window->presentNames().contains("Kim Flores"));
+        QCOMPARE(window->presentNames().size(), 11);
+        QCOMPARE(numberOf("Cal Ruiz"), QString("17"));
+
+        QSignalSpy ended(window, &GameDayWindow::searchEnded);
+        window->plan();
+        QVERIFY(ended.wait(20000));
+        QStringList planned;
+        for (const rotation::RotationPlayer &player : window->problem().players)
+            planned << player.name;
+        QCOMPARE(planned, window->presentNames());
+    }
+
     // Cal Ruiz must rest today: swapped onto the mound, the cells break the rule and say so.
     void aSwapThatBreaksARuleShowsRed()
     {

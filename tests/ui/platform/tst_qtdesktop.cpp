@@ -4,10 +4,15 @@
 #include "testfiles.h"
 #include "testregistry.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSettings>
@@ -19,6 +24,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -224,6 +230,61 @@ private slots:
         QVERIFY2(!answers.unexpected(), qPrintable(answers.classNames().join(u' ')));
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QTRY_COMPARE(QApplication::focusWidget(), typing);
+    }
+
+    // A coach who types a file's name and presses Enter while the name field lists its
+    // completions: the list goes with the dialog, and the window's next Alt+letter opens its
+    // menu at once, not only at the second press.
+    void theCompletionListGoesWithTheFileDialog()
+    {
+        QTemporaryDir folder;
+        const QString existing = folder.filePath(QStringLiteral("tigers.dat"));
+        QVERIFY(testfiles::writeFile(existing, "EOF MARKER"));
+        QMainWindow window;
+        QMenu *game = window.menuBar()->addMenu(QStringLiteral("&Game"));
+        game->addAction(QStringLiteral("Enter Game..."));
+        auto *typing = new QLineEdit;
+        window.setCentralWidget(typing);
+        window.show();
+        window.activateWindow();
+        typing->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        bool listShown = false;
+        // Retried until the dialog has read its folder and the list shows the file.
+        std::function<void(QFileDialog *, int)> typeWithTheListOpen = [&](QFileDialog *dialog,
+                                                                          int triesLeft) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (name && name->completer()) {
+                name->setText(QStringLiteral("tig"));
+                name->completer()->complete();
+                listShown = name->completer()->popup()->isVisible();
+            }
+            if (listShown || triesLeft == 0) {
+                name->setText(QFileInfo(existing).fileName());
+                static_cast<QDialog *>(dialog)->accept();
+                return;
+            }
+            QTimer::singleShot(
+                10, dialog, [&, dialog, triesLeft] { typeWithTheListOpen(dialog, triesLeft - 1); });
+        };
+        const ModalAnswers answers({[&](QWidget &modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(&modal);
+            QVERIFY(dialog);
+            dialog->setDirectory(folder.path());
+            QTimer::singleShot(0, dialog, [&, dialog] { typeWithTheListOpen(dialog, 300); });
+        }});
+        QtDesktop desktop;
+        const FileDialogRequest request{QStringLiteral("Team Stats"),
+                                        QStringLiteral("Team Data | *.dat"), folder.path()};
+
+        QCOMPARE(desktop.openFileName(typing, request), existing);
+
+        QVERIFY(listShown);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(game->isVisible());
+        game->close();
     }
 
     // Loads and saves flush nothing of the dialog's own: what it remembers (here the folder
