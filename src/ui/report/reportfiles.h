@@ -14,11 +14,11 @@ class Workbook;
 // printer question.
 namespace reportfiles {
 
-// The report's Games tab shows the logged games of the player `chosen` names (playerKey()),
-// or the team's for none: the Games tab's choice, from the report's window.
 // The four sheets and the report's tables as one .xlsx workbook, the sheet `front` in front.
 void exportSpreadsheet(Desktop &desktop, QWidget *parent, const Workbook &workbook,
                        SheetKind front);
+// The report's Games tab shows the logged games of the player `chosen` names (playerKey()),
+// or the team's for none: the Games tab's choice, from the report's window.
 void exportReportPdf(Desktop &desktop, QWidget *parent, const Workbook &workbook,
                      const QString &chosen = QString());
 void exportReportHtml(Desktop &desktop, QWidget *parent, const Workbook &workbook,
