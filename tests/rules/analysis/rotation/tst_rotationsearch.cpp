@@ -29,13 +29,13 @@ bool keepsLocks(const RotationProblem &problem, const RotationPlan &plan)
     return true;
 }
 
-// Each player and the next alike, the second taking the first's positions and preferences;
-// a position nobody may play then goes to a pair.
-void makeTwins(RotationProblem &problem)
+// The players in groups of `size` in batting order, each group alike: the later ones take the
+// first's positions and preferences; a position nobody may play then goes to a group.
+void makeAlike(RotationProblem &problem, int size)
 {
     const int players = int(problem.players.size());
-    for (int player = 1; player < players; player += 2) {
-        const RotationPlayer &first = problem.players.at(player - 1);
+    for (int player = 0; player < players; ++player) {
+        const RotationPlayer &first = problem.players.at(player - player % size);
         problem.players[player].mayPlay = first.mayPlay;
         problem.players[player].prefers = first.prefers;
         problem.players[player].mayPitchToday = first.mayPitchToday;
@@ -44,11 +44,22 @@ void makeTwins(RotationProblem &problem)
         bool anyone = false;
         for (const RotationPlayer &player : std::as_const(problem.players))
             anyone |= player.mayPlay.contains(Position(position));
-        const int pair = 2 * (position % (players / 2));
+        const int group = size * (position % (players / size));
         if (!anyone)
-            for (int player = pair; player < std::min(pair + 2, players); ++player)
+            for (int player = group; player < std::min(group + size, players); ++player)
                 problem.players[player].mayPlay.insert(Position(position));
     }
+}
+
+// The rules that keep a player's innings at one position and on the mound short, each on:
+// the partial plans that meet again must agree on what each has played where.
+void bindPositionsAndMound(RotationProblem &problem)
+{
+    RotationRules &rules = problem.rules;
+    rules.maxInningsAtOnePosition = std::max(1, problem.innings - 1);
+    rules.pitcherLeavesForGood = true;
+    rules.noCatchingAfterInningsPitched = 1;
+    rules.noPitchingAfterInningsCaught = 2;
 }
 
 // Three more locks, each of a player and a position no lock has yet, at a position he may then
@@ -83,6 +94,8 @@ class RotationSearchTest : public QObject
 private slots:
     void agreesWithEveryPlanTried_data();
     void agreesWithEveryPlanTried();
+    void agreesWhereInningsAtAPositionBind_data();
+    void agreesWhereInningsAtAPositionBind();
     void stoppedSearchGivesAPlanThatKeepsTheRules();
     void cancelledAtOnceAnswersUndecided();
     void refusesWhatCannotBePlanned_data();
@@ -106,6 +119,18 @@ void RotationSearchTest::agreesWithEveryPlanTried_data()
     QTest::newRow("twins, nobody sits") << 9 << 9 << 4 << 600u << QString("twins");
     // Locks the bounds take out of their flows as played.
     QTest::newRow("three more locks, one sits") << 10 << 9 << 3 << 700u << QString("locks");
+    // Partial plans that reach one state by different ways, which the search skips once seen:
+    // players alike in threes (the ties among them) with locks that set one of them apart,
+    // the innings at a position and on the mound capped, never two innings on the bench.
+    QTest::newRow("triplets and locks, nobody sits")
+        << 9 << 9 << 4 << 900u << QString("triplets locks");
+    QTest::newRow("two innings at a position, mound rules")
+        << 10 << 9 << 3 << 1000u << QString("mound");
+    QTest::newRow("mound rules, nobody sits") << 9 << 9 << 4 << 600u << QString("mound");
+    QTest::newRow("twins, mound rules, one sits")
+        << 10 << 9 << 3 << 1100u << QString("twins mound");
+    QTest::newRow("never two on the bench, locks")
+        << 10 << 9 << 3 << 1200u << QString("bench locks");
 }
 
 void RotationSearchTest::agreesWithEveryPlanTried()
@@ -123,10 +148,16 @@ void RotationSearchTest::agreesWithEveryPlanTried()
     for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         const int innings = 1 + int(seed * 2654435761u % unsigned(mostInnings));
         RotationProblem problem = rotationteams::randomProblem(seed, players, innings, fielders);
-        if (variant == "twins")
-            makeTwins(problem);
-        if (variant == "locks")
+        if (variant.contains("twins"))
+            makeAlike(problem, 2);
+        if (variant.contains("triplets"))
+            makeAlike(problem, 3);
+        if (variant.contains("locks"))
             addLocks(problem, seed);
+        if (variant.contains("mound"))
+            bindPositionsAndMound(problem);
+        if (variant.contains("bench"))
+            problem.rules.noSittingTwiceInARow = true;
         const rotationmodel::Best plain = rotationmodel::plainSearch(problem);
         const RotationAnswer answer = planRotation(problem);
         const QByteArray where = QString("seed %1, %2 innings: %3")
@@ -159,6 +190,38 @@ void RotationSearchTest::agreesWithEveryPlanTried()
     // The seeds give both kinds of problem.
     QVERIFY(planned > 0);
     qInfo("%d planned, %d without a plan", planned, conflicting);
+}
+
+// Ten players in ten places for three innings, at most two innings at one position, the mound
+// rules on, each player allowed one more position: partial plans that reach the same innings,
+// positions last played and bench by different ways differ in what each has played where, which
+// decides who may still stay at his position. Two seeds of this family with a plan whose plain
+// search is quick; the first is one where a state kept without the innings at each position
+// lets another plan win the tie.
+void RotationSearchTest::agreesWhereInningsAtAPositionBind_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    for (const unsigned seed : {3013u, 3023u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void RotationSearchTest::agreesWhereInningsAtAPositionBind()
+{
+    QFETCH(unsigned, seed);
+    RotationProblem problem = rotationteams::randomProblem(seed, 10, 3, 10);
+    for (int player = 0; player < problem.players.size(); ++player)
+        problem.players[player].mayPlay.insert(Position(player % problem.fielders));
+    bindPositionsAndMound(problem);
+    QCOMPARE(problem.rules.maxInningsAtOnePosition, 2);
+    const rotationmodel::Best plain = rotationmodel::plainSearch(problem);
+    QVERIFY(plain.found);
+    const RotationAnswer answer = planRotation(problem);
+    QCOMPARE(answer.status, RotationAnswer::Proven);
+    const QString broken = rotationmodel::brokenRule(problem, answer.plan);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    const rotationmodel::Cells cells = rotationmodel::cellsOf(answer.plan);
+    QCOMPARE(scoreString(rotationmodel::scoreOf(problem, cells)), scoreString(plain.score));
+    QVERIFY2(cells == plain.cells, "another plan of the same score won the tie");
 }
 
 // A youth team too big to prove quickly: stopped after its first plans, the search answers
