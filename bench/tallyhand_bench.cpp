@@ -32,7 +32,7 @@
 #include "inningssetting.h"
 #include "mainwindow.h"
 #include "qtdesktop.h"
-#include "seasonreportwindow.h"
+#include "seasonreportof.h"
 #include "sheetprofile.h"
 #include "sheetwindow.h"
 #include "sortgrid.h"
@@ -154,7 +154,7 @@ struct KeyOnSheet {
     {
         if (reportOpen) {
             sheet.action(QStringLiteral("seasonreport"))->trigger();
-            if (SeasonReportWindow *report = program.window->seasonReport()) {
+            if (SeasonReportWindow *report = seasonReportOf(*program.window)) {
                 showAndWaitExposed(*report);
                 QObject::connect(report, &SeasonReportWindow::refreshed,
                                  [this] { ++reportRefreshes; });
@@ -274,7 +274,7 @@ void keyWithReportFigure(benchmark::State &state)
     state.counters["keys"] = double(state.iterations());
 
     // What one of those refreshes costs: a key's change read and what it changed repainted.
-    SeasonReportWindow &report = *withReport.program.window->seasonReport();
+    SeasonReportWindow &report = *seasonReportOf(*withReport.program.window);
     std::vector<double> refreshes;
     for (int key = 0; key < 21; ++key) {
         QTest::keyClick(&withReport.sheet.view(), key % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace);

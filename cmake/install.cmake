@@ -1,5 +1,5 @@
-# Where `cmake --install` and the Debian package put the program and what the desktop needs
-# to show it: help file, desktop entry, AppStream description, MIME type, icons, manual page,
+# Where `cmake --install` and the Debian package put the program, its modules, and what
+# the desktop needs to show it: help file, desktop entry, AppStream description, MIME type, icons, manual page,
 # copyright and changelog. Translations will go beside the help file, in
 # share/tallyhand/translations.
 include(GNUInstallDirs)
@@ -8,14 +8,26 @@ set(TALLYHAND_APP_ID org.tallyhand.Tallyhand)
 set(resources ${PROJECT_SOURCE_DIR}/resources)
 
 install(TARGETS tallyhand RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The modules (the season report's, the printer's), loaded when first wanted, where the
+# program looks for them from its own bin folder (CMakeLists.txt); not executable, as Debian
+# wants a library.
+set(tallyhand_modules tallyhand_reportmodule tallyhand_printermodule)
+install(TARGETS ${tallyhand_modules} LIBRARY DESTINATION ${TALLYHAND_MODULE_SUBDIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # A stripped install (cmake --install --strip, and the package) also drops the compilers'
 # identification, as Debian's own dh_strip does.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:tallyhand>\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+set(stripped "${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:tallyhand>")
+foreach(module IN LISTS tallyhand_modules)
+  list(APPEND stripped "${TALLYHAND_MODULE_SUBDIR}/$<TARGET_FILE_NAME:${module}>")
+endforeach()
+foreach(installed IN LISTS stripped)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 install(FILES ${resources}/dugbook.hlp ${resources}/dugbook_es.hlp
         DESTINATION ${CMAKE_INSTALL_DATADIR}/tallyhand)
 

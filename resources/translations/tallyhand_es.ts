@@ -1146,6 +1146,17 @@
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 is in none of the folders %2</source>
+        <translation>%1 no está en ninguna de las carpetas %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the module Tallyhand needs</source>
+        <translation>%1 no es el módulo que necesita Tallyhand</translation>
+    </message>
+</context>
+<context>
     <name>Notice</name>
     <message>
         <source>Tallyhand</source>
@@ -1367,6 +1378,13 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     </message>
 </context>
 <context>
+    <name>QtDesktop</name>
+    <message>
+        <source>Printing cannot be started: %1. Installing Tallyhand again puts it back.</source>
+        <translation>No se puede empezar a imprimir: %1. Instalar Tallyhand de nuevo lo repone.</translation>
+    </message>
+</context>
+<context>
     <name>RUSureForm</name>
     <message>
         <source>ARE YOU SURE?</source>
@@ -1449,6 +1467,13 @@ Se aplicará hasta que cierre Tallyhand.</translation>
     <message>
         <source>Excel workbook | *.xlsx</source>
         <translation>Libro de Excel | *.xlsx</translation>
+    </message>
+</context>
+<context>
+    <name>ReportModule</name>
+    <message>
+        <source>The season report cannot be opened: %1. Installing Tallyhand again puts it back.</source>
+        <translation>No se puede abrir el informe de la temporada: %1. Instalar Tallyhand de nuevo lo repone.</translation>
     </message>
 </context>
 <context>

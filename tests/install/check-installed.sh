@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Checks what `cmake --install` puts in place, installed into a temporary prefix:
-#   check-installed.sh BUILD_DIR SOURCE_DIR CHECK
-# CHECK is one of mime-type, desktop-entry, metainfo, man-page, package. Exits 77 (reported as
-# skipped) when a tool the check needs is missing.
+#   check-installed.sh BUILD_DIR SOURCE_DIR CHECK MODULE...
+# CHECK is one of mime-type, desktop-entry, metainfo, man-page, modules, package; each MODULE
+# is the path of one of the program's modules under the prefix. Exits 77 (reported as skipped)
+# when a tool the check needs is missing.
 set -euo pipefail
 
 build=$1
 source=$2
 check=$3
+modules=("${@:4}")
 app_id=org.tallyhand.Tallyhand
 team_type=application/x-tallyhand-team
 
@@ -183,6 +185,29 @@ check_man_page() {
   done
 }
 
+# The program starts without the libraries only its modules need (the season report's, the
+# printer's); the modules, installed where the program looks for them from its bin folder,
+# bring them, and each is found.
+check_modules() {
+  require ldd
+  install_tree
+  local module library needs brought=
+  needs=$(ldd "$prefix/bin/tallyhand")
+  for library in libQt6Charts libQt6OpenGL libQt6OpenGLWidgets libxlsxwriter libminizip \
+    libcrypto libQt6PrintSupport; do
+    grep -q "^[[:space:]]*$library\.so" <<<"$needs" && fail "tallyhand loads $library at its start"
+  done
+  for module in "${modules[@]}"; do
+    [ -f "$prefix/$module" ] || fail "no module $module"
+    needs=$(ldd "$prefix/$module")
+    grep -q 'not found' <<<"$needs" && fail "not every library of $module is found: $needs"
+    brought+=$needs
+  done
+  for library in libQt6Charts libxlsxwriter libQt6PrintSupport; do
+    grep -q "^[[:space:]]*$library\.so" <<<"$brought" || fail "no module loads $library"
+  done
+}
+
 check_package() {
   require cpack lintian dpkg-deb
   if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
@@ -199,7 +224,7 @@ check_package() {
   # Stripped, with the help file and the documentation Debian asks for.
   local listing
   listing=$(dpkg-deb -c "$deb")
-  for file in usr/bin/tallyhand usr/share/tallyhand/dugbook.hlp \
+  for file in usr/bin/tallyhand "${modules[@]/#/usr/}" usr/share/tallyhand/dugbook.hlp \
     usr/share/doc/tallyhand/copyright usr/share/doc/tallyhand/changelog.gz \
     usr/share/man/man1/tallyhand.1.gz "usr/share/metainfo/$app_id.metainfo.xml"; do
     grep -q " \./$file\$" <<<"$listing" || fail "$deb lacks $file"
@@ -211,6 +236,7 @@ mime-type) check_mime_type ;;
 desktop-entry) check_desktop_entry ;;
 metainfo) check_metainfo ;;
 man-page) check_man_page ;;
+modules) check_modules ;;
 package) check_package ;;
 *)
   echo "unknown check: $check"

@@ -1,6 +1,6 @@
 #include "gamedaycard.h"
 
-#include "reportdocument.h"
+#include "localpagesize.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -273,7 +273,7 @@ QByteArray pdf(const DugoutCard &card, const QString &title)
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Tallyhand"));
         writer.setResolution(600);
-        reportdocument::setLocalPageSize(writer);
+        setLocalPageSize(writer);
         writer.setPageMargins(
             QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
             QPageLayout::Millimeter);

@@ -10,6 +10,7 @@
 #include "teamdetails.h"
 #include "workbook.h"
 
+#include "threadwork.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -25,7 +26,6 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QVBoxLayout>
 
 namespace {
@@ -518,7 +518,7 @@ void GameDayWindow::plan()
     progress_->setRange(0, 0);
     searched_->clear();
     rotation::RotationControl *control = control_.get();
-    watcher_.setFuture(QtConcurrent::run([problem = searchedProblem_, control] {
+    watcher_.setFuture(threadwork::run([problem = searchedProblem_, control] {
         return rotation::planRotation(problem, control);
     }));
     progressTimer_.start();

@@ -1,8 +1,13 @@
 #include "qtdesktop.h"
 
 #include "helpviewer.h"
-#include "pageprinter.h"
+#include "moduleloader.h"
+#include "printermodule.h"
 #include "versiondialog.h"
+
+#ifndef TALLYHAND_PRINTER_MODULE
+#define TALLYHAND_PRINTER_MODULE "tallyhand-printer.so"
+#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,9 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
@@ -208,40 +210,54 @@ std::optional<QString> QtDesktop::chooseFile(QWidget *parent, const FileDialogRe
     return dialog.selectedFiles().constFirst();
 }
 
+// Without its module the desktop cannot tell whether a printer is installed: it says yes, and
+// the print dialog tells why it cannot be shown.
 bool QtDesktop::hasPrinter()
 {
-    return !QPrinterInfo::availablePrinters().isEmpty();
+    PrinterModule *module = printer(nullptr, NotTold);
+    return !module || module->hasPrinter();
 }
 
 std::optional<int> QtDesktop::printDialog(QWidget *parent, const QString &title)
 {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer_.get(), parent);
-    dialog.setWindowTitle(title);
-    dialog.setMinMax(1, 1);
-    dialog.setFromTo(1, 1);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    if (runModalDialog(dialog) != QDialog::Accepted)
+    PrinterModule *module = printer(parent, Told);
+    if (!module)
         return std::nullopt;
-    // The program prints the copies itself, one job each, so the printer prints each once.
-    const int copies = qMax(1, printer_->copyCount());
-    printer_->setCopyCount(1);
-    return copies;
+    return module->printDialog(parent, title, runModalDialog);
 }
 
 bool QtDesktop::printPage(const PagePainter &paint)
 {
-    return printer_ && pageprinter::printPage(*printer_, paint);
+    PrinterModule *module = printer(nullptr, NotTold);
+    return module && module->printPage(paint);
 }
 
 bool QtDesktop::printLines(const QStringList &lines)
 {
-    return printer_ && pageprinter::printLines(*printer_, lines);
+    PrinterModule *module = printer(nullptr, NotTold);
+    return module && module->printLines(lines);
 }
 
 bool QtDesktop::printDocument(const DocumentPainter &paint)
 {
-    return printer_ && paint(*printer_);
+    PrinterModule *module = printer(nullptr, NotTold);
+    return module && module->printDocument(paint);
+}
+
+PrinterModule *QtDesktop::printer(QWidget *parent, FailureTold told)
+{
+    if (printer_)
+        return printer_;
+    QString failure;
+    printer_ = moduleloader::load<PrinterModule>(QStringLiteral(TALLYHAND_PRINTER_MODULE),
+                                                 moduleloader::searchFolders(), failure);
+    if (!printer_ && told == Told)
+        showMessage(parent, {QCoreApplication::translate("QtDesktop",
+                                                         "Printing cannot be started: %1. "
+                                                         "Installing Tallyhand again puts it back.")
+                                 .arg(failure),
+                             shortCaption(), NoticeIcon::Warning});
+    return printer_;
 }
 
 QString QtDesktop::clipboardText()

@@ -5,9 +5,7 @@
 #include <QFileDialog>
 #include <QPointer>
 
-#include <memory>
-
-class QPrinter;
+class PrinterModule;
 
 // The real desktop: Qt's message and input boxes, file and print dialogs, printer,
 // clipboard and our help viewer.
@@ -41,7 +39,12 @@ private:
     std::optional<QString> chooseFile(QWidget *parent, const FileDialogRequest &request,
                                       QFileDialog::AcceptMode mode);
 
-    std::unique_ptr<QPrinter> printer_;
+    // The printer's module, loaded when first wanted; told when it cannot be had and asked
+    // for by a print dialog.
+    enum FailureTold { NotTold, Told };
+    PrinterModule *printer(QWidget *parent, FailureTold told);
+
+    PrinterModule *printer_ = nullptr;
     // Qt's file dialog writes what it remembers (the folders visited, its side bar, its view)
     // to the user's settings, flushed to the disk, whenever one is destroyed: one dialog
     // serves every load and save, and writes once, when the desktop goes.

@@ -2,8 +2,8 @@
 
 #include "desktop.h"
 #include "geometry.h"
-#include "pageprinter.h"
-#include "reportdocument.h"
+#include "localpagesize.h"
+#include "pagescaling.h"
 #include "reportexports.h"
 #include "resttext.h"
 #include "windowsizes.h"
@@ -217,7 +217,7 @@ QByteArray PitchersRestWindow::pdf() const
         writer.setTitle(windowTitle());
         writer.setCreator(QStringLiteral("Tallyhand"));
         writer.setResolution(600);
-        reportdocument::setLocalPageSize(writer);
+        setLocalPageSize(writer);
         QPainter painter(&writer);
         paintPage(painter, painter.viewport());
     }

@@ -4,9 +4,7 @@
 
 #include <QChart>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPagedPaintDevice>
-#include <QPageLayout>
 #include <QPainter>
 
 namespace reportdocument {
@@ -207,13 +205,6 @@ bool paintReport(QPagedPaintDevice &device, const season::SeasonReport &report,
     page.chart(*reportcharts::pitchingChart(charts));
     paintGames(page, report.games, charts);
     return painter.end();
-}
-
-void setLocalPageSize(QPagedPaintDevice &device)
-{
-    const bool inches = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    device.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
-    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
 } // namespace reportdocument

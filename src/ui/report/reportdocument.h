@@ -14,7 +14,4 @@ namespace reportdocument {
 bool paintReport(QPagedPaintDevice &device, const season::SeasonReport &report,
                  const season::SeasonCharts &charts);
 
-// A4, or Letter where the locale measures in inches.
-void setLocalPageSize(QPagedPaintDevice &device);
-
 } // namespace reportdocument

@@ -7,7 +7,7 @@
 #include "leaders.h"
 #include "reportcharts.h"
 #include "reportdocument.h"
-#include "reportexports.h"
+#include "reportfiles.h"
 #include "reporttables.h"
 #include "reportwidgets.h"
 #include "windowsizes.h"
@@ -186,10 +186,10 @@ void SeasonReportWindow::buildCommands()
     };
     add("print", tr("&Print..."), [this] { print(); });
     add("exportpdf", tr("Export P&DF..."), [this] {
-        reportexports::exportReportPdf(desktop_, this, workbook_, gamesTab_->chosenPlayer());
+        reportfiles::exportReportPdf(desktop_, this, workbook_, gamesTab_->chosenPlayer());
     });
     add("exporthtml", tr("Export &HTML..."), [this] {
-        reportexports::exportReportHtml(desktop_, this, workbook_, gamesTab_->chosenPlayer());
+        reportfiles::exportReportHtml(desktop_, this, workbook_, gamesTab_->chosenPlayer());
     });
     commands->addStretch();
     add("close", tr("&Close"), [this] { close(); });
@@ -293,5 +293,5 @@ void SeasonReportWindow::showTable(int index, const season::ReportTable &table)
 
 void SeasonReportWindow::print()
 {
-    reportexports::printReport(desktop_, this, workbook_, gamesTab_->chosenPlayer());
+    reportfiles::printReport(desktop_, this, workbook_, gamesTab_->chosenPlayer());
 }

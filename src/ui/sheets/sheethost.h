@@ -28,6 +28,8 @@ public:
     virtual void exportSheetCsv(SheetKind kind) = 0;
     virtual void exportReportPdf() = 0;
     virtual void exportReportHtml() = 0;
+    // The four sheets and the report's tables as one spreadsheet, the sheet `front` in front.
+    virtual void exportSpreadsheet(SheetKind front) = 0;
 
     // The game form on a new game, asked from that sheet, which is in front again after it;
     // the Game Log in its window; the team's details in their dialog.

@@ -8,8 +8,7 @@
 #include "historyitems.h"
 #include "importcommand.h"
 #include "keyfilter.h"
-#include "pageprinter.h"
-#include "reportexports.h"
+#include "pagescaling.h"
 #include "restoreversion.h"
 #include "sheethost.h"
 #include "stepnames.h"
@@ -281,7 +280,7 @@ void SheetWindow::buildReportMenu()
     addCommand(reportMenu_, QStringLiteral("exportcsv"), tr("Export Sheet as &CSV..."), {},
                [this] { host_.exportSheetCsv(kind()); });
     addCommand(reportMenu_, QStringLiteral("exportxlsx"), tr("Export Sheet as &Spreadsheet..."), {},
-               [this] { reportexports::exportSpreadsheet(desktop(), this, workbook(), kind()); });
+               [this] { host_.exportSpreadsheet(kind()); });
     addCommand(reportMenu_, QStringLiteral("exportpdf"), tr("Export Report as &PDF..."), {},
                [this] { host_.exportReportPdf(); });
     addCommand(reportMenu_, QStringLiteral("exporthtml"), tr("Export Report as &HTML..."), {},

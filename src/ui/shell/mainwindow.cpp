@@ -10,8 +10,8 @@
 #include "history.h"
 #include "iconbar.h"
 #include "reportexports.h"
+#include "reportmodule.h"
 #include "rusureform.h"
-#include "seasonreportwindow.h"
 #include "sheetfactory.h"
 #include "sheetwindow.h"
 #include "stepnames.h"
@@ -287,9 +287,12 @@ void MainWindow::confirmExit()
 
 void MainWindow::showSeasonReport(SheetKind from)
 {
+    ReportModule *module = reportmodule::wanted(desktop_, this);
+    if (!module)
+        return;
     if (!seasonReport_)
-        seasonReport_ = new SeasonReportWindow(workbook_, desktop_, this);
-    seasonReport_->showSheet(from);
+        seasonReport_ = module->newSeasonReport(workbook_, desktop_, this);
+    module->showSheet(*seasonReport_, from);
     seasonReport_->show();
     seasonReport_->raise();
     seasonReport_->activateWindow();
@@ -302,12 +305,21 @@ void MainWindow::exportSheetCsv(SheetKind kind)
 
 void MainWindow::exportReportPdf()
 {
-    reportexports::exportReportPdf(desktop_, this, workbook_);
+    if (ReportModule *module = reportmodule::wanted(desktop_, this))
+        module->exportReportPdf(desktop_, this, workbook_);
 }
 
 void MainWindow::exportReportHtml()
 {
-    reportexports::exportReportHtml(desktop_, this, workbook_);
+    if (ReportModule *module = reportmodule::wanted(desktop_, this))
+        module->exportReportHtml(desktop_, this, workbook_);
+}
+
+void MainWindow::exportSpreadsheet(SheetKind front)
+{
+    SheetWindow &from = sheet(front);
+    if (ReportModule *module = reportmodule::wanted(desktop_, &from))
+        module->exportSpreadsheet(desktop_, &from, workbook_, front);
 }
 
 void MainWindow::enterGame(SheetKind from)

@@ -3,7 +3,6 @@
 #include "gamedaywindow.h"
 #include "gamelogwindow.h"
 #include "pitchersrest.h"
-#include "seasonreportwindow.h"
 #include "sheethost.h"
 #include "unsavedwork.h"
 #include "workbook.h"
@@ -55,14 +54,16 @@ public:
     void exportSheetCsv(SheetKind kind) override;
     void exportReportPdf() override;
     void exportReportHtml() override;
+    void exportSpreadsheet(SheetKind front) override;
     void enterGame(SheetKind from) override;
     void showGameLog() override;
     void editTeamDetails() override;
     void showPitchersRest() override;
     void showGameDay() override;
 
-    // The season report's window while it is open.
-    SeasonReportWindow *seasonReport() const { return seasonReport_.data(); }
+    // The season report's window while it is open (a SeasonReportWindow, made by the report's
+    // module).
+    QWidget *seasonReport() const { return seasonReport_.data(); }
     // The Game Log's window while it is open.
     GameLogWindow *gameLog() const { return gameLog_.data(); }
     // Pitchers' Rest's window while it is open.
@@ -103,7 +104,7 @@ private:
     QMenu *clickIconMenu_;
     WindowShortcuts *shortcuts_;
     std::array<QPointer<SheetWindow>, SheetKindCount> sheets_;
-    QPointer<SeasonReportWindow> seasonReport_;
+    QPointer<QWidget> seasonReport_;
     QPointer<GameLogWindow> gameLog_;
     QPointer<PitchersRestWindow> pitchersRest_;
     QPointer<GameDayWindow> gameDay_;

@@ -1,7 +1,7 @@
 #include "../../rules/games/seasontesting.h"
 #include "gameops.h"
 #include "seasonfile.h"
-#include "seasonreportwindow.h"
+#include "seasonreportof.h"
 #include "shownmainwindow.h"
 #include "teamops.h"
 #include "teamversions.h"
@@ -58,7 +58,7 @@ class SeasonFlowsTest : public QObject
     QString coverageShown()
     {
         trigger(QStringLiteral("seasonreport"));
-        SeasonReportWindow *report = shown.window->seasonReport();
+        SeasonReportWindow *report = seasonReportOf(*shown.window);
         if (!report)
             return QStringLiteral("no report");
         report->refresh();

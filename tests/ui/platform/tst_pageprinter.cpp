@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "pageprinter.h"
+#include "pagescaling.h"
 
 #include <QFile>
 #include <QMap>

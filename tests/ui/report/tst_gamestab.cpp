@@ -2,7 +2,7 @@
 #include "gameops.h"
 #include "history.h"
 #include "mainwindow.h"
-#include "seasonreportwindow.h"
+#include "seasonreportof.h"
 #include "shownmainwindow.h"
 #include "testregistry.h"
 
@@ -83,7 +83,7 @@ class GamesTabTest : public QObject
     SeasonReportWindow *openGamesTab()
     {
         shown.window->sheet(SheetKind::Batting).action(QStringLiteral("seasonreport"))->trigger();
-        SeasonReportWindow *report = shown.window->seasonReport();
+        SeasonReportWindow *report = seasonReportOf(*shown.window);
         if (!report || !QTest::qWaitForWindowExposed(report))
             return nullptr;
         report->tabs().setCurrentWidget(report->findChild<QWidget *>(QStringLiteral("games")));

@@ -1,11 +1,12 @@
 #include "chartseries.h"
 #include "gameops.h"
 #include "grid.h"
+#include "localpagesize.h"
 #include "reportcharts.h"
 #include "reportdocument.h"
-#include "reportexports.h"
+#include "reportfiles.h"
 #include "reporttables.h"
-#include "seasonreportwindow.h"
+#include "seasonreportof.h"
 #include "shownmainwindow.h"
 #include "testregistry.h"
 #include "workbook.h"
@@ -201,7 +202,7 @@ QByteArray tablesOnlyPdf(const Workbook &book)
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(600);
-        reportdocument::setLocalPageSize(writer);
+        setLocalPageSize(writer);
         reportdocument::paintReport(writer, season::seasonReport(season::seasonInput(book)), {});
     }
     return pdf;
@@ -233,7 +234,7 @@ class ReportChartsTest : public QObject
     SeasonReportWindow *openReport()
     {
         shown.window->sheet(SheetKind::Batting).action(QStringLiteral("seasonreport"))->trigger();
-        SeasonReportWindow *report = shown.window->seasonReport();
+        SeasonReportWindow *report = seasonReportOf(*shown.window);
         return report && QTest::qWaitForWindowExposed(report) ? report : nullptr;
     }
 
@@ -287,7 +288,7 @@ private slots:
     {
         typeLongTeam(shown.window->workbook());
         const QString withCharts =
-            pdfText(reportexports::reportPdf(shown.window->workbook()), folder.path());
+            pdfText(reportfiles::reportPdf(shown.window->workbook()), folder.path());
         if (withCharts.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         // The charts add each name once to what the tables already print.
@@ -306,8 +307,7 @@ private slots:
     void everyNameInTheHtml()
     {
         typeLongTeam(shown.window->workbook());
-        const QList<QImage> images =
-            htmlImages(reportexports::reportHtml(shown.window->workbook()));
+        const QList<QImage> images = htmlImages(reportfiles::reportHtml(shown.window->workbook()));
         QCOMPARE(images.size(), 2);
         const season::SeasonCharts charts = season::seasonCharts(
             season::seasonStats(season::seasonInput(shown.window->workbook())));
@@ -329,7 +329,7 @@ private slots:
     {
         logLongSeason(shown.window->workbook());
         const QString text =
-            pdfText(reportexports::reportPdf(shown.window->workbook()), folder.path());
+            pdfText(reportfiles::reportPdf(shown.window->workbook()), folder.path());
         if (text.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QStringList missing;
@@ -345,8 +345,7 @@ private slots:
     void everyGameInTheHtml()
     {
         logLongSeason(shown.window->workbook());
-        const QList<QImage> images =
-            htmlImages(reportexports::reportHtml(shown.window->workbook()));
+        const QList<QImage> images = htmlImages(reportfiles::reportHtml(shown.window->workbook()));
         QCOMPARE(images.size(), 4); // OPS, ERA and WHIP, runs, rates
         const season::SeasonCharts charts = season::seasonCharts(
             season::seasonStats(season::seasonInput(shown.window->workbook())));
@@ -378,12 +377,12 @@ private slots:
                                          kind == SheetKind::Batting ? NoBatter : NoPitcher));
             }
         } else if (where == u"pdf") {
-            const QString text = pdfText(reportexports::reportPdf(book), folder.path());
+            const QString text = pdfText(reportfiles::reportPdf(book), folder.path());
             if (text.isEmpty())
                 QSKIP("pdftotext (poppler-utils) is not installed");
             QVERIFY2(text.contains(NoBatter) && text.contains(NoPitcher), qPrintable(text));
         } else {
-            const QList<QImage> images = htmlImages(reportexports::reportHtml(book));
+            const QList<QImage> images = htmlImages(reportfiles::reportHtml(book));
             QCOMPARE(images.size(), 2);
             const auto batting = reportcharts::battingChart({});
             const auto pitching = reportcharts::pitchingChart({});

@@ -1,4 +1,4 @@
-#include "seasonreportwindow.h"
+#include "seasonreportof.h"
 #include "shownmainwindow.h"
 #include "testfiles.h"
 #include "testregistry.h"
@@ -44,7 +44,7 @@ class ReportWindowTest : public QObject
     SeasonReportWindow *openReport()
     {
         shown.window->sheet(SheetKind::Batting).action(QStringLiteral("seasonreport"))->trigger();
-        SeasonReportWindow *report = shown.window->seasonReport();
+        SeasonReportWindow *report = seasonReportOf(*shown.window);
         return report && QTest::qWaitForWindowExposed(report) ? report : nullptr;
     }
     void closeReport()

@@ -3,7 +3,7 @@
 #include "gridview.h"
 #include "mainwindow.h"
 #include "reportexports.h"
-#include "seasonreportwindow.h"
+#include "seasonreportof.h"
 #include "shownmainwindow.h"
 #include "testfiles.h"
 #include "testregistry.h"
@@ -140,7 +140,7 @@ void SeasonReportTest::opensOnTheSheetItCameFrom()
     shown.openSheet(SheetKind::Pitching);
     QTest::keyClick(&shown.window->sheet(SheetKind::Pitching).view(), Qt::Key_R,
                     Qt::ControlModifier);
-    SeasonReportWindow *report = shown.window->seasonReport();
+    SeasonReportWindow *report = seasonReportOf(*shown.window);
     QVERIFY(report);
     QVERIFY(report->isVisible());
     QCOMPARE(report->tabs().currentIndex(), 2);
@@ -152,7 +152,7 @@ void SeasonReportTest::opensOnTheSheetItCameFrom()
 void SeasonReportTest::followsTheWorkbook()
 {
     trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
-    SeasonReportWindow *report = shown.window->seasonReport();
+    SeasonReportWindow *report = seasonReportOf(*shown.window);
     QVERIFY(report);
     typeTeam(shown.window->workbook());
     auto *batting = report->findChild<QTableWidget *>(QStringLiteral("batting"));
@@ -188,7 +188,7 @@ void SeasonReportTest::followsTheWorkbook()
 void SeasonReportTest::hitsThatDisagreeAreMarkedWithAFootnote()
 {
     trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
-    SeasonReportWindow *report = shown.window->seasonReport();
+    SeasonReportWindow *report = seasonReportOf(*shown.window);
     QVERIFY(report);
     typeTeam(shown.window->workbook());
     auto *batting = report->findChild<QTableWidget *>(QStringLiteral("batting"));
@@ -225,7 +225,7 @@ void SeasonReportTest::burstOfKeysReadOnce()
     batting.setText(1, 2, QString());
     SheetWindow &sheet = shown.openSheet(SheetKind::Batting);
     trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
-    SeasonReportWindow *report = shown.window->seasonReport();
+    SeasonReportWindow *report = seasonReportOf(*shown.window);
     QVERIFY(QTest::qWaitForWindowExposed(report));
     QSignalSpy refreshed(report, &SeasonReportWindow::refreshed);
     batting.setCurrentCell(1, 2);
@@ -252,7 +252,7 @@ void SeasonReportTest::offTheScreenReadsNothing()
 {
     QFETCH(bool, minimised);
     trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
-    SeasonReportWindow *report = shown.window->seasonReport();
+    SeasonReportWindow *report = seasonReportOf(*shown.window);
     QVERIFY(QTest::qWaitForWindowExposed(report));
     auto *table = report->findChild<QTableWidget *>(QStringLiteral("batting"));
     QCOMPARE(table->rowCount(), 1); // the team's row alone
@@ -284,7 +284,7 @@ void SeasonReportTest::refillsOnlyWhatChanged()
     shown.window->workbook().grid(SheetKind::Fielding).setText(1, 1, QStringLiteral("Babe Ruth"));
     shown.window->workbook().grid(SheetKind::Fielding).setText(1, 2, QStringLiteral("9"));
     trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
-    SeasonReportWindow *report = shown.window->seasonReport();
+    SeasonReportWindow *report = seasonReportOf(*shown.window);
     QVERIFY(QTest::qWaitForWindowExposed(report));
     // A mark on each table's first cell stays while the table is not filled again.
     const auto firstCell = [report](const char *table) {
@@ -375,7 +375,7 @@ void SeasonReportTest::printsThroughTheDesktop()
 {
     typeTeam(shown.window->workbook());
     trigger(SheetKind::Batting, QStringLiteral("seasonreport"));
-    SeasonReportWindow *report = shown.window->seasonReport();
+    SeasonReportWindow *report = seasonReportOf(*shown.window);
     shown.desktop->printAnswers.enqueue(2);
     QMetaObject::invokeMethod(report->findChild<QObject *>(QStringLiteral("print")), "click");
     QCOMPARE(shown.desktop->printTitles, QStringList{"PRINT SEASON REPORT"});

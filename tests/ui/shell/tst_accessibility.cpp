@@ -1,7 +1,7 @@
 #include "batting/bestorderdialog.h"
 #include "gridview.h"
 #include "iconbar.h"
-#include "seasonreportwindow.h"
+#include "seasonreportof.h"
 #include "shownmainwindow.h"
 #include "testregistry.h"
 #include "workbook.h"
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(shown.open());
         shown.window->workbook().setTeamName(QStringLiteral("tigers"));
         shown.window->sheet(SheetKind::Batting).action(QStringLiteral("seasonreport"))->trigger();
-        SeasonReportWindow *report = shown.window->seasonReport();
+        SeasonReportWindow *report = seasonReportOf(*shown.window);
         QVERIFY(report);
         QAccessibleInterface *report11y = QAccessible::queryAccessibleInterface(report);
         QVERIFY(report11y);

@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 #include "modalanswers.h"
 #include "qtdesktop.h"
-#include "seasonreportwindow.h"
+#include "seasonreportof.h"
 #include "sheetwindow.h"
 #include "teamfilename.h"
 #include "teamops.h"
@@ -243,7 +243,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, file);
         window->sheet(SheetKind::Batting).action(QStringLiteral("seasonreport"))->trigger();
-        SeasonReportWindow *report = window->seasonReport();
+        SeasonReportWindow *report = seasonReportOf(*window);
         QVERIFY(report);
         QVERIFY(QTest::qWaitForWindowActive(report));
         auto *pressed = report->findChild<QPushButton *>(button);

@@ -3,7 +3,8 @@
 #include "lineupranking.h"
 #include "lineupsearch.h"
 
-#include <QtConcurrent/QtConcurrentMap>
+#include "threadwork.h"
+
 #include <QThreadPool>
 
 #include <array>
@@ -91,7 +92,7 @@ void workInParallel(std::vector<Unit> &units, int threads, Work work)
     QThreadPool pool;
     if (threads > 0)
         pool.setMaxThreadCount(threads);
-    QtConcurrent::blockingMap(&pool, units, work);
+    threadwork::forEach(pool, units, work);
 }
 
 // Counts orders for the progress a few at a time, so that threads seldom meet on the counter:

@@ -12,6 +12,7 @@
 #include "workbook.h"
 #include "workbookinput.h"
 
+#include "threadwork.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -25,7 +26,6 @@
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -562,7 +562,7 @@ void BestOrderDialog::find()
     search_->clock.start();
     Search *running = search_.get();
     searching_ = true;
-    watcher_.setFuture(QtConcurrent::run([running] {
+    watcher_.setFuture(threadwork::run([running] {
         return lineup::findLineup(running->model, running->innings, running->rules,
                                   &running->control);
     }));
