@@ -30,6 +30,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Folders of their own for the programs timed, empty: what other runs left in the user's (a
+# recovery copy, say) would stop the program's start at a question before its first paint.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+
 export QT_QPA_PLATFORM=offscreen
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 
